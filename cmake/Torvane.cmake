@@ -1,0 +1,18 @@
+# torvane_library(NAME SOURCES ... LIBS ...)
+# A static library of the given sources; while a folder has no sources yet it is an interface
+# library, so that the programs that link it still build.
+function(torvane_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  list(FILTER L_SOURCES INCLUDE REGEX "\\.(cpp|h)$")
+  set(compiled ${L_SOURCES})
+  list(FILTER compiled INCLUDE REGEX "\\.cpp$")
+  if(compiled)
+    add_library(${name} STATIC ${L_SOURCES})
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${L_LIBS})
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+  endif()
+endfunction()

@@ -1,0 +1,204 @@
+#include "common/platform/mariadb_server.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+QString findProgram(const QString &name)
+{
+    const QString inPath = QStandardPaths::findExecutable(name);
+    if (!inPath.isEmpty())
+        return inPath;
+    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"});
+}
+
+bool processAlive(qint64 pid)
+{
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+QStringList runAsArguments()
+{
+    // mariadbd refuses to run as root unless told to.
+    if (::geteuid() == 0)
+        return {"--user=root"};
+    return {};
+}
+
+} // namespace
+
+MariaDbServer::MariaDbServer(const QString &folder, int port)
+    : m_folder(QDir(folder).absolutePath()), m_port(port)
+{
+}
+
+QString MariaDbServer::dataDirectory() const { return m_folder + "/data"; }
+QString MariaDbServer::optionFile() const { return m_folder + "/my.ini"; }
+QString MariaDbServer::pidFile() const { return m_folder + "/mariadbd.pid"; }
+QString MariaDbServer::socketFile() const { return m_folder + "/mariadbd.sock"; }
+
+QString MariaDbServer::serverProgram() { return findProgram("mariadbd"); }
+QString MariaDbServer::installProgram() { return findProgram("mariadb-install-db"); }
+
+bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServerLines) const
+{
+    if (!QDir().mkpath(m_folder)) {
+        if (error)
+            *error = QStringLiteral("Cannot create the folder %1").arg(m_folder);
+        return false;
+    }
+    QStringList lines{
+        "[mysqld]",
+        "datadir=" + dataDirectory(),
+        "port=" + QString::number(m_port),
+        "socket=" + socketFile(),
+        "pid-file=" + pidFile(),
+        "log-error=" + m_folder + "/mariadbd.err",
+        // The suite's data and statements were written for a latin1 server in MySQL 5's
+        // permissive mode (silent truncation, zero dates, implicit defaults).
+        "character-set-server=latin1",
+        "collation-server=latin1_swedish_ci",
+        "sql_mode=NO_ENGINE_SUBSTITUTION",
+        "skip-name-resolve",
+    };
+    lines += extraServerLines;
+    QFile file(optionFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(optionFile(), file.errorString());
+        return false;
+    }
+    file.write((lines.join('\n') + '\n').toUtf8());
+    return true;
+}
+
+bool MariaDbServer::isInitialized() const
+{
+    return QFileInfo::exists(dataDirectory() + "/mysql/user.frm")
+        || QFileInfo::exists(dataDirectory() + "/mysql/global_priv.frm");
+}
+
+bool MariaDbServer::initialize(QString *error) const
+{
+    const QString program = installProgram();
+    if (program.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("mariadb-install-db was not found; install the mariadb-server package.");
+        return false;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, QStringList{"--defaults-file=" + optionFile(), "--auth-root-authentication-method=normal",
+                                       "--skip-test-db"} + runAsArguments());
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(process.readAll()));
+        return false;
+    }
+    return true;
+}
+
+bool MariaDbServer::start(QString *error, int timeoutMs) const
+{
+    const QString program = serverProgram();
+    if (program.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("mariadbd was not found; install the mariadb-server package.");
+        return false;
+    }
+    qint64 pid = 0;
+    if (!QProcess::startDetached(program, QStringList{"--defaults-file=" + optionFile()} + runAsArguments(), m_folder,
+                                 &pid)) {
+        if (error)
+            *error = QStringLiteral("Cannot start %1").arg(program);
+        return false;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (answers(500) && runningPid() > 0)
+            return true;
+        if (!processAlive(pid)) {
+            if (error) {
+                QFile log(m_folder + "/mariadbd.err");
+                QString tail;
+                if (log.open(QIODevice::ReadOnly))
+                    tail = QString::fromLocal8Bit(log.readAll()).right(2000);
+                *error = QStringLiteral("The database server stopped while starting. %1").arg(tail);
+            }
+            return false;
+        }
+        QThread::msleep(100);
+    }
+    if (error)
+        *error = QStringLiteral("The database server did not answer on port %1.").arg(m_port);
+    return false;
+}
+
+bool MariaDbServer::stop(QString *error, int timeoutMs) const
+{
+    const qint64 pid = runningPid();
+    if (pid <= 0)
+        return true;
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    QDeadlineTimer deadline(timeoutMs);
+    while (processAlive(pid)) {
+        if (deadline.hasExpired()) {
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            if (error)
+                *error = QStringLiteral("The database server did not stop in time and was killed.");
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+qint64 MariaDbServer::runningPid() const
+{
+    QFile file(pidFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 pid = QString::fromLatin1(file.readAll()).trimmed().toLongLong(&ok);
+    return ok && processAlive(pid) ? pid : 0;
+}
+
+bool MariaDbServer::answers(int timeoutMs) const
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    // The server speaks first: a packet header of 4 bytes, then protocol version 10.
+    while (socket.bytesAvailable() < 5) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    const QByteArray greeting = socket.read(5);
+    return greeting.size() == 5 && static_cast<unsigned char>(greeting[4]) == 10;
+}
+
+int MariaDbServer::freePort()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, 0)) {
+            const int port = probe.serverPort();
+            if (port != 6306)
+                return port;
+        }
+    }
+    return 0;
+}

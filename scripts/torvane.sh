@@ -1,0 +1,73 @@
+#!/bin/bash
+# Sets up a Debian 12 machine for TORVANE, builds it, and either starts the desk or runs the tests.
+#   scripts/torvane.sh run    install what is missing, build, start the desk on its embedded server
+#   scripts/torvane.sh test   install what is missing, build, run every test
+#   scripts/torvane.sh build  install what is missing and build
+# Run as root (it installs Debian packages). Every step is skipped when already done.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+BUILD="$ROOT/build"
+BIN="$BUILD/bin"
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libqt6sql6-mysql qt6-charts-dev
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+  mariadb-server mariadb-client
+  libzip-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xauth poppler-utils
+)
+
+install_packages() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build() {
+  if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  fi
+  cmake --build "$BUILD" --parallel "$(nproc)"
+}
+
+run_desk() {
+  # The desk keeps its embedded database server in the program folder: installed on the
+  # first run, started again on later ones.
+  if [[ -x "$BIN/tvman" ]] && "$BIN/tvman" --help 2>/dev/null | grep -q install; then
+    if [[ ! -d "$BIN/database/data/mysql" ]]; then
+      QT_QPA_PLATFORM=offscreen "$BIN/tvman" install
+    else
+      QT_QPA_PLATFORM=offscreen "$BIN/tvman" start
+    fi
+  fi
+  if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "No display: starting the desk on a virtual X server (Xvfb)."
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$BIN/guiche32" "$@"
+  fi
+  exec "$BIN/guiche32" "$@"
+}
+
+run_tests() {
+  cd "$BUILD"
+  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+}
+
+case "${1:-}" in
+  run) shift; install_packages; build; run_desk "$@" ;;
+  test) install_packages; build; run_tests ;;
+  build) install_packages; build ;;
+  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+esac
