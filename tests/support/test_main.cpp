@@ -1,5 +1,5 @@
-// Entry point of every Qt test program: one QApplication on the offscreen platform.
-#include <QApplication>
+// Entry point of every Qt test program: the suite's application object on the offscreen platform.
+#include "common/widgets/tv_application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TVApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,50 @@
+#include "common/config_ini.h"
+
+#include "common/connection_defaults.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+ConfigIni::ConfigIni(const QString &programFolder) : m_file(QDir(programFolder).filePath("CONFIG.ini")) {}
+
+QString ConfigIni::defaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+bool ConfigIni::createIfMissing(QString *error)
+{
+    if (m_file.exists())
+        return true;
+    QString reason;
+    if (m_file.create({"[DB]", QStringLiteral("HOST=%1").arg(ConnectionDefaults::Host),
+                       QStringLiteral("PORT=%1").arg(ConnectionDefaults::Port)},
+                      &reason))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("ConfigIni", "Não foi possível criar o arquivo %1: %2")
+                     .arg(QDir::toNativeSeparators(m_file.path()), reason);
+    return false;
+}
+
+ConnectionSettings ConfigIni::read() const
+{
+    ConnectionSettings settings;
+    settings.host = m_file.value("DB", "HOST", ConnectionDefaults::Host);
+    settings.databaseName = m_file.value("DB", "NAME", ConnectionDefaults::Name);
+    settings.port = m_file.value("DB", "PORT", QString::number(ConnectionDefaults::Port));
+    settings.user = m_file.value("DB", "USER", ConnectionDefaults::User);
+    settings.password = m_file.value("DB", "PASS", ConnectionDefaults::Password);
+    settings.onlineHost = m_file.value("ONLINE", "HOST");
+    return settings;
+}
+
+bool ConfigIni::writeServers(const QString &localHost, const QString &onlineHost, QString *error)
+{
+    return m_file.setValue("ONLINE", "HOST", onlineHost.trimmed(), error)
+        && m_file.setValue("DB", "HOST", localHost.trimmed(), error);
+}
+
+QString ConfigIni::rememberedUser() const { return m_file.value("REMEMBER", "USERNAME"); }
+
+bool ConfigIni::writeRememberedUser(const QString &userName, QString *error)
+{
+    return m_file.setValue("REMEMBER", "USERNAME", userName, error);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/connection_settings.h"
+#include "common/ini_file.h"
+
+// CONFIG.ini beside the programs: where the database is, the remote server's address and the
+// last user who logged in. Absent keys take the defaults of common/connection_defaults.h.
+class ConfigIni
+{
+public:
+    // The file in `programFolder` (the folder of the running executable by default).
+    explicit ConfigIni(const QString &programFolder);
+
+    static QString defaultProgramFolder();
+
+    QString path() const { return m_file.path(); }
+    bool exists() const { return m_file.exists(); }
+
+    // Creates the file with its three first lines when it is missing. Returns false, with a
+    // message for the user in `error`, when the folder cannot be written.
+    bool createIfMissing(QString *error);
+
+    ConnectionSettings read() const;
+
+    // The connection dialog's two fields.
+    bool writeServers(const QString &localHost, const QString &onlineHost, QString *error);
+
+    QString rememberedUser() const;
+    bool writeRememberedUser(const QString &userName, QString *error);
+
+private:
+    IniFile m_file;
+};

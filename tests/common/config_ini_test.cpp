@@ -1,0 +1,118 @@
+#include "common/config_ini.h"
+#include "common/connection_defaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+TEST(ConfigIni, MissingFileIsCreatedWithExactlyThreeLinesAndTheRestTakesDefaults)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    QString error;
+    ASSERT_TRUE(config.createIfMissing(&error)) << error.toStdString();
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=localhost\r\nPORT=6306\r\n"));
+
+    const ConnectionSettings settings = config.read();
+    EXPECT_EQ(settings.host, "localhost");
+    EXPECT_EQ(settings.databaseName, "torvane");
+    EXPECT_EQ(settings.port, "6306");
+    EXPECT_EQ(settings.user, "root");
+    EXPECT_EQ(settings.password, ConnectionDefaults::Password);
+    EXPECT_EQ(settings.onlineHost, "");
+    EXPECT_EQ(config.rememberedUser(), "");
+
+    // An existing file is left alone.
+    writeAll(config.path(), "[DB]\nHOST=server7\n");
+    ASSERT_TRUE(config.createIfMissing(&error));
+    EXPECT_EQ(config.read().host, "server7");
+}
+
+TEST(ConfigIni, ValuesAreTrimmedKeysIgnoreCaseJunkAndBadPortsFallBack)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    writeAll(config.path(),
+             "garbage before any section\r\n"
+             "[db]\r\n"
+             "  host =   10.0.0.5  \r\n"
+             "this line has no equals sign\r\n"
+             "=no key\r\n"
+             "Port=abc\r\n"
+             "NAME=lot2\r\n"
+             "NAME=ignored second\r\n"
+             "[ONLINE]\r\n"
+             "HOST= remote.example \r\n"
+             "[REMEMBER]\r\n"
+             "USERNAME=MARIA\r\n");
+    const ConnectionSettings settings = config.read();
+    EXPECT_EQ(settings.host, "10.0.0.5");
+    EXPECT_EQ(settings.databaseName, "lot2");
+    EXPECT_EQ(settings.user, "root");
+    EXPECT_EQ(settings.onlineHost, "remote.example");
+    EXPECT_EQ(config.rememberedUser(), "MARIA");
+
+    bool ok = true;
+    EXPECT_EQ(settings.port, "abc");
+    EXPECT_EQ(settings.portNumber(&ok), 0);
+    EXPECT_FALSE(ok);
+    for (const char *bad : {"", "0", "70000", "-1", "63 06"}) {
+        ConnectionSettings other;
+        other.port = bad;
+        other.portNumber(&ok);
+        EXPECT_FALSE(ok) << bad;
+    }
+}
+
+TEST(ConfigIni, WritingKeysKeepsTheOtherLines)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    writeAll(config.path(), "[DB]\r\nHOST=old\r\nPORT=6306\r\nPASS=secret\r\n; a comment\r\n");
+    QString error;
+    ASSERT_TRUE(config.writeServers(" newhost ", "remote", &error)) << error.toStdString();
+    ASSERT_TRUE(config.writeRememberedUser("ATENDENTE", &error));
+    ASSERT_TRUE(config.writeRememberedUser("ADMINISTRADOR", &error));
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=newhost\r\nPORT=6306\r\nPASS=secret\r\n; a comment\r\n"
+                                                 "[ONLINE]\r\nHOST=remote\r\n"
+                                                 "[REMEMBER]\r\nUSERNAME=ADMINISTRADOR\r\n"));
+    EXPECT_EQ(config.read().password, "secret");
+}
+
+TEST(ConfigIni, UnwritableFolderGivesAMessage)
+{
+    QTemporaryDir folder;
+    const QString readOnly = folder.filePath("ro");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool canStillWrite = QFileInfo(readOnly).isWritable(); // root ignores permissions
+    ConfigIni config(readOnly + "/missing-subfolder");
+    QString error;
+    EXPECT_FALSE(config.createIfMissing(&error));
+    EXPECT_TRUE(error.contains("CONFIG.ini")) << error.toStdString();
+    if (!canStillWrite) {
+        ConfigIni inReadOnly(readOnly);
+        EXPECT_FALSE(inReadOnly.createIfMissing(&error));
+    }
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
