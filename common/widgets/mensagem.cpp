@@ -1,0 +1,34 @@
+#include "common/widgets/mensagem.h"
+
+#include "common/widgets/single_instance.h"
+
+#include <QPushButton>
+
+T_Mensagem::T_Mensagem()
+{
+    m_btnOk = addButton(QStringLiteral("btnOk"));
+    m_btnOk->setDefault(true);
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    retranslate();
+}
+
+T_Mensagem *T_Mensagem::instancia()
+{
+    static QPointer<T_Mensagem> instance;
+    return singleInstance(instance, [] { return new T_Mensagem(); });
+}
+
+int T_Mensagem::exibir(int tipo, const QString &titulo, const QString &texto, QWidget *parent)
+{
+    T_Mensagem *dialog = instancia();
+    dialog->setKind(tipo);
+    dialog->setTitle(titulo);
+    dialog->setText(texto);
+    dialog->m_btnOk->setFocus();
+    return dialog->execOver(parent);
+}
+
+void T_Mensagem::retranslate()
+{
+    m_btnOk->setText(tr("&OK"));
+}
