@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -37,10 +38,46 @@ QStringList runAsArguments()
     return {};
 }
 
+QString initializingMarker(const QString &folder)
+{
+    return folder + "/data.initializing";
+}
+
+// Writes the whole file through a temporary file; only the owner may read it, since the
+// option file holds the root password while a [client] section is filled.
+bool writeOwnerOnly(const QString &path, const QByteArray &content, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(content) != content.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// The lines of an option file without the named section (header through the next header).
+QStringList withoutSection(const QStringList &lines, const QString &header)
+{
+    QStringList kept;
+    bool inSection = false;
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith('['))
+            inSection = trimmed.compare(header, Qt::CaseInsensitive) == 0;
+        if (!inSection)
+            kept << line;
+    }
+    return kept;
+}
+
 } // namespace
 
 MariaDbServer::MariaDbServer(const QString &folder, int port)
-    : m_folder(QDir(folder).absolutePath()), m_port(port)
+    : m_folder(QDir(folder).absolutePath()), m_port(port), m_serverProgram(findServerProgram()),
+      m_installProgram(findInstallProgram())
 {
 }
 
@@ -48,9 +85,10 @@ QString MariaDbServer::dataDirectory() const { return m_folder + "/data"; }
 QString MariaDbServer::optionFile() const { return m_folder + "/my.ini"; }
 QString MariaDbServer::pidFile() const { return m_folder + "/mariadbd.pid"; }
 QString MariaDbServer::socketFile() const { return m_folder + "/mariadbd.sock"; }
+QString MariaDbServer::logFile() const { return m_folder + "/mariadbd.err"; }
 
-QString MariaDbServer::serverProgram() { return findProgram("mariadbd"); }
-QString MariaDbServer::installProgram() { return findProgram("mariadb-install-db"); }
+QString MariaDbServer::findServerProgram() { return findProgram("mariadbd"); }
+QString MariaDbServer::findInstallProgram() { return findProgram("mariadb-install-db"); }
 
 bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServerLines) const
 {
@@ -65,7 +103,7 @@ bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServ
         "port=" + QString::number(m_port),
         "socket=" + socketFile(),
         "pid-file=" + pidFile(),
-        "log-error=" + m_folder + "/mariadbd.err",
+        "log-error=" + logFile(),
         // The suite's data and statements were written for a latin1 server in MySQL 5's
         // permissive mode (silent truncation, zero dates, implicit defaults).
         "character-set-server=latin1",
@@ -74,30 +112,57 @@ bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServ
         "skip-name-resolve",
     };
     lines += extraServerLines;
+    return writeOwnerOnly(optionFile(), (lines.join('\n') + '\n').toUtf8(), error);
+}
+
+bool MariaDbServer::writeClientSection(QString *error, const QString &user, const QString &host,
+                                       const QString &password, const QString &port) const
+{
     QFile file(optionFile());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(optionFile(), file.errorString());
+            *error = QStringLiteral("Cannot read %1: %2").arg(optionFile(), file.errorString());
         return false;
     }
-    file.write((lines.join('\n') + '\n').toUtf8());
-    return true;
+    const QStringList kept = withoutSection(QString::fromUtf8(file.readAll()).split('\n'), QStringLiteral("[client]"));
+    file.close();
+    QStringList lines = kept;
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const bool filled = !user.isEmpty() || !host.isEmpty() || !password.isEmpty() || !port.isEmpty();
+    lines << QString() << "[client]" << "user=" + user << "host=" + host << "password=" + password << "port=" + port;
+    if (filled)
+        lines << "socket=" + socketFile();
+    return writeOwnerOnly(optionFile(), (lines.join('\n') + '\n').toUtf8(), error);
 }
 
 bool MariaDbServer::isInitialized() const
 {
-    return QFileInfo::exists(dataDirectory() + "/mysql/user.frm")
-        || QFileInfo::exists(dataDirectory() + "/mysql/global_priv.frm");
+    return !initializationInterrupted()
+        && (QFileInfo::exists(dataDirectory() + "/mysql/user.frm")
+            || QFileInfo::exists(dataDirectory() + "/mysql/global_priv.frm"));
+}
+
+bool MariaDbServer::initializationInterrupted() const
+{
+    return QFileInfo::exists(initializingMarker(m_folder));
 }
 
 bool MariaDbServer::initialize(QString *error) const
 {
-    const QString program = installProgram();
-    if (program.isEmpty()) {
+    const QString program = m_installProgram;
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
         if (error)
             *error = QStringLiteral("mariadb-install-db was not found; install the mariadb-server package.");
         return false;
     }
+    QFile marker(initializingMarker(m_folder));
+    if (!marker.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(marker.fileName(), marker.errorString());
+        return false;
+    }
+    marker.close();
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, QStringList{"--defaults-file=" + optionFile(), "--auth-root-authentication-method=normal",
@@ -107,13 +172,14 @@ bool MariaDbServer::initialize(QString *error) const
             *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(process.readAll()));
         return false;
     }
+    marker.remove();
     return true;
 }
 
 bool MariaDbServer::start(QString *error, int timeoutMs) const
 {
-    const QString program = serverProgram();
-    if (program.isEmpty()) {
+    const QString program = m_serverProgram;
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
         if (error)
             *error = QStringLiteral("mariadbd was not found; install the mariadb-server package.");
         return false;
@@ -131,7 +197,7 @@ bool MariaDbServer::start(QString *error, int timeoutMs) const
             return true;
         if (!processAlive(pid)) {
             if (error) {
-                QFile log(m_folder + "/mariadbd.err");
+                QFile log(logFile());
                 QString tail;
                 if (log.open(QIODevice::ReadOnly))
                     tail = QString::fromLocal8Bit(log.readAll()).right(2000);
@@ -188,6 +254,12 @@ bool MariaDbServer::answers(int timeoutMs) const
     }
     const QByteArray greeting = socket.read(5);
     return greeting.size() == 5 && static_cast<unsigned char>(greeting[4]) == 10;
+}
+
+bool MariaDbServer::portInUse(int port)
+{
+    QTcpServer probe;
+    return !probe.listen(QHostAddress::Any, static_cast<quint16>(port));
 }
 
 int MariaDbServer::freePort()
