@@ -1,0 +1,202 @@
+#include "dbmanager/database_installer.h"
+
+#include "common/connection_defaults.h"
+#include "common/system_functions.h"
+#include "schema/database_schema.h"
+#include "schema/sql_statement.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString DatabaseName = QString::fromLatin1(ConnectionDefaults::Name);
+const QString RootUser = QString::fromLatin1(ConnectionDefaults::User);
+
+// The privileges of the suite's root account.
+const char RootGrant[] =
+    "GRANT EXECUTE, PROCESS, SELECT, SHOW DATABASES, SHOW VIEW, ALTER, ALTER ROUTINE, CREATE, CREATE ROUTINE, "
+    "CREATE TABLESPACE, CREATE TEMPORARY TABLES, CREATE VIEW, DELETE, DROP, EVENT, INDEX, INSERT, REFERENCES, "
+    "TRIGGER, UPDATE, CREATE USER, FILE, LOCK TABLES, RELOAD, REPLICATION CLIENT, REPLICATION SLAVE, SHUTDOWN, "
+    "SUPER ON *.* TO 'root'@'%' WITH GRANT OPTION;";
+
+// The default accounts of a new server, dropped first in this order; whatever other default
+// accounts the server made (host-name and anonymous ones) follow.
+const std::pair<const char *, const char *> DefaultAccounts[] = {
+    {"", "localhost"}, {"root", "localhost"}, {"root", "::1"}, {"root", "127.0.0.1"}};
+
+// Owns a named connection for one scope and removes it afterwards.
+class ScopedConnection
+{
+public:
+    ScopedConnection(const QString &name, int port, const QString &password, const QString &database) : m_name(name)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(port);
+        db.setUserName(RootUser);
+        db.setPassword(password);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    }
+    ~ScopedConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
+    bool open(QString *error)
+    {
+        QSqlDatabase db = database();
+        if (db.open())
+            return true;
+        if (error)
+            *error = db.lastError().text();
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+// 'user'@'host' with both parts written as escaped string literals.
+QString account(const QSqlDatabase &db, const QString &user, const QString &host)
+{
+    QSqlField field(QStringLiteral("v"), QMetaType(QMetaType::QString));
+    field.setValue(user);
+    const QString userLiteral = db.driver()->formatValue(field);
+    field.setValue(host);
+    return userLiteral + "@" + db.driver()->formatValue(field);
+}
+
+bool run(const QSqlDatabase &db, const QString &sql, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+} // namespace
+
+DatabaseInstaller::DatabaseInstaller(const ServiceControl::Location &location) : m_location(location)
+{
+}
+
+QString DatabaseInstaller::markerFile() const
+{
+    return ServiceControl(m_location).databaseFolder() + "/" + DatabaseName + ".creating";
+}
+
+bool DatabaseInstaller::criacaoInterrompida() const
+{
+    return QFileInfo::exists(markerFile());
+}
+
+bool DatabaseInstaller::servidorNovo() const
+{
+    ScopedConnection probe(QStringLiteral("tvman_install_probe"), m_location.port, QString(), QString());
+    return probe.open(nullptr);
+}
+
+bool DatabaseInstaller::contaDoSistema(const QString &user, const QString &host)
+{
+    return user == QLatin1String("mariadb.sys") && host == QLatin1String("localhost");
+}
+
+bool DatabaseInstaller::criaBanco(QString *error)
+{
+    QFile marker(markerFile());
+    if (!marker.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(marker.fileName(), marker.errorString());
+        return false;
+    }
+    marker.close();
+
+    const QString password = QString::fromLatin1(ConnectionDefaults::Password);
+    {
+        ScopedConnection admin(QStringLiteral("tvman_install_admin"), m_location.port, QString(), QStringLiteral("mysql"));
+        if (!admin.open(error) || !run(admin.database(), "CREATE DATABASE IF NOT EXISTS `" + DatabaseName + "`;", error)
+            || !criaContas(QStringLiteral("tvman_install_admin"), error))
+            return false;
+    }
+    {
+        ScopedConnection suite(QStringLiteral("tvman_install"), m_location.port, password, DatabaseName);
+        if (!suite.open(error) || !SqlStatement::executeAll(DatabaseSchema::installationStatements(), suite.database(), error))
+            return false;
+    }
+
+    // The client section carries the login only around the installation.
+    const MariaDbServer server = ServiceControl(m_location).server();
+    if (!server.writeClientSection(error, RootUser, QStringLiteral("localhost"), password,
+                                   QString::number(m_location.port)))
+        return false;
+    Pausa(20000);
+    QFile::remove(m_location.programFolder + "/instala.sql");
+    if (!server.writeClientSection(error, QString(), QString(), QString(), QString()))
+        return false;
+    marker.remove();
+    return true;
+}
+
+bool DatabaseInstaller::criaContas(const QString &connectionName, QString *error)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QList<std::pair<QString, QString>> accounts;
+    for (const auto &[user, host] : DefaultAccounts)
+        accounts.append({QString::fromLatin1(user), QString::fromLatin1(host)});
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT User, Host FROM mysql.global_priv ORDER BY Host, User"))) {
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+        while (query.next()) {
+            const std::pair<QString, QString> found{query.value(0).toString(), query.value(1).toString()};
+            if (!accounts.contains(found) && !contaDoSistema(found.first, found.second))
+                accounts.append(found);
+        }
+    }
+    for (const auto &[user, host] : accounts) {
+        // IF EXISTS: a server need not have every default account.
+        if (!run(db, "DROP USER IF EXISTS " + account(db, user, host) + ";", error))
+            return false;
+    }
+
+    // The password goes to the server as a bound value; the statement carries only its hash.
+    QSqlQuery hashQuery(db);
+    if (!hashQuery.prepare(QStringLiteral("SELECT PASSWORD(?)"))) {
+        if (error)
+            *error = hashQuery.lastError().text();
+        return false;
+    }
+    hashQuery.addBindValue(QString::fromLatin1(ConnectionDefaults::Password));
+    if (!hashQuery.exec() || !hashQuery.next()) {
+        if (error)
+            *error = hashQuery.lastError().text();
+        return false;
+    }
+    const QString hash = hashQuery.value(0).toString();
+    static const QRegularExpression hashForm(QStringLiteral("^\\*[0-9A-F]{40}$"));
+    if (!hashForm.match(hash).hasMatch()) {
+        if (error)
+            *error = QStringLiteral("The server gave no usable password hash.");
+        return false;
+    }
+    return run(db, "CREATE USER 'root'@'%' IDENTIFIED BY PASSWORD '" + hash + "';", error)
+        && run(db, QString::fromLatin1(RootGrant), error) && run(db, QStringLiteral("FLUSH PRIVILEGES;"), error);
+}
