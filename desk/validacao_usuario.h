@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+// A user record as the settings window is about to save it.
+struct RegistroUsuario
+{
+    int id = 0; // 0 for a user not saved yet
+    QString Usuario;
+    QString Nome;
+    bool senhaAberta = false; // the password field is shown ("Mudar senha" / "Definir senha")
+    QString senha;
+
+    bool novo() const { return id <= 0; }
+};
+
+// The first rule a user record breaks: the message dialog's title and text, and whether the
+// password field is the one to show and focus.
+struct FalhaValidacao
+{
+    QString titulo;
+    QString mensagem;
+    bool focarSenha = false;
+};
+
+// The rules for saving and deleting users of the desk.
+class ValidacaoUsuario
+{
+public:
+    // Checks, in this order: user name present, not starting with a digit, without blanks;
+    // full name present; no other active user with the same user name, nor with the same full
+    // name; a password (not blank) for a new user and whenever the password field is open.
+    // nullopt when the record may be saved.
+    static std::optional<FalhaValidacao> validar(const RegistroUsuario &registro, const QSqlDatabase &db);
+
+    // Whether the user may be deleted: an administrator only while at least two active
+    // administrators exist. nullopt when the deletion may go on.
+    static std::optional<FalhaValidacao> verificarExclusao(const QSqlDatabase &db, int id);
+    // The question asked before a deletion: title "EXCLUSÃO" and the text
+    // "Deseja realmente excluir o registro de \"<Usuario>\" ?".
+    static QString tituloExclusao();
+    static QString perguntaExclusao(const QString &usuario);
+    // Deletes the user softly (`_active`="N"), checking the administrator rule again inside a
+    // transaction that locks the administrators' rows, so that two desks deleting the last two
+    // administrators at once cannot leave none. nullopt when the user was deleted (or was not
+    // active any more).
+    static std::optional<FalhaValidacao> excluir(const QSqlDatabase &db, int id);
+};
