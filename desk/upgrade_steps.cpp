@@ -1,6 +1,7 @@
 #include "desk/upgrade_steps.h"
 
 #include "desk/municipios_file.h"
+#include "schema/sql_statement.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,20 +20,9 @@ UpgradeSession::UpgradeSession(QSqlDatabase db, QString programFolder)
 
 void UpgradeSession::exec(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(m_db);
-    bool ok;
-    if (values.isEmpty()) {
-        ok = query.exec(sql);
-    } else {
-        ok = query.prepare(sql);
-        if (ok) {
-            for (const QVariant &value : values)
-                query.addBindValue(value);
-            ok = query.exec();
-        }
-    }
-    if (!ok)
-        throw UpgradeError((query.lastError().text() + QStringLiteral("\n") + sql).toStdString());
+    QString error;
+    if (!SqlStatement{sql, values}.execute(m_db, &error))
+        throw UpgradeError((error + QStringLiteral("\n") + sql).toStdString());
 }
 
 QSqlQuery UpgradeSession::select(const QString &sql)
@@ -378,7 +368,9 @@ const std::vector<UpgradeStep> kSteps = {
            R"(DELETE FROM mensalistas_veiculos WHERE Placa IS NULL)",
            R"(ALTER TABLE mensalistas_veiculos CHANGE Placa Placa VARCHAR(8) NOT NULL AFTER IdTipoVeiculo,
               DROP PRIMARY KEY, ADD PRIMARY KEY (id, Placa))",
-           R"(ALTER TABLE mensalistas_veiculos DROP id)",
+           // Dropping `id` also takes it out of the key. MariaDB refuses to drop a column that is
+           // part of a key, so the key is rebuilt on the plate in the same statement.
+           R"(ALTER TABLE mensalistas_veiculos DROP PRIMARY KEY, DROP id, ADD PRIMARY KEY (Placa))",
            // Plan schedules.
            R"(ALTER TABLE planos ADD Configuracao TEXT NULL AFTER Descricao)",
            convertPlanSchedules,
