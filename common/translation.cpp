@@ -1,6 +1,7 @@
 #include "common/translation.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -72,9 +73,12 @@ bool InstalaTraducao(const QString &language)
     else if (g_language == QLatin1String("pt_AO"))
         g_qtCatalogue = installCatalogue(QStringLiteral("qt_pt_PT"), qtFolder);
 
-    if (g_language == QLatin1String("pt_BR"))
-        return true;
-    g_ownCatalogue =
-        installCatalogue(QStringLiteral("torvane_") + g_language, QStringLiteral(":/i18n"));
-    return g_ownCatalogue != nullptr;
+    if (g_language != QLatin1String("pt_BR")) {
+        g_ownCatalogue =
+            installCatalogue(QStringLiteral("torvane_") + g_language, QStringLiteral(":/i18n"));
+    }
+    // The windows retranslate on the LanguageChange events the switch posts; delivering them
+    // now makes the switch complete when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return g_language == QLatin1String("pt_BR") || g_ownCatalogue != nullptr;
 }

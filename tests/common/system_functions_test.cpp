@@ -1,0 +1,132 @@
+#include "common/system_functions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(SystemFunctions, FoldersAndComputerName)
+{
+    const QString temporary = PastaTemporaria();
+    EXPECT_TRUE(temporary.endsWith('/'));
+    EXPECT_TRUE(QFileInfo(temporary).isDir());
+    EXPECT_TRUE(QFileInfo(PastaWindows()).isDir());
+    const QString name = NomeComputador();
+    EXPECT_LE(name.size(), 15);
+    EXPECT_EQ(name, QSysInfo::machineHostName().left(15));
+}
+
+TEST(SystemFunctions, VersionIsMajorAndMinor)
+{
+    const QString saved = QCoreApplication::applicationVersion();
+    const struct {
+        const char *version;
+        const char *expected;
+    } cases[] = {{"1.0", "1.0"}, {"2.3.4", "2.3"}, {"7", "7.0"}, {"", ""}, {"abc", ""}};
+    for (const auto &c : cases) {
+        QCoreApplication::setApplicationVersion(QString::fromUtf8(c.version));
+        EXPECT_EQ(VersaoAplicativo(), QString::fromUtf8(c.expected)) << c.version;
+    }
+    QCoreApplication::setApplicationVersion(saved);
+}
+
+TEST(SystemFunctions, SeSenaoPicksByCondition)
+{
+    EXPECT_EQ(SeSenao(true, 1, 2), 1);
+    EXPECT_EQ(SeSenao(false, QStringLiteral("a"), QStringLiteral("b")), "b");
+}
+
+TEST(SystemFunctions, RunAndWaitGivesExitCodeAndKeepsEventsFlowing)
+{
+    bool timerFired = false;
+    QTimer::singleShot(0, [&timerFired] { timerFired = true; });
+    int code = 0;
+    EXPECT_TRUE(ExecutaEEspera(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), QStringLiteral("sleep 0.3; exit 3")}, QString(),
+                               &code));
+    EXPECT_EQ(code, 3);
+    EXPECT_TRUE(timerFired);
+
+    EXPECT_FALSE(ExecutaEEspera(QStringLiteral("/nonexistent/program"), {}, QString(), &code));
+    EXPECT_EQ(code, -1);
+}
+
+// Arguments reach the program as they are: nothing in them is read by a shell.
+TEST(SystemFunctions, RunAndWaitPassesArgumentsLiterallyAndRedirectsOutput)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString output = folder.filePath(QStringLiteral("dump.sql"));
+    const QString marker = folder.filePath(QStringLiteral("marker"));
+    const QString argument = QStringLiteral("a b; touch ") + marker + QStringLiteral(" > $HOME");
+    ASSERT_TRUE(ExecutaEEspera(QStringLiteral("/bin/echo"), {argument}, output));
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), argument + '\n');
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST(SystemFunctions, PauseWaitsTenthsOfMillisecondsProcessingEvents)
+{
+    bool timerFired = false;
+    QTimer::singleShot(10, [&timerFired] { timerFired = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    Pausa(5000);
+    EXPECT_GE(elapsed.elapsed(), 500);
+    EXPECT_TRUE(timerFired);
+    elapsed.restart();
+    Pausa(100);
+    EXPECT_GE(elapsed.nsecsElapsed(), 10 * 1000 * 1000);
+    Pausa(0);
+    Pausa(-5);
+}
+
+// A copy of a harmless program under a name nobody else runs, so that ending "its" processes
+// cannot touch anyone else's.
+TEST(SystemFunctions, FindsAndEndsProcessesByExecutableName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString name = QStringLiteral("tvsleep%1").arg(QCoreApplication::applicationPid());
+    const QString program = folder.filePath(name);
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+
+    EXPECT_FALSE(ProcessoAtivo(name));
+    QProcess first;
+    QProcess second;
+    first.start(program, {QStringLiteral("30")});
+    second.start(program, {QStringLiteral("30")});
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(second.waitForStarted());
+
+    EXPECT_TRUE(ProcessoAtivo(name));
+    EXPECT_TRUE(ProcessoAtivo(name.toUpper()));
+    EXPECT_TRUE(ProcessoAtivo(program));
+    EXPECT_TRUE(ProcessoAtivo(program.toLower()));
+    EXPECT_FALSE(ProcessoAtivo(name + QStringLiteral("x")));
+    EXPECT_FALSE(ProcessoAtivo(name.left(5)));
+    EXPECT_FALSE(ProcessoAtivo(QString()));
+
+    EXPECT_EQ(EncerraProcessos(name.toLower()), 2);
+    EXPECT_TRUE(first.waitForFinished(5000));
+    EXPECT_TRUE(second.waitForFinished(5000));
+    EXPECT_FALSE(ProcessoAtivo(name));
+    EXPECT_EQ(EncerraProcessos(name), 0);
+}
+
+// The running program never counts as "another" process with its own name.
+TEST(SystemFunctions, OwnProcessIsNotCounted)
+{
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_FALSE(ProcessoAtivo(own));
+}
