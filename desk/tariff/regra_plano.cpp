@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,6 +157,7 @@ TRegraPlano TRegraPlano::Ler(std::string_view texto)
 {
     TRegraPlano regra;
     TLeitorRegra leitor;
+    leitor.janelas.reserve(8);
     if (!nlohmann::json::sax_parse(texto.begin(), texto.end(), &leitor) || !leitor.valido || !leitor.tipo)
         return regra;
     const std::string& nomeTipo = *leitor.tipo;
@@ -170,7 +172,9 @@ TRegraPlano TRegraPlano::Ler(std::string_view texto)
     if (regra.m_tipo == TTipo::CreditosMensais)
         regra.m_minutosCredito = leitor.minutos;
 
-    std::array<std::vector<TIntervalo>, 7> brutas;
+    // Windows by weekday; rules of the other kinds keep one list for every day.
+    std::vector<std::pair<int, TIntervalo>> brutas;
+    brutas.reserve(leitor.janelas.size());
     for (const TLeitorRegra::TJanela& janela : leitor.janelas) {
         if (!janela.e || !janela.s)
             continue;
@@ -178,23 +182,19 @@ TRegraPlano TRegraPlano::Ler(std::string_view texto)
         const auto fim = tarifa::LerMinutosDoDia(*janela.s);
         if (!inicio || !fim || *inicio > *fim)
             continue;
-        const TIntervalo minutos{*inicio, *fim + 1};
+        int dia = 0;
         if (regra.m_tipo == TTipo::DiasDaSemana) {
             if (!janela.d || janela.d->size() != 1 || (*janela.d)[0] < '0' || (*janela.d)[0] > '6')
                 continue;
-            brutas[(*janela.d)[0] - '0'].push_back(minutos);
-        } else {
-            for (auto& lista : brutas)
-                lista.push_back(minutos);
+            dia = (*janela.d)[0] - '0';
         }
+        brutas.push_back({dia, TIntervalo{*inicio, *fim + 1}});
     }
-    for (int dia = 0; dia < 7; ++dia) {
-        auto& lista = brutas[dia];
-        std::sort(lista.begin(), lista.end(),
-                  [](const TIntervalo& a, const TIntervalo& b) { return a.inicio < b.inicio; });
-        for (const TIntervalo& intervalo : lista)
-            AcrescentarIntervalo(regra.m_janelas[dia], intervalo.inicio, intervalo.fim);
-    }
+    std::sort(brutas.begin(), brutas.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.inicio < b.second.inicio;
+    });
+    for (const auto& [dia, intervalo] : brutas)
+        AcrescentarIntervalo(regra.m_janelas[dia], intervalo.inicio, intervalo.fim);
     return regra;
 }
 
@@ -224,7 +224,7 @@ bool TRegraPlano::Cobre(std::int64_t minutosUsoMes, std::int64_t minutosCobertos
     }
     const std::int64_t minutoDoDia = tarifa::ModPiso(tarifa::DivPiso(momento, tarifa::kMsPorMinuto),
                                                      tarifa::kMinutosPorDia);
-    for (const TIntervalo& janela : m_janelas[tarifa::DiaDaSemana(momento)])
+    for (const TIntervalo& janela : Janelas(tarifa::DiaDaSemana(momento)))
         if (minutoDoDia >= janela.inicio && minutoDoDia < janela.fim)
             return true;
     return false;

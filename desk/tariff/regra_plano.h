@@ -23,7 +23,10 @@ public:
 
     TTipo Tipo() const { return m_tipo; }
     // The covered minutes of the day [inicio, fim) on a weekday (0 Sunday), sorted and joined.
-    const TIntervalos& Janelas(int diaDaSemana) const { return m_janelas[diaDaSemana]; }
+    const TIntervalos& Janelas(int diaDaSemana) const
+    {
+        return m_janelas[m_tipo == TTipo::DiasDaSemana ? diaDaSemana : 0];
+    }
     // The monthly credit of a "CREDITOS_MENSAIS" rule, in whole minutes (rounded up).
     std::int64_t MinutosCredito() const { return m_minutosCredito; }
 
@@ -35,7 +38,7 @@ public:
 
 private:
     TTipo m_tipo = TTipo::Nenhum;
-    std::array<TIntervalos, 7> m_janelas;
+    std::array<TIntervalos, 7> m_janelas; // by weekday; other kinds use the first list for every day
     std::int64_t m_minutosCredito = 0;
 };
 

@@ -309,4 +309,40 @@ TEST(DiferencialPlanoCobre, RuleReadOnceAnswersLikeTheLiteralTest)
     }
 }
 
+// Rules that a hand-edited Configuracao may hold: repeated members, members of other types, junk
+// inside windows. The rule read once must keep the meaning of the parsed document.
+TEST(DiferencialPlanoCobre, OddlyShapedRulesAnswerLikeTheLiteralTest)
+{
+    const char* regras[] = {
+        R"({"TIPO":"DIAS_ALTERNADOS","TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"MINUTOS":100})",
+        R"({"TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"MINUTOS":100,"MINUTOS":"900"})",
+        R"({"TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"MINUTOS":99.5})",
+        R"({"TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"MINUTOS":[1000]})",
+        R"({"TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"MINUTOS":18446744073709551615})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"CONFIGURACAO":[{"E":"10:00","S":"11:00"}]})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"CONFIGURACAO":{"E":"10:00","S":"11:00"}})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}],"CONFIGURACAO":null})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[[{"E":"00:00","S":"23:59"}],{"E":"10:00","S":"11:00","X":{"E":"00:00"}}]})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"10:00","S":"11:00","E":"08:00"},{"E":["09:00"],"S":"12:00"}]})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"10:00","S":"11:00","S":7}, 5, "x", null]})",
+        R"({"TIPO":"DIAS_DA_SEMANA","CONFIGURACAO":[{"D":1,"E":"00:00","S":"23:59"},{"D":"2","D":"1","E":"09:00","S":"12:00"}]})",
+        R"({"TIPO":"DIAS_DA_SEMANA","CONFIGURACAO":[{"D":"1","E":"00:00","S":"23:59","D":{"x":"1"}}]})",
+        R"({"TIPO":{"x":"DIAS_ALTERNADOS"},"CONFIGURACAO":[{"E":"00:00","S":"23:59"}]})",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}]} trailing)",
+        R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}])",
+        R"({"TIPO":"dias_alternados","CONFIGURACAO":[{"E":"00:00","S":"23:59"}]})",
+        R"(  {"CONFIGURACAO":[{"S":"23:59","E":"0:00"}],"TIPO":"DIAS_ALTERNADOS"}  )",
+    };
+    TGerador gerador(7);
+    for (const char* regra : regras) {
+        for (int i = 0; i < 200; ++i) {
+            const TDataHora momento = gerador.Momento();
+            const int uso = gerador.Inteiro(0, 200);
+            const int cobertos = gerador.Inteiro(0, 200);
+            ASSERT_EQ(PlanoCobre(regra, uso, cobertos, 0, momento), literal::PlanoCobre(regra, uso, cobertos, 0, momento))
+                << regra << " at " << tarifa::FormatarDataHora(momento) << " used " << uso << " covered " << cobertos;
+        }
+    }
+}
+
 } // namespace
