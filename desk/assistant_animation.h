@@ -1,0 +1,30 @@
+#pragma once
+
+// The slide of the desk's assistant panel, one step per timer tick: up 25 pixels a tick to
+// its target, a dwell of 600 ticks, then down 5 pixels a tick until it is parked again.
+class AssistantAnimation
+{
+public:
+    static constexpr int DwellTicks = 600;
+
+    // `screenHeight` and the panel's `target` top (screen height + 25 − panel height).
+    AssistantAnimation(int screenHeight, int target);
+
+    // Starts from the parked position (or from wherever the panel is when shown again).
+    void start(int top);
+    // One tick; returns false when the panel is parked and the timer should stop.
+    bool tick();
+    // "tv:close": leave at once.
+    void close() { m_counter = DwellTicks; }
+
+    int top() const { return m_top; }
+    int counter() const { return m_counter; }
+    bool running() const { return m_running; }
+
+private:
+    int m_screenHeight;
+    int m_target;
+    int m_top = 0;
+    int m_counter = 0;
+    bool m_running = false;
+};

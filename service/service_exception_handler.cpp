@@ -1,0 +1,40 @@
+#include "service/service_exception_handler.h"
+
+#include "common/error_log.h"
+#include "common/system_functions.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+
+ServiceExceptionHandler::ServiceExceptionHandler(const QString &programFolder, const QString &serverHost)
+    : m_programFolder(programFolder), m_serverHost(serverHost)
+{
+}
+
+void ServiceExceptionHandler::handle(const Failure &failure)
+{
+    ErrorLog::Context context;
+    context.hostName = NomeComputador();
+    context.applicationVersion = VersaoAplicativo();
+    context.programFolder = m_programFolder;
+    context.systemFolder = PastaWindows();
+    context.now = QDateTime::currentDateTime();
+    context.server = m_serverHost;
+    context.exceptionClass = failure.className;
+    context.message = failure.message;
+
+    const QStringList lines = ErrorLog::serviceLines(context);
+    const QString path = ErrorLog::filePath(m_programFolder, QStringLiteral("TVS32"), context.now);
+    QString error;
+    if (ErrorLog::write(path, lines, &error)) {
+        m_lastLogPath = path;
+    } else {
+        // Nothing is shown by this program; the reason still reaches the window or the terminal.
+        if (appendToLogWindow)
+            appendToLogWindow({error});
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+    }
+    if (appendToLogWindow)
+        appendToLogWindow(ErrorLog::logWindowCopy(context.now, lines));
+}
