@@ -1,0 +1,185 @@
+#include "common/platform/service_control.h"
+#include "dbmanager/frm_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ServiceControl::Location locationIn(const QString &folder, int port)
+{
+    ServiceControl::Location location;
+    location.programFolder = folder;
+    location.port = port;
+    return location;
+}
+
+QString enabledButtons(const TFrmManager &window)
+{
+    QStringList names;
+    for (const QPushButton *b : {window.btnIniciar(), window.btnParar(), window.btnReinstalar(), window.btnInstalar(),
+                                 window.btnRemover()})
+        if (b->isEnabled())
+            names << b->objectName();
+    return names.join(' ');
+}
+
+// The tvman program on a folder and port, without a display; its exit code and error output.
+std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TORVANE_PROGRAM_FOLDER", folder);
+    environment.insert("TORVANE_DB_PORT", QString::number(port));
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TORVANE_BIN_DIR "/tvman"), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("tvman did not end")};
+    }
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(ServiceControl, RefusesToInstallWhenThePortIsTakenOrTheServerIsMissing)
+{
+    QTemporaryDir folder;
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    const int taken = holder.serverPort();
+
+    const auto [code, output] = runTvman({"install"}, folder.path(), taken);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("Port %1 is already in use by another program.").arg(taken)))
+        << output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/database/data"));
+    EXPECT_EQ(ServiceControl(locationIn(folder.path(), taken)).state(), ServiceControl::NotInstalled);
+
+    ServiceControl::Location missing = locationIn(folder.path(), MariaDbServer::freePort());
+    missing.serverProgram = folder.path() + "/no-such-mariadbd";
+    ServiceControl service(missing);
+    EXPECT_TRUE(service.install().contains("mariadbd) was not found"));
+    EXPECT_FALSE(QFileInfo::exists(folder.path() + "/database/data"));
+    EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+}
+
+TEST(ServiceControl, StatesWithoutAServer)
+{
+    QTemporaryDir folder;
+    const int port = MariaDbServer::freePort();
+    ServiceControl service(locationIn(folder.path(), port));
+    EXPECT_EQ(ServiceControl(locationIn(folder.path() + "/gone", port)).state(), ServiceControl::Unreachable);
+    EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+    EXPECT_EQ(service.remove(), ServiceControl::MissingText);
+    QString error;
+    EXPECT_FALSE(service.start(&error));
+    EXPECT_EQ(error, ServiceControl::MissingText);
+
+    // A definition whose data directory was never completed.
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/database/data/mysql"));
+    QFile definition(service.definitionFile());
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.close();
+    EXPECT_EQ(service.state(), ServiceControl::QueryFailed);
+    QFile systemTable(folder.path() + "/database/data/mysql/global_priv.frm");
+    ASSERT_TRUE(systemTable.open(QIODevice::WriteOnly));
+    systemTable.close();
+    EXPECT_EQ(service.state(), ServiceControl::Stopped);
+    QFile marker(folder.path() + "/database/data.initializing");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_FALSE(service.server().isInitialized());
+    EXPECT_EQ(service.state(), ServiceControl::QueryFailed);
+    // A definition that already exists is never installed over.
+    EXPECT_EQ(service.install(), ServiceControl::ExistsText);
+}
+
+TEST(ServiceControl, ClientSectionIsForTheOwnerOnlyAndEmptiedAfterwards)
+{
+    QTemporaryDir folder;
+    const MariaDbServer server(folder.path() + "/database", 6306);
+    QString error;
+    ASSERT_TRUE(server.writeOptionFile(&error)) << error.toStdString();
+    ASSERT_TRUE(server.writeClientSection(&error, "root", "localhost", "s3cret", "6306")) << error.toStdString();
+    QFile file(server.optionFile());
+    EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                      | QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString filled = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(filled.contains("[mysqld]\ndatadir="));
+    EXPECT_TRUE(filled.contains("[client]\nuser=root\nhost=localhost\npassword=s3cret\nport=6306\nsocket="));
+    ASSERT_TRUE(server.writeClientSection(&error, {}, {}, {}, {}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString emptied = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(emptied.contains("s3cret"));
+    EXPECT_TRUE(emptied.contains("[client]\nuser=\nhost=\npassword=\nport=\n"));
+    EXPECT_EQ(emptied.count("[client]"), 1);
+    EXPECT_TRUE(emptied.contains("sql_mode=NO_ENGINE_SUBSTITUTION"));
+}
+
+TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
+{
+    QTemporaryDir folder;
+    TFrmManager window(locationIn(folder.path(), MariaDbServer::freePort()), TFrmManager::Modo::Normal);
+    QStringList messages;
+    window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+
+    EXPECT_EQ(window.windowTitle(), "TORVANE - DB Manager");
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.lblSituacao()->text().toStdString(), "Situação/Status:");
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
+    EXPECT_TRUE(window.lblStatus()->font().bold());
+    EXPECT_EQ(window.lblStatus()->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    QStringList captions;
+    for (const QPushButton *b : window.findChildren<QPushButton *>())
+        captions << b->text();
+    EXPECT_EQ(captions.join(QChar(124)).toStdString(), "&Iniciar BD / Start DB|&Parar BD / Stop DB|&Reinstalar serviço / Reinstall service|"
+                                  "I&nstalar serviço / Install service|R&emover serviço / Remove service");
+    EXPECT_EQ(enabledButtons(window), "");
+    EXPECT_TRUE(window.tmrStatus()->isActive());
+    EXPECT_EQ(window.tmrStatus()->interval(), 1);
+
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.tmrStatus()->interval(), 1000);
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "NÃO INSTALADO / NOT INSTALLED");
+    EXPECT_EQ(window.lblStatus()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(enabledButtons(window), "btnInstalar");
+
+    // Removing a service that does not exist shows nothing.
+    window.btnRemoverClick();
+    EXPECT_EQ(messages.join(QChar(10)).toStdString(), "");
+
+    // A definition without its data directory: an error state with every button.
+    QDir().mkpath(folder.path() + "/database");
+    QFile definition(folder.path() + "/database/TVSQL.service");
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.close();
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "COM ERRO / WITH ERROR");
+    EXPECT_EQ(enabledButtons(window), "btnIniciar btnParar btnReinstalar btnInstalar btnRemover");
+    EXPECT_FALSE(window.tmrStatus()->isActive());
+
+    TFrmManager lost(locationIn(folder.path() + "/gone", MariaDbServer::freePort()), TFrmManager::Modo::Normal);
+    QStringList lostMessages;
+    lost.setMessageSink([&](int tipo, const QString &texto) { lostMessages << QString::number(tipo) + " " + texto; });
+    lost.tmrStatusTimer();
+    EXPECT_EQ(lostMessages.join(QChar(10)).toStdString(), "0 Computador não localizado (computer not found)");
+    EXPECT_FALSE(lost.tmrStatus()->isActive());
+    EXPECT_EQ(lost.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
+}

@@ -1,0 +1,251 @@
+#include "common/connection_defaults.h"
+#include "common/platform/service_control.h"
+#include "dbmanager/frm_manager.h"
+#include "schema/database_schema.h"
+#include "schema/schema_inspector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TORVANE_PROGRAM_FOLDER", folder);
+    environment.insert("TORVANE_DB_PORT", QString::number(port));
+    // No display at all: the unattended actions must manage by themselves.
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TORVANE_BIN_DIR "/tvman"), arguments);
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("tvman did not end")};
+    }
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Opens a connection as the given account; empty string when it worked, else the error.
+QString login(const QString &name, int port, const QString &password, const QString &database = QString())
+{
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", name);
+        db.setHostName("127.0.0.1");
+        db.setPort(port);
+        db.setUserName("root");
+        db.setPassword(password);
+        db.setDatabaseName(database);
+        if (!db.open())
+            error = db.lastError().text().isEmpty() ? QStringLiteral("refused") : db.lastError().text();
+    }
+    if (!error.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+void closeConnection(const QString &name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString enabledButtons(const TFrmManager &window)
+{
+    QStringList names;
+    for (const QPushButton *b : {window.btnIniciar(), window.btnParar(), window.btnReinstalar(), window.btnInstalar(),
+                                 window.btnRemover()})
+        if (b->isEnabled())
+            names << b->objectName();
+    return names.join(' ');
+}
+
+int countRows(const QString &connection, const QString &sql)
+{
+    QSqlQuery query(QSqlDatabase::database(connection));
+    if (!query.exec(sql) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// Stops the server of a folder whatever happens in the test.
+struct StopOnExit
+{
+    ServiceControl service;
+    ~StopOnExit() { service.stop(nullptr); }
+};
+
+} // namespace
+
+// One full installation, then the whole life of the server through the window and the command
+// line: the states of the status table, reinstalling over kept data, uninstalling.
+TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ServiceControl::Location location;
+    location.programFolder = folder.path();
+    location.port = MariaDbServer::freePort();
+    const int port = location.port;
+    StopOnExit guard{ServiceControl(location)};
+    ServiceControl &service = guard.service;
+    const QString password = QString::fromLatin1(ConnectionDefaults::Password);
+
+    // A data directory left half-made by an installation that was killed.
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "/database/data/mysql"));
+    QFile leftover(folder.path() + "/database/data/ibdata1");
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half");
+    leftover.close();
+
+    auto [code, output] = runTvman({"install"}, folder.path(), port);
+    ASSERT_EQ(code, 0) << output.toStdString();
+    EXPECT_FALSE(output.contains(password)) << "the password was shown";
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+    const QStringList aside = QDir(folder.path() + "/database").entryList({"data.incomplete-*"}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFile::exists(folder.path() + "/database/" + aside[0] + "/ibdata1"));
+
+    // The option file: readable by its owner only, its client section emptied.
+    QFile options(folder.path() + "/database/my.ini");
+    EXPECT_EQ(options.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    const QString optionText = QString::fromUtf8(options.readAll());
+    options.close();
+    EXPECT_TRUE(optionText.contains("port=" + QString::number(port)));
+    EXPECT_TRUE(optionText.contains("[client]\nuser=\nhost=\npassword=\nport=\n"));
+    EXPECT_FALSE(optionText.contains(password));
+
+    // Accounts: only 'root'@'%' with the suite's password logs in.
+    EXPECT_NE(login("empty", port, QString()).toStdString(), "");
+    EXPECT_NE(login("wrong", port, "x" + password).toStdString(), "");
+    ASSERT_EQ(login("suite", port, password, "torvane").toStdString(), "");
+    {
+        QSqlQuery query(QSqlDatabase::database("suite"));
+        ASSERT_TRUE(query.exec("SELECT User, Host, JSON_VALUE(Priv, '$.account_locked') FROM mysql.global_priv "
+                               "ORDER BY User, Host"));
+        QStringList accounts;
+        while (query.next())
+            accounts << query.value(0).toString() + "@" + query.value(1).toString() + " "
+                            + query.value(2).toString();
+        // mariadb.sys is the server's locked owner of its system views; nobody can log in as it.
+        EXPECT_EQ(accounts.join(", ").toStdString(), "mariadb.sys@localhost 1, root@% ");
+        ASSERT_TRUE(query.exec("SHOW GRANTS FOR 'root'@'%'"));
+        ASSERT_TRUE(query.next());
+        EXPECT_TRUE(query.value(0).toString().contains("WITH GRANT OPTION"));
+    }
+
+    // The database: exactly the installed form with its first rows.
+    EXPECT_EQ(SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::InstalledVersion),
+                                           SchemaInspector::read(QSqlDatabase::database("suite")))
+                  .join('\n')
+                  .toStdString(),
+              "");
+    EXPECT_EQ(countRows("suite", "SELECT VersaoBanco FROM configuracoes"), 143);
+    EXPECT_EQ(countRows("suite", "SELECT COUNT(*) FROM configuracoes"), 1);
+    EXPECT_EQ(countRows("suite", "SELECT COUNT(*) FROM tipos_veiculos"), 4);
+    EXPECT_EQ(countRows("suite", "SELECT COUNT(*) FROM usuarios WHERE Senha = PASSWORD('KVORT')"), 1);
+    {
+        QSqlQuery query(QSqlDatabase::database("suite"));
+        ASSERT_TRUE(query.exec("INSERT INTO anotacoes (Placa, Mensagem) VALUES ('ABC1234', 'kept')"));
+    }
+    closeConnection("suite");
+
+    // A second installation on the installed folder: the service's own message, data untouched.
+    std::tie(code, output) = runTvman({"install"}, folder.path(), port);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains(ServiceControl::ExistsText)) << output.toStdString();
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+
+    // The window follows the server through Stop, Start and Reinstall.
+    TFrmManager window(location, TFrmManager::Modo::Normal);
+    QStringList messages;
+    window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+    window.show();
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "RODANDO / RUNNING");
+    EXPECT_EQ(window.lblStatus()->palette().color(QPalette::WindowText), QColor(0x00, 0x80, 0x00));
+    EXPECT_EQ(enabledButtons(window), "btnParar");
+
+    QTest::mouseClick(window.btnParar(), Qt::LeftButton);
+    EXPECT_EQ(service.state(), ServiceControl::Stopped);
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "PARADO / STOPPED");
+    EXPECT_EQ(enabledButtons(window), "btnIniciar btnReinstalar btnRemover");
+
+    QTest::mouseClick(window.btnIniciar(), Qt::LeftButton);
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+    EXPECT_EQ(runTvman({"start"}, folder.path(), port).first, 0) << "start on a running server";
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "RODANDO / RUNNING");
+
+    // Reinstall from the stopped state (the window offers it only there): stopped again
+    // afterwards, data kept.
+    QTest::mouseClick(window.btnParar(), Qt::LeftButton);
+    window.tmrStatusTimer();
+    QTest::mouseClick(window.btnReinstalar(), Qt::LeftButton);
+    EXPECT_EQ(messages.join(QChar(10)).toStdString(), "2 Serviço re-instalado com sucesso (Service successfully reinstalled).");
+    messages.clear();
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "PARADO / STOPPED");
+    EXPECT_EQ(runTvman({"start"}, folder.path(), port).first, 0);
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+    ASSERT_EQ(login("again", port, password, "torvane").toStdString(), "");
+    EXPECT_EQ(countRows("again", "SELECT COUNT(*) FROM anotacoes WHERE Mensagem = 'kept'"), 1);
+    closeConnection("again");
+
+    // A running server is not removed from under its users.
+    EXPECT_EQ(service.remove(), ServiceControl::RunningText);
+
+    // uninstall: stopped and removed, no dialog, the program ends; the data stay.
+    std::tie(code, output) = runTvman({"uninstall"}, folder.path(), port);
+    EXPECT_EQ(code, 0) << output.toStdString();
+    EXPECT_FALSE(output.contains("tvman:")) << output.toStdString();
+    EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+    EXPECT_TRUE(service.server().isInitialized());
+    window.tmrStatusTimer();
+    EXPECT_EQ(window.lblStatus()->text().toStdString(), "NÃO INSTALADO / NOT INSTALLED");
+    EXPECT_EQ(enabledButtons(window), "btnInstalar");
+
+    // Removing it again: nothing to remove, no error anywhere.
+    std::tie(code, output) = runTvman({"uninstall"}, folder.path(), port);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(output.contains("tvman:")) << output.toStdString();
+    window.btnRemoverClick();
+    EXPECT_EQ(messages.join(QChar(10)).toStdString(), "");
+    EXPECT_EQ(runTvman({"start"}, folder.path(), port).first, 2) << "start without a service";
+
+    // Install from the window: the service comes back over the kept data and runs; the
+    // database is left as it was.
+    window.tmrStatusTimer();
+    ASSERT_EQ(enabledButtons(window), "btnInstalar");
+    QTest::mouseClick(window.btnInstalar(), Qt::LeftButton);
+    EXPECT_EQ(messages.join(QChar(10)).toStdString(), "2 Serviço instalado com sucesso (Service successfully installed).");
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+    EXPECT_TRUE(window.tmrStatus()->isActive());
+    ASSERT_EQ(login("last", port, password, "torvane").toStdString(), "");
+    EXPECT_EQ(countRows("last", "SELECT COUNT(*) FROM anotacoes WHERE Mensagem = 'kept'"), 1);
+    EXPECT_EQ(countRows("last", "SELECT COUNT(*) FROM configuracoes"), 1);
+    closeConnection("last");
+
+    std::tie(code, output) = runTvman({"uninstall", "/LANG=en_US"}, folder.path(), port);
+    EXPECT_EQ(code, 0) << output.toStdString();
+    EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+}
