@@ -99,6 +99,14 @@ int storedVersion(TestDatabase &db)
     return scalar(db, QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1")).toInt();
 }
 
+// Puts a municipality file fixture in a program folder under its real name.
+QString copyFixture(const QTemporaryDir &folder, const QString &fixture)
+{
+    const QString target = QDir(folder.path()).filePath(MunicipiosFile::fileName());
+    EXPECT_TRUE(QFile::copy(kFixtures + u'/' + fixture, target));
+    return target;
+}
+
 struct RunResult
 {
     int errorCode;
@@ -340,6 +348,51 @@ TEST(AdaptaDbInstallation, FailureInStep149LeavesTheVersionAt149)
     EXPECT_THAT(columns(db, "usuarios"), ::testing::Contains("PermissaoCancelarMovimentos"));
 }
 
+TEST(AdaptaDbInstallation, DatabaseFromVersion100GoesThroughEveryStepToTheCurrentSchema)
+{
+    TestDatabase db;
+    install(db);
+    QFile script(kFixtures + "/downgrade_143_to_100.sql");
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(script.readAll()).split(u'\n'))
+        if (!line.startsWith(QStringLiteral("--")))
+            lines << line;
+    for (const QString &statement : lines.join(u'\n').split(QStringLiteral(";\n"), Qt::SkipEmptyParts))
+        if (!statement.trimmed().isEmpty())
+            db.exec(statement);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_EQ(storedVersion(db), 100);
+    db.exec("INSERT INTO planos (Descricao, ValorMensal, Vagas, HoraEntrada, HoraSaida) VALUES ('NOITE', 100, 1, '22:00', '06:00')");
+    db.exec("INSERT INTO mensalistas_veiculos (IdMensalista, Placa) VALUES (1, 'ABC-1234'), (2, 'ABC1234')");
+    db.exec("INSERT INTO movimentos (TipoVeiculo, Placa, IndiceVeiculo, Entrada) VALUES (2, 'XYZ-9876', 7, NOW())");
+    db.exec("INSERT INTO caixa (Valor, IdUsuario, DataHora, Tipo, Descricao) VALUES (10, 1, NOW(), 1, 'PGTO MENSAL 03/2014')");
+
+    QTemporaryDir folder;
+    copyFixture(folder, "municipios.pss");
+    const RunResult result = upgrade(db, TAdaptaDB::VersaoAtual, folder.path());
+    ASSERT_EQ(result.errorCode, 0) << result.detail.toStdString();
+    EXPECT_EQ(result.steps.size(), 55);
+    EXPECT_EQ(storedVersion(db), TAdaptaDB::VersaoAtual);
+
+    const QStringList differences = SchemaInspector::differences(
+        DatabaseSchema::tables(DatabaseSchema::CurrentVersion), SchemaInspector::read(db.connection()));
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+
+    EXPECT_THAT(rows(db, "SELECT TipoPessoa, HabilitarFiscal, DescricaoOpcional, MensalistaCorPatio,"
+                         " FISC32_CodigoItemListaServico FROM configuracoes"),
+                ElementsAre("E|Y|N|2960829|1101"));
+    EXPECT_THAT(rows(db, "SELECT id, Cor, Tolerancia, PernoiteLimitar, PernoiteEntrada, HorasPernoite, HorasDiaria"
+                         " FROM tipos_veiculos WHERE id IN (1, 2) ORDER BY id"),
+                ElementsAre("1|2272170|15|Y|20:00|12|24", "2|5421664|15|Y|20:00|12|24"));
+    EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM usuarios WHERE Usuario='ADMINISTRADOR' AND Senha=PASSWORD('KVORT')").toInt(), 1);
+    EXPECT_THAT(rows(db, "SELECT IdMensalista, Placa FROM mensalistas_veiculos"), ElementsAre("2|ABC1234"));
+    EXPECT_THAT(rows(db, "SELECT NumeroCupom, Tabela, Placa FROM movimentos"), ElementsAre("7|2|XYZ9876"));
+    EXPECT_THAT(rows(db, "SELECT Tipo, FormaPgto FROM caixa"), ElementsAre("2|1"));
+    EXPECT_EQ(UpgradeSteps::typedPlanRule(UpgradeSteps::planScheduleJson("22:00", "06:00")),
+              scalar(db, "SELECT Configuracao FROM planos").toString());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Steps that convert data, each on a database at its older version.
 
@@ -447,13 +500,6 @@ void buildAtVersion132(TestDatabase &db)
             " ('9999999', 'Campinas', 'GO')");
     db.exec("CREATE TABLE fiscal (NumeroRPS varchar(15) NULL, Cidade varchar(100) NULL, CidadeIBGE varchar(30) NULL,"
             " UF varchar(2) NULL)");
-}
-
-QString copyFixture(const QTemporaryDir &folder, const QString &fixture)
-{
-    const QString target = QDir(folder.path()).filePath(MunicipiosFile::fileName());
-    EXPECT_TRUE(QFile::copy(kFixtures + u'/' + fixture, target));
-    return target;
 }
 
 } // namespace
