@@ -44,14 +44,16 @@ build() {
 }
 
 run_desk() {
-  # The desk keeps its embedded database server in the program folder: installed on the
-  # first run, started again on later ones.
-  if [[ -x "$BIN/tvman" ]] && "$BIN/tvman" --help 2>/dev/null | grep -q install; then
-    if [[ ! -d "$BIN/database/data/mysql" ]]; then
-      QT_QPA_PLATFORM=offscreen "$BIN/tvman" install
-    else
-      QT_QPA_PLATFORM=offscreen "$BIN/tvman" start
-    fi
+  # The desk keeps its embedded database server in the program folder (build/bin/database).
+  # `tvman start` starts the installed server again and ends with 2 when there is none yet;
+  # then `tvman install` installs it, starts it and creates the database with its first rows.
+  local status=0
+  "$BIN/tvman" start || status=$?
+  if ((status == 2)); then
+    QT_QPA_PLATFORM=offscreen "$BIN/tvman" install
+  elif ((status != 0)); then
+    echo "The embedded database server did not start (see $BIN/database/mariadbd.err)." >&2
+    exit "$status"
   fi
   if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display: starting the desk on a virtual X server (Xvfb)."

@@ -1,5 +1,6 @@
 #include "common/platform/service_control.h"
 #include "dbmanager/frm_manager.h"
+#include "tests/dbmanager/tvman_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,35 +22,6 @@ ServiceControl::Location locationIn(const QString &folder, int port)
     location.programFolder = folder;
     location.port = port;
     return location;
-}
-
-QString enabledButtons(const TFrmManager &window)
-{
-    QStringList names;
-    for (const QPushButton *b : {window.btnIniciar(), window.btnParar(), window.btnReinstalar(), window.btnInstalar(),
-                                 window.btnRemover()})
-        if (b->isEnabled())
-            names << b->objectName();
-    return names.join(' ');
-}
-
-// The tvman program on a folder and port, without a display; its exit code and error output.
-std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TORVANE_PROGRAM_FOLDER", folder);
-    environment.insert("TORVANE_DB_PORT", QString::number(port));
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TORVANE_BIN_DIR "/tvman"), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("tvman did not end")};
-    }
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 } // namespace

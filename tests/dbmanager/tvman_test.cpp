@@ -1,6 +1,7 @@
 #include "common/connection_defaults.h"
 #include "common/platform/service_control.h"
 #include "dbmanager/frm_manager.h"
+#include "tests/dbmanager/tvman_runner.h"
 #include "schema/database_schema.h"
 #include "schema/schema_inspector.h"
 
@@ -19,25 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TORVANE_PROGRAM_FOLDER", folder);
-    environment.insert("TORVANE_DB_PORT", QString::number(port));
-    // No display at all: the unattended actions must manage by themselves.
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TORVANE_BIN_DIR "/tvman"), arguments);
-    if (!process.waitForFinished(180000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, QStringLiteral("tvman did not end")};
-    }
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // Opens a connection as the given account; empty string when it worked, else the error.
 QString login(const QString &name, int port, const QString &password, const QString &database = QString())
@@ -65,16 +47,6 @@ void closeConnection(const QString &name)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-}
-
-QString enabledButtons(const TFrmManager &window)
-{
-    QStringList names;
-    for (const QPushButton *b : {window.btnIniciar(), window.btnParar(), window.btnReinstalar(), window.btnInstalar(),
-                                 window.btnRemover()})
-        if (b->isEnabled())
-            names << b->objectName();
-    return names.join(' ');
 }
 
 int countRows(const QString &connection, const QString &sql)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dbmanager/frm_manager.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+
+#include <string>
+#include <utility>
+
+// Runs the tvman program on a program folder and port with no display at all (the unattended
+// actions must manage by themselves); its exit code and error output, -1 when it hung.
+inline std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TORVANE_PROGRAM_FOLDER", folder);
+    environment.insert("TORVANE_DB_PORT", QString::number(port));
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TORVANE_BIN_DIR "/tvman"), arguments);
+    if (!process.waitForFinished(180000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("tvman did not end")};
+    }
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The object names of the window's enabled buttons, in their order.
+inline std::string enabledButtons(const TFrmManager &window)
+{
+    QStringList names;
+    for (const QPushButton *b : {window.btnIniciar(), window.btnParar(), window.btnReinstalar(), window.btnInstalar(),
+                                 window.btnRemover()})
+        if (b->isEnabled())
+            names << b->objectName();
+    return names.join(' ').toStdString();
+}
