@@ -104,8 +104,9 @@ QString SomenteDigitos(const QString &texto)
 QString TextoCodigoBarras(const QString &texto)
 {
     static const QString code39 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*");
-    QString result = RemoveAcentos(texto).toUpper();
+    QString result = RemoveAcentos(texto);
     for (QChar &c : result) {
+        c = c.toUpper(); // character by character: "ß" stays one character
         const qsizetype position = code39.indexOf(c);
         if (position >= 0)
             c = QChar(char16_t(192 + position));

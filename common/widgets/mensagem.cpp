@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 T_Mensagem::T_Mensagem()
 {
     m_btnOk = addButton(QStringLiteral("btnOk"));
@@ -20,7 +22,14 @@ T_Mensagem *T_Mensagem::instancia()
 
 int T_Mensagem::exibir(int tipo, const QString &titulo, const QString &texto, QWidget *parent)
 {
+    // A message raised while the shared one is open (by a timer, say) gets a window of its
+    // own instead of taking over the open one.
     T_Mensagem *dialog = instancia();
+    std::unique_ptr<T_Mensagem> nested;
+    if (dialog->isVisible()) {
+        nested.reset(new T_Mensagem());
+        dialog = nested.get();
+    }
     dialog->setKind(tipo);
     dialog->setTitle(titulo);
     dialog->setText(texto);

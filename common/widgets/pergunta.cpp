@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 T_Pergunta::T_Pergunta()
 {
     m_btnNao = addButton(QStringLiteral("btnNao"));
@@ -22,7 +24,13 @@ T_Pergunta *T_Pergunta::instancia()
 
 int T_Pergunta::exibir(const QString &titulo, const QString &texto, QWidget *parent)
 {
+    // A question raised while the shared one is open gets a window of its own.
     T_Pergunta *dialog = instancia();
+    std::unique_ptr<T_Pergunta> nested;
+    if (dialog->isVisible()) {
+        nested.reset(new T_Pergunta());
+        dialog = nested.get();
+    }
     dialog->setTitle(titulo);
     dialog->setText(texto);
     return dialog->execOver(parent);

@@ -21,6 +21,7 @@ TEST(NumberFunctions, DisplayedAmountsToMoney)
         {"R$ 1.234,50", 123450}, {"1.234,50", 123450}, {"12,5", 1250},
         {"0,00", 0},             {"-3,10", -310},      {"1.234.567,89", 123456789},
         {"15", 1500},            {" 7,25 ", 725},
+        {"12.5", 12500}, // a point is a thousands separator, never a decimal one
     };
     for (const auto &c : cases)
         EXPECT_EQ(TextoParaMoeda(QString::fromUtf8(c.text)), Money::fromCents(c.cents)) << c.text;

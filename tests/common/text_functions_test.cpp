@@ -77,6 +77,7 @@ TEST(TextFunctions, BarcodeTextMapsCode39Characters)
     EXPECT_EQ(text[5].unicode(), 192 + 12); // "ç" -> "C"
     EXPECT_EQ(text[6].unicode(), 0xE4);
     EXPECT_EQ(TextoCodigoBarras(q("0")), QString(QChar(0xC0)));
+    EXPECT_EQ(TextoCodigoBarras(q("ß")), q("ß"));
     EXPECT_EQ(TextoCodigoBarras(q("Z")), QString(QChar(0xC0 + 35)));
 }
 

@@ -213,3 +213,25 @@ TEST(MemoFunctions, CaretLineAndColumnAreZeroBased)
     EXPECT_EQ(LinhaMemo(&memo), 3);
     EXPECT_EQ(ColunaMemo(&memo), 6);
 }
+
+// A message raised while the shared one is open (a timer's error, say) opens a window of its
+// own and leaves the open one as it was.
+TEST(T_Mensagem, AMessageWhileOneIsOpenGetsItsOwnWindow)
+{
+    T_Mensagem *shared = T_Mensagem::instancia();
+    int nestedResult = -1;
+    whileShown(shared, [&nestedResult](QDialog *outer) {
+        QTimer::singleShot(0, [outer] {
+            QWidget *inner = QApplication::activeModalWidget();
+            ASSERT_NE(inner, outer);
+            EXPECT_EQ(inner->findChild<QLabel *>("Texto")->text(), "Segunda");
+            EXPECT_EQ(label(outer, "Texto")->text(), "Primeira");
+            QTest::keyClick(inner->focusWidget(), Qt::Key_Return);
+        });
+        nestedResult = T_Mensagem::exibir(0, "ERRO", "Segunda");
+        EXPECT_EQ(label(outer, "Texto")->text(), "Primeira");
+        pressOnFocus(outer, Qt::Key_Escape);
+    });
+    EXPECT_EQ(T_Mensagem::exibir(2, "AVISO", "Primeira"), QDialog::Rejected);
+    EXPECT_EQ(nestedResult, QDialog::Accepted);
+}
