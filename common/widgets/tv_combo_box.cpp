@@ -1,5 +1,6 @@
 #include "common/widgets/tv_combo_box.h"
 
+#include <QChildEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -14,20 +15,34 @@ void TTVComboBox::setPlaceholder(const QString &text)
     if (text == m_placeholder)
         return;
     m_placeholder = text;
-    if (lineEdit())
-        lineEdit()->setPlaceholderText(text);
+    applyToLineEdit();
     update();
 }
 
 void TTVComboBox::setPlaceholderColor(const QColor &color)
 {
     m_placeholderColor = color;
-    if (lineEdit()) {
-        QPalette colors = lineEdit()->palette();
-        colors.setColor(QPalette::PlaceholderText, color);
-        lineEdit()->setPalette(colors);
-    }
+    applyToLineEdit();
     update();
+}
+
+void TTVComboBox::applyToLineEdit()
+{
+    QLineEdit *edit = lineEdit();
+    if (!edit)
+        return;
+    edit->setPlaceholderText(m_placeholder);
+    QPalette colors = edit->palette();
+    colors.setColor(QPalette::PlaceholderText, m_placeholderColor);
+    edit->setPalette(colors);
+}
+
+void TTVComboBox::childEvent(QChildEvent *event)
+{
+    QComboBox::childEvent(event);
+    // The line edit of setEditable(true) is complete by the time it is polished.
+    if (event->polished() && qobject_cast<QLineEdit *>(event->child()))
+        applyToLineEdit();
 }
 
 void TTVComboBox::limpa()

@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 // The desk's drop-down list with a grey hint drawn exactly when its current text is empty
-// (no item selected, or an item without text).
+// (no item selected, or an item without text; in an editable box, no text typed).
 class TTVComboBox : public QComboBox
 {
     Q_OBJECT
@@ -24,8 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
+    // An editable box shows its text in a line edit, which then carries the hint.
+    void applyToLineEdit();
+
     QString m_placeholder;
     QColor m_placeholderColor;
 };

@@ -1,6 +1,7 @@
 #include "common/widgets/tv_combo_box.h"
 #include "tests/widgets/hint_pixels.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,4 +39,25 @@ TEST(TTVComboBox, HintShowsExactlyWhileNothingIsChosen)
     EXPECT_GT(hintPixels(&box), before);
     box.setPlaceholder(QString());
     EXPECT_EQ(hintPixels(&box), 0);
+}
+
+TEST(TTVComboBox, EditableBoxShowsTheHintWhileNothingIsTyped)
+{
+    TTVComboBox box;
+    box.setPlaceholderColor(HintColor);
+    box.setPlaceholder(QStringLiteral("BUSCA"));
+    box.setEditable(true); // after the hint was set
+    box.addItems({QStringLiteral("CARRO"), QStringLiteral("MOTO")});
+    box.resize(300, 40);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.limpa();
+    ASSERT_NE(box.lineEdit(), nullptr);
+    EXPECT_EQ(box.lineEdit()->placeholderText(), "BUSCA");
+    EXPECT_GT(hintPixels(&box), 20);
+    box.lineEdit()->setFocus();
+    QTest::keyClicks(box.lineEdit(), QStringLiteral("CA"));
+    EXPECT_EQ(hintPixels(&box), 0);
+    box.limpa();
+    EXPECT_GT(hintPixels(&box), 20);
 }
