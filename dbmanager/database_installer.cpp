@@ -1,5 +1,6 @@
 #include "dbmanager/database_installer.h"
 
+#include "common/config_ini.h"
 #include "common/connection_defaults.h"
 #include "common/system_functions.h"
 #include "schema/database_schema.h"
@@ -91,8 +92,15 @@ bool run(const QSqlDatabase &db, const QString &sql, QString *error)
 
 } // namespace
 
-DatabaseInstaller::DatabaseInstaller(const ServiceControl::Location &location) : m_location(location)
+DatabaseInstaller::DatabaseInstaller(const ServiceControl::Location &location)
+    : m_location(location), m_senha(senhaRoot(location.programFolder))
 {
+}
+
+QString DatabaseInstaller::senhaRoot(const QString &programFolder)
+{
+    const QString configured = ConfigIni(programFolder).read().password;
+    return configured.isEmpty() ? QString::fromLatin1(ConnectionDefaults::Password) : configured;
 }
 
 QString DatabaseInstaller::markerFile() const
@@ -126,7 +134,7 @@ bool DatabaseInstaller::criaBanco(QString *error)
     }
     marker.close();
 
-    const QString password = QString::fromLatin1(ConnectionDefaults::Password);
+    const QString &password = m_senha;
     {
         ScopedConnection admin(QStringLiteral("tvman_install_admin"), m_location.port, QString(), QStringLiteral("mysql"));
         if (!admin.open(error) || !run(admin.database(), "CREATE DATABASE IF NOT EXISTS `" + DatabaseName + "`;", error)
@@ -184,7 +192,7 @@ bool DatabaseInstaller::criaContas(const QString &connectionName, QString *error
             *error = hashQuery.lastError().text();
         return false;
     }
-    hashQuery.addBindValue(QString::fromLatin1(ConnectionDefaults::Password));
+    hashQuery.addBindValue(m_senha);
     if (!hashQuery.exec() || !hashQuery.next()) {
         if (error)
             *error = hashQuery.lastError().text();

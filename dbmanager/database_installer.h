@@ -26,6 +26,10 @@ public:
     // a database of unknown completeness, which is kept as it is.
     bool criacaoInterrompida() const;
 
+    // The password the root account gets: PASS of the program folder's CONFIG.ini, so that the
+    // desks and the server agree, or the suite's default password when the file gives none.
+    static QString senhaRoot(const QString &programFolder);
+
     // Accounts that are kept besides 'root'@'%': the server's own locked system account
     // (it owns the system views and cannot log in).
     static bool contaDoSistema(const QString &user, const QString &host);
@@ -35,4 +39,5 @@ private:
     QString markerFile() const;
 
     ServiceControl::Location m_location;
+    QString m_senha;
 };

@@ -1,4 +1,6 @@
 #include "common/platform/service_control.h"
+#include "common/connection_defaults.h"
+#include "dbmanager/database_installer.h"
 #include "dbmanager/frm_manager.h"
 #include "tests/dbmanager/tvman_runner.h"
 
@@ -154,4 +156,22 @@ TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
     EXPECT_EQ(lostMessages.join(QChar(10)).toStdString(), "0 Computador não localizado (computer not found)");
     EXPECT_FALSE(lost.tmrStatus()->isActive());
     EXPECT_EQ(lost.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
+}
+
+TEST(DatabaseInstaller, RootPasswordIsTheDesksSetting)
+{
+    QTemporaryDir folder;
+    const auto writeConfig = [&](const QByteArray &text) {
+        QFile config(folder.path() + "/CONFIG.ini");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(text);
+    };
+    const std::string suite = ConnectionDefaults::Password;
+    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "no CONFIG.ini";
+    writeConfig("[DB]\nHOST=localhost\nPORT=6306\n");
+    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "no PASS";
+    writeConfig("[DB]\nPASS=\n");
+    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "empty PASS";
+    writeConfig("[DB]\nPASS=outra-senha\n");
+    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), "outra-senha");
 }
