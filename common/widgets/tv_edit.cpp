@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -123,11 +124,29 @@ void TTVEdit::contextMenuEvent(QContextMenuEvent *event)
     }
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        paste->disconnect();
-        connect(paste, &QAction::triggered, this, &TTVEdit::pasteFiltered);
+    // The standard menu's paste action, known by its caption (Qt 6.4 gives it no name).
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(u'\t', 0, 0) == pasteCaption) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &TTVEdit::pasteFiltered);
+        }
     }
     menu->popup(event->globalPos());
+}
+
+void TTVEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection on X11; that text is filtered like any other.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!m_allowSpecialChars && event->button() == Qt::MiddleButton && clipboard->supportsSelection()
+        && !isReadOnly()) {
+        insert(filtra(clipboard->text(QClipboard::Selection)));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TTVEdit::pasteFiltered()

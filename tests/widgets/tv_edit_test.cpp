@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -129,6 +131,24 @@ TEST_F(TTVEditTest, PastedAndComposedTextIsFiltered)
     composed.setCommitString(QStringLiteral("ção"));
     QApplication::sendEvent(&edit, &composed);
     EXPECT_EQ(edit.text(), "ABC1ECAO");
+}
+
+TEST_F(TTVEditTest, PasteFromTheContextMenuIsFiltered)
+{
+    QApplication::clipboard()->setText(QStringLiteral("xyz-9 ü"));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&edit, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(edit.text(), "XYZ9");
 }
 
 TEST_F(TTVEditTest, HintShowsExactlyWhileTheTextIsEmpty)
