@@ -1,6 +1,7 @@
 #include "common/money.h"
 
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -192,4 +193,16 @@ QString Money::toString() const
     }
     grouped += u',' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     return allCents < 0 ? u'-' + grouped : grouped;
+}
+
+std::ostream &operator<<(std::ostream &stream, const Money &value)
+{
+    return stream << value.toSqlText().toStdString();
+}
+
+QDebug operator<<(QDebug debug, const Money &value)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "Money(" << value.toSqlText() << ')';
+    return debug;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDebug>
 #include <QMetaType>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
 
 #include <compare>
+#include <iosfwd>
 #include <cstdint>
 #include <optional>
 
@@ -22,6 +24,7 @@ public:
     static constexpr Money fromTenThousandths(qint64 value) { return Money(value); }
     static constexpr Money fromUnits(qint64 units) { return Money(units * Scale); }
     static constexpr Money fromCents(qint64 cents) { return Money(cents * (Scale / 100)); }
+    // The two parts add up: (10, 50) is 10,50 and (-10, -50) is -10,50.
     static constexpr Money fromUnitsAndCents(qint64 units, qint64 cents)
     {
         return Money(units * Scale + cents * (Scale / 100));
@@ -90,3 +93,7 @@ private:
 };
 
 Q_DECLARE_METATYPE(Money)
+
+// The SQL text of the amount ("12.50"), for test failure messages and debug output.
+std::ostream &operator<<(std::ostream &stream, const Money &value);
+QDebug operator<<(QDebug debug, const Money &value);
