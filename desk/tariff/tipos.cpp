@@ -218,6 +218,28 @@ std::optional<int> LerMinutosDoDia(std::string_view texto)
     return hora * 60 + minuto;
 }
 
+std::optional<THora> HoraDaColuna(std::string_view texto)
+{
+    const std::size_t doisPontos = texto.find(':');
+    if (doisPontos == std::string_view::npos)
+        return std::nullopt;
+    const auto numero = [](std::string_view parte) -> std::optional<int> {
+        while (!parte.empty() && parte.front() == ' ')
+            parte.remove_prefix(1);
+        while (!parte.empty() && parte.back() == ' ')
+            parte.remove_suffix(1);
+        int valor;
+        if (parte.empty() || parte.size() > 2 || !Digitos(parte, 0, parte.size(), valor))
+            return std::nullopt;
+        return valor;
+    };
+    const auto hora = numero(texto.substr(0, doisPontos));
+    const auto minuto = numero(texto.substr(doisPontos + 1));
+    if (!hora || !minuto || *hora > 23 || *minuto > 59)
+        return std::nullopt;
+    return CodificarHora(*hora, *minuto);
+}
+
 std::string FormatarHora(THora valor)
 {
     char texto[16];

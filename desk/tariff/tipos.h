@@ -74,6 +74,9 @@ constexpr THora CodificarHora(int hora, int minuto, int segundo = 0, int milisse
 // "h:mm" or "hh:mm" with hours 0-23 and minutes 0-59, as minutes since midnight; nothing otherwise.
 // The same reading serves the tariff table's window columns and the slots of plan rules.
 std::optional<int> LerMinutosDoDia(std::string_view texto);
+// A tariff table's window column ("20:00"): hours before the colon, minutes after it, seconds
+// zero. Nothing when the text is not two numbers around a colon or not a time of day.
+std::optional<THora> HoraDaColuna(std::string_view texto);
 // "hh:mm" of a non-negative time of day (seconds are dropped).
 std::string FormatarHora(THora valor);
 

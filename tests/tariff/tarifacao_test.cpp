@@ -124,6 +124,12 @@ TEST(TarifacaoAuxiliares, FormatsMinutesWindowsAndTimesOfDay)
 
     EXPECT_EQ(TTarifacao::HoraDoDia(Dh("2026-01-05 13:45:30")), tarifa::CodificarHora(13, 45, 30));
     EXPECT_EQ(TTarifacao::HoraDoDia(Dh("1899-12-29 23:00:00")), H(23, 0)); // before the epoch
+    EXPECT_EQ(tarifa::HoraDaColuna("20:00"), H(20, 0));
+    EXPECT_EQ(tarifa::HoraDaColuna("00:00"), 0);
+    EXPECT_EQ(tarifa::HoraDaColuna("6:5"), H(6, 5));
+    EXPECT_EQ(tarifa::HoraDaColuna("24:00"), std::nullopt);
+    EXPECT_EQ(tarifa::HoraDaColuna(""), std::nullopt);
+    EXPECT_EQ(tarifa::HoraDaColuna("2000"), std::nullopt);
     EXPECT_EQ(tarifa::DiaDaSemana(Dh("2026-01-05 10:00:00")), 1);
     EXPECT_EQ(tarifa::DiaDaSemana(Dh("2026-01-04 23:59:59")), 0);
 }
