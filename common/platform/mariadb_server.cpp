@@ -109,6 +109,9 @@ bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServ
         "character-set-server=latin1",
         "collation-server=latin1_swedish_ci",
         "sql_mode=NO_ENGINE_SUBSTITUTION",
+        // Table names compared without regard to case, as on the Windows servers the suite's
+        // statements were written for ("FROM Planos" reads the table planos).
+        "lower_case_table_names=1",
         "skip-name-resolve",
     };
     lines += extraServerLines;

@@ -4,6 +4,7 @@
 #include "schema/sql_statement.h"
 #include "tests/support/test_server.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -162,6 +163,18 @@ TEST(DatabaseSchema, FormsDifferOnlyInTheColumnsOfTheUpgradeSteps)
     EXPECT_EQ(joined(onlyInstalled), joined({"usuarios.PermissaoApagarVeiculos", "usuarios.PermissaoGerarRPS",
                                              "usuarios.PermissaoTransmissaoArquivo"}));
     EXPECT_TRUE(DatabaseSchema::tables(154).isEmpty());
+}
+
+TEST(DatabaseSchema, TableNamesAreReadWithoutRegardToCase)
+{
+    // The suite's statements name some tables with a capital ("FROM Planos").
+    TestDatabase db;
+    run(db, DatabaseSchema::installationStatements());
+    QSqlQuery query(db.connection());
+    ASSERT_TRUE(query.exec("INSERT INTO planos (Descricao, ValorMensal) VALUES ('MENSAL', 100)"));
+    ASSERT_TRUE(query.exec("SELECT ValorMensal FROM Planos WHERE id=1 LIMIT 1")) << query.lastError().text().toStdString();
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 100);
 }
 
 TEST(DatabaseSchema, FirstRowsOfANewDatabase)
