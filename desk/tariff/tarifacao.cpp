@@ -277,14 +277,14 @@ TIntervalos MinutosCobertos(const TRegraPlano& regra, const TTarifacaoDados& dad
         permitidos[0].inicio = std::clamp<std::int64_t>(DivPiso(inicioCobertura, kMsPorMinuto) + 1 - inicio, 0, minutos);
     if (regra.Tipo() == TRegraPlano::TTipo::DiasAlternados) {
         // A day must lie between the previous use and the minute, in either direction.
-        const Largo ultimo = dados.UltimoUsoMensalista;
-        const Largo antes = ultimo - tarifa::kMsPorDia; // minutes starting at or before this
-        const Largo depois = ultimo + tarifa::kMsPorDia; // minutes starting at or after this
-        const auto limitar = [&](Largo valor) {
-            return static_cast<std::int64_t>(std::clamp<Largo>(valor - inicio, 0, minutos));
+        const auto piso = [](Largo a) { return a >= 0 ? a / kMsPorMinuto : -((-a + kMsPorMinuto - 1) / kMsPorMinuto); };
+        const auto limitar = [&](Largo minuto) {
+            return static_cast<std::int64_t>(std::clamp<Largo>(minuto - inicio, 0, minutos));
         };
-        const Largo ultimoAntes = antes >= 0 ? antes / kMsPorMinuto : -((-antes + kMsPorMinuto - 1) / kMsPorMinuto);
-        const Largo primeiroDepois = depois >= 0 ? (depois + kMsPorMinuto - 1) / kMsPorMinuto : -((-depois) / kMsPorMinuto);
+        const Largo ultimo = dados.UltimoUsoMensalista;
+        // Minutes that start a day or more before the last use, or a day or more after it.
+        const Largo ultimoAntes = piso(ultimo - tarifa::kMsPorDia);
+        const Largo primeiroDepois = -piso(-(ultimo + tarifa::kMsPorDia)); // rounded up
         TIntervalos alternados;
         AcrescentarIntervalo(alternados, 0, limitar(ultimoAntes + 1));
         AcrescentarIntervalo(alternados, limitar(primeiroDepois), minutos);
