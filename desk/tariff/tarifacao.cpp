@@ -230,8 +230,9 @@ struct TCalculo {
         return mapa.LivresNoPadrao(inicio, TodosOsDias(janela));
     }
 
-    // A window-priced block (overnight window or a shift): when one block price per run is not
-    // dearer than the classic price of all those minutes, the block takes them.
+    // A window-priced block (overnight window or a shift): when the block price is not dearer than
+    // the classic price of all the free minutes in the window, the blocks take them, one price
+    // per run of minutes (each night or shift).
     void BlocoDeJanela(THora a, THora b, Moeda preco, std::int64_t& contagem)
     {
         const TIntervalos minutos = MinutosNaJanela(a, b);
