@@ -54,8 +54,12 @@ bool ExecutaEEspera(const QString &arquivo, const QStringList &parametros,
     process.start(arquivo, parametros);
     if (!process.waitForStarted(-1))
         return false;
-    while (!process.waitForFinished(100))
+    // The end may also be noticed while events are processed; the state tells either way.
+    while (process.state() != QProcess::NotRunning) {
+        if (process.waitForFinished(100))
+            break;
         QCoreApplication::processEvents();
+    }
     if (codigoSaida && process.exitStatus() == QProcess::NormalExit)
         *codigoSaida = process.exitCode();
     return true;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,18 @@ TEST(SystemFunctions, RunAndWaitGivesExitCodeAndKeepsEventsFlowing)
 
     EXPECT_FALSE(ExecutaEEspera(QStringLiteral("/nonexistent/program"), {}, QString(), &code));
     EXPECT_EQ(code, -1);
+}
+
+// The program may end while the events are processed (here inside a nested wait); the wait
+// still returns.
+TEST(SystemFunctions, RunAndWaitReturnsWhenTheEndIsSeenBetweenSteps)
+{
+    QTimer::singleShot(20, [] { QTest::qWait(400); });
+    int code = -1;
+    EXPECT_TRUE(ExecutaEEspera(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), QStringLiteral("sleep 0.15; exit 4")}, QString(),
+                               &code));
+    EXPECT_EQ(code, 4);
 }
 
 // Arguments reach the program as they are: nothing in them is read by a shell.
