@@ -80,7 +80,10 @@ void TitledDialog::setTitle(const QString &title)
 
 void TitledDialog::setText(const QString &text)
 {
-    m_text->setText(text);
+    // Texts written for Windows end their lines with "\r\n".
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_text->setText(lines);
 }
 
 int TitledDialog::execOver(QWidget *parent)

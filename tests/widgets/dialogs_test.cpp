@@ -91,6 +91,15 @@ TEST(T_Mensagem, WarningKindIsAmberWithBlackTitleAndEscCancels)
     EXPECT_EQ(T_Mensagem::exibir(2, "AVISO", "Texto"), QDialog::Rejected);
 }
 
+TEST(T_Mensagem, WindowsLineBreaksBecomeLineBreaks)
+{
+    whileShown(T_Mensagem::instancia(), [](QDialog *shown) {
+        EXPECT_EQ(label(shown, "Texto")->text(), "Primeira linha\nSegunda linha");
+        shown->accept();
+    });
+    T_Mensagem::exibir(2, "AVISO", "Primeira linha\r\nSegunda linha");
+}
+
 TEST(T_Mensagem, OneInstanceIsReusedAndADoubleClickOnTheTitleCloses)
 {
     T_Mensagem *first = T_Mensagem::instancia();
