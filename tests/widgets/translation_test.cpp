@@ -4,6 +4,9 @@
 #include "common/translation.h"
 #include "common/widgets/pergunta.h"
 
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,17 @@ TEST_F(Translation, AngolanCatalogue)
     EXPECT_EQ(TFormasPgtoModel::nome(1), "Dinheiro");
     EXPECT_EQ(T_Pergunta::instancia()->btnSim()->text(), "&SIM");
     EXPECT_EQ(NomeMes(3), QStringLiteral("Março"));
+}
+
+// Qt's own texts (the edit fields' context menu, for one) follow the language too.
+TEST_F(Translation, QtsOwnTextsFollowTheLanguage)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_pt_BR.qm"))
+        GTEST_SKIP() << "Qt's catalogues (qt6-translations-l10n) are not installed";
+    InstalaTraducao(QStringLiteral("pt_BR"));
+    EXPECT_EQ(QLineEdit::tr("&Paste").remove(u'&'), "Colar");
+    InstalaTraducao(QStringLiteral("en_US"));
+    EXPECT_EQ(QLineEdit::tr("&Paste"), "&Paste");
 }
 
 TEST_F(Translation, UnknownLanguagesKeepBrazilianPortuguese)
