@@ -1,6 +1,6 @@
 #include "common/widgets/mensagem.h"
 
-#include "common/widgets/single_instance.h"
+#include "common/widgets/shared_window.h"
 
 #include <QPushButton>
 
@@ -22,14 +22,8 @@ T_Mensagem *T_Mensagem::instancia()
 
 int T_Mensagem::exibir(int tipo, const QString &titulo, const QString &texto, QWidget *parent)
 {
-    // A message raised while the shared one is open (by a timer, say) gets a window of its
-    // own instead of taking over the open one.
-    T_Mensagem *dialog = instancia();
-    std::unique_ptr<T_Mensagem> nested;
-    if (dialog->isVisible()) {
-        nested.reset(new T_Mensagem());
-        dialog = nested.get();
-    }
+    std::unique_ptr<T_Mensagem> extra;
+    T_Mensagem *dialog = freeInstance(instancia(), extra, [] { return new T_Mensagem(); });
     dialog->setKind(tipo);
     dialog->setTitle(titulo);
     dialog->setText(texto);

@@ -1,6 +1,6 @@
 #include "common/widgets/pergunta.h"
 
-#include "common/widgets/single_instance.h"
+#include "common/widgets/shared_window.h"
 
 #include <QPushButton>
 
@@ -24,13 +24,8 @@ T_Pergunta *T_Pergunta::instancia()
 
 int T_Pergunta::exibir(const QString &titulo, const QString &texto, QWidget *parent)
 {
-    // A question raised while the shared one is open gets a window of its own.
-    T_Pergunta *dialog = instancia();
-    std::unique_ptr<T_Pergunta> nested;
-    if (dialog->isVisible()) {
-        nested.reset(new T_Pergunta());
-        dialog = nested.get();
-    }
+    std::unique_ptr<T_Pergunta> extra;
+    T_Pergunta *dialog = freeInstance(instancia(), extra, [] { return new T_Pergunta(); });
     dialog->setTitle(titulo);
     dialog->setText(texto);
     return dialog->execOver(parent);

@@ -1,6 +1,6 @@
 #include "common/widgets/progresso.h"
 
-#include "common/widgets/single_instance.h"
+#include "common/widgets/shared_window.h"
 
 #include <QProgressBar>
 #include <QVBoxLayout>
