@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -428,6 +429,33 @@ TEST(TarifacaoBordas, TableWithoutFurtherUnitsFailsAndKeepsWhatWasSet)
     EXPECT_EQ(p.resultado.UltimoMinutoMensalista, Dh("2026-01-05 08:30:00"));
     EXPECT_EQ(p.resultado.MinutosMensalista, 0);
     EXPECT_EQ(p.resultado.Permanencia, "");
+}
+
+TEST(TarifacaoBordas, AmountsAndStaysBeyondRangeFailCleanly)
+{
+    // Far beyond any real table: the engine reports instead of wrapping around.
+    TTarifacaoDados d;
+    d.ValorHora = R("1");
+    d.ValorHoraAdicional = std::numeric_limits<Moeda>::max() / 1000;
+    TTarifacaoResultado r;
+    try {
+        TTarifacao().Calcular(r, d, Dh("2027-01-05 08:00:00"), Dh("2026-01-05 08:00:00"));
+        ADD_FAILURE() << "no error";
+    } catch (const TErroTarifacao& e) {
+        EXPECT_STREQ(e.what(), "AMOUNT OUT OF RANGE");
+    }
+    try {
+        TTarifacao().Calcular(r, TabelaHoraDiaria(), Dh("9999-12-31 23:59:00"), Dh("0001-01-01 00:00:00"));
+        ADD_FAILURE() << "no error";
+    } catch (const TErroTarifacao& e) {
+        EXPECT_STREQ(e.what(), "STAY TOO LONG");
+    }
+    // A long stay without daily rates is priced in the same time as a short one.
+    TTarifacaoResultado longa;
+    TTarifacaoDados noites = TabelaPernoite();
+    noites.ValorDiaria = 0;
+    TTarifacao().Calcular(longa, noites, Dh("3026-01-05 08:00:00"), Dh("2026-01-05 08:00:00"));
+    EXPECT_EQ(longa.Pernoites, 365242); // the nights of 1,000 years
 }
 
 TEST(TarifacaoBordas, SubscriberDiscountNeedsAPostingWhenConfigured)
