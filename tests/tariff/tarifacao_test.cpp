@@ -450,7 +450,7 @@ TEST(TarifacaoBordas, AmountsAndStaysBeyondRangeFailCleanly)
     } catch (const TErroTarifacao& e) {
         EXPECT_STREQ(e.what(), "STAY TOO LONG");
     }
-    // A long stay without daily rates is priced in the same time as a short one.
+    // A stay of 1,000 years without daily rates: every night is an overnight.
     TTarifacaoResultado longa;
     TTarifacaoDados noites = TabelaPernoite();
     noites.ValorDiaria = 0;
