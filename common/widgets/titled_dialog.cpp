@@ -5,7 +5,7 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -89,16 +89,18 @@ void TitledDialog::setText(const QString &text)
 int TitledDialog::execOver(QWidget *parent)
 {
     adjustSize();
+    // Without a parent the dialog stays over the active window (a full-screen desk, say).
+    QWidget *over = parent ? parent->window() : QApplication::activeWindow();
+    if (over == this || (over && !over->isVisible()))
+        over = nullptr;
+    winId();
+    if (windowHandle())
+        windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
     QRect area;
-    if (parent && parent->window()->isVisible()) {
-        QWidget *over = parent->window();
+    if (over)
         area = over->frameGeometry();
-        winId();
-        if (windowHandle() && over->windowHandle())
-            windowHandle()->setTransientParent(over->windowHandle());
-    } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    }
     if (area.isValid())
         move(area.center() - rect().center());
     return exec();

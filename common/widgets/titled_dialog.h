@@ -25,8 +25,8 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QLabel *textLabel() const { return m_text; }
 
-    // Shows the dialog modally over `parent`'s window (the screen's centre without one) and
-    // returns its result.
+    // Shows the dialog modally, centred over `parent`'s window, or without a parent over the
+    // active window (the screen's centre when there is none), and returns its result.
     int execOver(QWidget *parent);
 
 protected:

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -107,8 +108,14 @@ TEST(T_Mensagem, OneInstanceIsReusedAndADoubleClickOnTheTitleCloses)
     QWidget parentWindow;
     parentWindow.resize(800, 600);
     parentWindow.show();
-    whileShown(first, [](QDialog *shown) {
+    parentWindow.move(100, 50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parentWindow));
+    whileShown(first, [&parentWindow](QDialog *shown) {
         EXPECT_EQ(label(shown, "Texto")->text(), "Outro texto");
+        // Over the parent: centred on it and kept above it.
+        EXPECT_LE((shown->frameGeometry().center() - parentWindow.frameGeometry().center())
+                      .manhattanLength(), 2);
+        EXPECT_EQ(shown->windowHandle()->transientParent(), parentWindow.windowHandle());
         QTest::mouseDClick(label(shown, "Titulo"), Qt::LeftButton);
     });
     EXPECT_EQ(T_Mensagem::exibir(1, "TÍTULO", "Outro texto", &parentWindow), QDialog::Rejected);
