@@ -87,6 +87,19 @@ void TAdaptaDB::run()
         // would refuse those statements instead.
         session.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
 
+        // Desks that log in at the same moment take turns: the second one waits here and
+        // then finds the version the first one left. The lock is named after the database and
+        // goes with the connection.
+        QSqlQuery lock(db);
+        lock.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT(?, DATABASE()), ?)"));
+        lock.addBindValue(QStringLiteral("TAdaptaDB."));
+        lock.addBindValue(m_lockWaitSeconds);
+        if (!lock.exec() || !lock.next() || lock.value(0).toInt() != 1)
+            throw UpgradeError(QStringLiteral("Another desk is still upgrading the database (lock not obtained in %1 s) %2")
+                                   .arg(m_lockWaitSeconds)
+                                   .arg(lock.lastError().text())
+                                   .toStdString());
+
         QSqlQuery version = session.select(QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1"));
         if (version.next())
             v = version.value(0).toInt();

@@ -69,6 +69,8 @@ public:
     // Runs the steps only up to (not including) `version`; the default runs them all. Lets a
     // caller take a database one step at a time.
     void setStopVersion(int version) { m_stopVersion = version; }
+    // How long a run waits for another desk's run on the same database to end.
+    void setLockWaitSeconds(int seconds) { m_lockWaitSeconds = seconds; }
 
 private:
     void run();
@@ -80,6 +82,7 @@ private:
     int m_startVersion = 0;
     int m_finalVersion = 0;
     int m_stopVersion = VersaoAtual;
+    int m_lockWaitSeconds = 600;
     int m_failedStep = 0;
     QString m_errorDetail;
     bool m_municipiosFileMissing = false;

@@ -204,6 +204,31 @@ TEST(AdaptaDbRun, ConnectionThatCannotOpenGivesCodeTwo)
     QSqlDatabase::removeDatabase("adapta-unreachable");
 }
 
+TEST(AdaptaDbRun, WaitsForAnotherDeskUpgradingTheSameDatabase)
+{
+    TestDatabase db;
+    db.exec("CREATE TABLE configuracoes (VersaoBanco int(11) NULL)");
+    db.exec("INSERT INTO configuracoes VALUES (148)");
+    QSqlDatabase otherDesk = db.connection("adapta-other-desk");
+    QSqlQuery lock(otherDesk);
+    ASSERT_TRUE(lock.exec("SELECT GET_LOCK(CONCAT('TAdaptaDB.', DATABASE()), 0)") && lock.next() && lock.value(0).toInt() == 1);
+    {
+        TAdaptaDB adapta(db.connection(), kFixtures);
+        adapta.setLockWaitSeconds(1);
+        adapta.Execute();
+        EXPECT_EQ(adapta.errorCode(), TAdaptaDB::ErroPasso);
+        EXPECT_TRUE(adapta.stepsRun().isEmpty());
+    }
+    EXPECT_EQ(storedVersion(db), 148);
+
+    ASSERT_TRUE(lock.exec("SELECT RELEASE_LOCK(CONCAT('TAdaptaDB.', DATABASE()))"));
+    TAdaptaDB adapta(db.connection(), kFixtures);
+    adapta.setStopVersion(149);
+    adapta.Execute();
+    EXPECT_EQ(adapta.errorCode(), 0) << adapta.errorDetail().toStdString();
+    EXPECT_EQ(storedVersion(db), 149);
+}
+
 namespace {
 
 // The tables that steps 150 to 154 touch, as they stand at version 150.
