@@ -2,6 +2,8 @@
 
 #include "common/config_ini.h"
 #include "common/connection_defaults.h"
+#include "common/database_connection.h"
+#include "common/tv_exception.h"
 #include "common/system_functions.h"
 #include "schema/database_schema.h"
 #include "schema/sql_statement.h"
@@ -33,42 +35,30 @@ const char RootGrant[] =
 const std::pair<const char *, const char *> DefaultAccounts[] = {
     {"", "localhost"}, {"root", "localhost"}, {"root", "::1"}, {"root", "127.0.0.1"}};
 
-// Owns a named connection for one scope and removes it afterwards.
-class ScopedConnection
+// A connection as root to the server of the location, on 127.0.0.1.
+std::unique_ptr<DatabaseConnection> rootConnection(const QString &name, int port, const QString &password,
+                                                   const QString &database)
 {
-public:
-    ScopedConnection(const QString &name, int port, const QString &password, const QString &database) : m_name(name)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-        db.setHostName(QStringLiteral("127.0.0.1"));
-        db.setPort(port);
-        db.setUserName(RootUser);
-        db.setPassword(password);
-        db.setDatabaseName(database);
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
-    }
-    ~ScopedConnection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-    bool open(QString *error)
-    {
-        QSqlDatabase db = database();
-        if (db.open())
-            return true;
+    ConnectionSettings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = QString::number(port);
+    settings.user = RootUser;
+    settings.password = password;
+    settings.databaseName = database;
+    return DatabaseConnection::create(settings, false, name);
+}
+
+bool open(DatabaseConnection &connection, QString *error)
+{
+    try {
+        connection.open();
+        return true;
+    } catch (const DatabaseException &e) {
         if (error)
-            *error = db.lastError().text();
+            *error = e.message();
         return false;
     }
-
-private:
-    QString m_name;
-};
+}
 
 // 'user'@'host' with both parts written as escaped string literals.
 QString account(const QSqlDatabase &db, const QString &user, const QString &host)
@@ -115,8 +105,8 @@ bool DatabaseInstaller::criacaoInterrompida() const
 
 bool DatabaseInstaller::servidorNovo() const
 {
-    ScopedConnection probe(QStringLiteral("tvman_install_probe"), m_location.port, QString(), QString());
-    return probe.open(nullptr);
+    const auto probe = rootConnection(QStringLiteral("tvman_install_probe"), m_location.port, QString(), QString());
+    return open(*probe, nullptr);
 }
 
 bool DatabaseInstaller::contaDoSistema(const QString &user, const QString &host)
@@ -136,14 +126,16 @@ bool DatabaseInstaller::criaBanco(QString *error)
 
     const QString &password = m_senha;
     {
-        ScopedConnection admin(QStringLiteral("tvman_install_admin"), m_location.port, QString(), QStringLiteral("mysql"));
-        if (!admin.open(error) || !run(admin.database(), "CREATE DATABASE IF NOT EXISTS `" + DatabaseName + "`;", error)
-            || !criaContas(QStringLiteral("tvman_install_admin"), error))
+        const auto admin = rootConnection(QStringLiteral("tvman_install_admin"), m_location.port, QString(),
+                                          QStringLiteral("mysql"));
+        if (!open(*admin, error) || !run(admin->database(), "CREATE DATABASE IF NOT EXISTS `" + DatabaseName + "`;", error)
+            || !criaContas(admin->database(), error))
             return false;
     }
     {
-        ScopedConnection suite(QStringLiteral("tvman_install"), m_location.port, password, DatabaseName);
-        if (!suite.open(error) || !SqlStatement::executeAll(DatabaseSchema::installationStatements(), suite.database(), error))
+        const auto suite = rootConnection(QStringLiteral("tvman_install"), m_location.port, password, DatabaseName);
+        if (!open(*suite, error)
+            || !SqlStatement::executeAll(DatabaseSchema::installationStatements(), suite->database(), error))
             return false;
     }
 
@@ -160,9 +152,8 @@ bool DatabaseInstaller::criaBanco(QString *error)
     return true;
 }
 
-bool DatabaseInstaller::criaContas(const QString &connectionName, QString *error)
+bool DatabaseInstaller::criaContas(const QSqlDatabase &db, QString *error)
 {
-    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     QList<std::pair<QString, QString>> accounts;
     for (const auto &[user, host] : DefaultAccounts)
         accounts.append({QString::fromLatin1(user), QString::fromLatin1(host)});

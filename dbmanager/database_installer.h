@@ -2,6 +2,7 @@
 
 #include "common/platform/service_control.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 // Creates the database of a freshly installed server: the database `torvane`, one account
@@ -35,7 +36,7 @@ public:
     static bool contaDoSistema(const QString &user, const QString &host);
 
 private:
-    bool criaContas(const QString &connectionName, QString *error);
+    bool criaContas(const QSqlDatabase &db, QString *error);
     QString markerFile() const;
 
     ServiceControl::Location m_location;
