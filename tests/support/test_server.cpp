@@ -9,7 +9,9 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -45,10 +47,19 @@ TestServer::TestServer()
 {
     const QString folder = fixtureFolder();
     const int port = readPort(folder);
-    if (port > 0 && MariaDbServer(folder, port).answers()) {
-        m_folder = folder;
-        m_port = port;
-        return;
+    if (port > 0) {
+        // The run's server is there; on a busy machine it may take a while to answer.
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            if (MariaDbServer(folder, port).answers(2000)) {
+                m_folder = folder;
+                m_port = port;
+                return;
+            }
+            QThread::msleep(200);
+        }
+        std::fprintf(stderr, "The test run's database server on port %d does not answer.\n", port);
+        std::abort();
     }
     startOwnServer();
 }
@@ -70,7 +81,7 @@ void TestServer::startOwnServer()
     QString error;
     const QStringList testLines{"bind-address=127.0.0.1", "innodb_buffer_pool_size=64M",
                                 "innodb_flush_log_at_trx_commit=2", "skip-log-bin"};
-    if (!server.writeOptionFile(&error, testLines) || !server.initialize(&error) || !server.start(&error)) {
+    if (!server.writeOptionFile(&error, testLines) || !server.initialize(&error) || !server.start(&error, 120000)) {
         std::fprintf(stderr, "Cannot start the test database server: %s\n", qPrintable(error));
         std::abort();
     }

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     MariaDbServer server(folder, port);
     const QStringList testLines{"bind-address=127.0.0.1", "innodb_buffer_pool_size=64M",
                                 "innodb_flush_log_at_trx_commit=2", "skip-log-bin", "max_connections=500"};
-    if (!server.writeOptionFile(&error, testLines) || !server.initialize(&error) || !server.start(&error)) {
+    if (!server.writeOptionFile(&error, testLines) || !server.initialize(&error) || !server.start(&error, 120000)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
