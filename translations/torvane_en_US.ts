@@ -11,8 +11,8 @@
 <context>
     <name>DatabaseConnection</name>
     <message>
-        <source>A porta "%1" do arquivo CONFIG.ini não é válida.</source>
-        <translation>The port "%1" in the CONFIG.ini file is not valid.</translation>
+        <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
+        <translation>The port &quot;%1&quot; in the CONFIG.ini file is not valid.</translation>
     </message>
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
@@ -368,6 +368,201 @@
     </message>
 </context>
 <context>
+    <name>TFrmAtendimento</name>
+    <message>
+        <source>Menú do sistema</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>Muda o usuário do sistema</source>
+        <translation>Change the system user</translation>
+    </message>
+    <message>
+        <source>Sair do ATENDIMENTO</source>
+        <translation>Leave the DESK</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>VEHICLE TYPE</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>F1 Pátio</source>
+        <translation>F1 Yard</translation>
+    </message>
+    <message>
+        <source>F2 Cancelar</source>
+        <translation>F2 Cancel</translation>
+    </message>
+    <message>
+        <source>F3 Anotações</source>
+        <translation>F3 Notes</translation>
+    </message>
+    <message>
+        <source>F4 Pgto. Mensal</source>
+        <translation>F4 Monthly fee</translation>
+    </message>
+    <message>
+        <source>F5 Vender voucher</source>
+        <translation>F5 Sell voucher</translation>
+    </message>
+    <message>
+        <source>F6 Extravio cupom</source>
+        <translation>F6 Lost ticket</translation>
+    </message>
+    <message>
+        <source>F7 Recibo</source>
+        <translation>F7 Receipt</translation>
+    </message>
+    <message>
+        <source>F8 Caixa</source>
+        <translation>F8 Cash</translation>
+    </message>
+    <message>
+        <source>F9 Conferência</source>
+        <translation>F9 Check</translation>
+    </message>
+    <message>
+        <source>F10 Convênio</source>
+        <translation>F10 Agreement</translation>
+    </message>
+    <message>
+        <source>F11 Voucher</source>
+        <translation>F11 Voucher</translation>
+    </message>
+    <message>
+        <source>F12 Serviços</source>
+        <translation>F12 Services</translation>
+    </message>
+    <message>
+        <source>ENTER para EDITAR</source>
+        <translation>ENTER to EDIT</translation>
+    </message>
+    <message>
+        <source>F9 Excluir OS</source>
+        <translation>F9 Delete SO</translation>
+    </message>
+    <message>
+        <source>ENTER para IMPRIMIR</source>
+        <translation>ENTER to PRINT</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>FALTA BIBLIOTECA</source>
+        <translation>MISSING LIBRARY</translation>
+    </message>
+    <message>
+        <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
+        <translation>The database access library was not found.</translation>
+    </message>
+    <message>
+        <source>CONFIGURAÇÕES DE CONEXÃO</source>
+        <translation>CONNECTION SETTINGS</translation>
+    </message>
+    <message>
+        <source>ERRO DE CONEXÃO</source>
+        <translation>CONNECTION ERROR</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar no banco de dados.</source>
+        <translation>Could not connect to the database.</translation>
+    </message>
+    <message>
+        <source>Online services not installed!</source>
+        <translation>Online services not installed!</translation>
+    </message>
+    <message>
+        <source>Reinstale o TORVANE ou procure o suporte técnico.</source>
+        <translation>Reinstall TORVANE or contact technical support.</translation>
+    </message>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSION</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>This function is not available in this version of TORVANE.</translation>
+    </message>
+    <message>
+        <source>MÓDULO NÃO ENCONTRADO</source>
+        <translation>MODULE NOT FOUND</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo fiscal.</source>
+        <translation>Could not load the fiscal module.</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACCESS DENIED</translation>
+    </message>
+    <message>
+        <source>Você precisa de permissão para acessar o caixa.</source>
+        <translation>You need permission to access the cash register.</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CASH REGISTER</translation>
+    </message>
+    <message>
+        <source>Você precisa de permissão para cancelar movimentos.</source>
+        <translation>You need permission to cancel stays.</translation>
+    </message>
+    <message>
+        <source>CANCELAR</source>
+        <translation>CANCEL</translation>
+    </message>
+    <message>
+        <source>VENDER VOUCHER</source>
+        <translation>SELL VOUCHER</translation>
+    </message>
+    <message>
+        <source>EXCLUIR OS</source>
+        <translation>DELETE SO</translation>
+    </message>
+    <message>
+        <source>SAIR</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Deseja sair do aplicativo?</source>
+        <translation>Do you want to leave the application?</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConfigConexao</name>
     <message>
         <source>CONFIGURAÇÕES DE CONEXÃO</source>
@@ -388,6 +583,214 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Could not write the CONFIG.ini file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmManager</name>
+    <message>
+        <source>BUSCANDO / SEARCHING</source>
+        <translation>BUSCANDO / SEARCHING</translation>
+    </message>
+    <message>
+        <source>Situação/Status:</source>
+        <translation>Situação/Status:</translation>
+    </message>
+    <message>
+        <source>&amp;Iniciar BD / Start DB</source>
+        <translation>&amp;Iniciar BD / Start DB</translation>
+    </message>
+    <message>
+        <source>&amp;Parar BD / Stop DB</source>
+        <translation>&amp;Parar BD / Stop DB</translation>
+    </message>
+    <message>
+        <source>&amp;Reinstalar serviço / Reinstall service</source>
+        <translation>&amp;Reinstalar serviço / Reinstall service</translation>
+    </message>
+    <message>
+        <source>I&amp;nstalar serviço / Install service</source>
+        <translation>I&amp;nstalar serviço / Install service</translation>
+    </message>
+    <message>
+        <source>R&amp;emover serviço / Remove service</source>
+        <translation>R&amp;emover serviço / Remove service</translation>
+    </message>
+    <message>
+        <source>Computador não localizado (computer not found)</source>
+        <translation>Computador não localizado (computer not found)</translation>
+    </message>
+    <message>
+        <source>NÃO INSTALADO / NOT INSTALLED</source>
+        <translation>NÃO INSTALADO / NOT INSTALLED</translation>
+    </message>
+    <message>
+        <source>RODANDO / RUNNING</source>
+        <translation>RODANDO / RUNNING</translation>
+    </message>
+    <message>
+        <source>COM ERRO / WITH ERROR</source>
+        <translation>COM ERRO / WITH ERROR</translation>
+    </message>
+    <message>
+        <source>PARADO / STOPPED</source>
+        <translation>PARADO / STOPPED</translation>
+    </message>
+    <message>
+        <source>INSTALANDO...</source>
+        <translation>INSTALLING...</translation>
+    </message>
+    <message>
+        <source>Erro ao instalar o serviço (Error on install service).</source>
+        <translation>Erro ao instalar o serviço (Error on install service).</translation>
+    </message>
+    <message>
+        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</source>
+        <translation>The creation of the database was interrupted by an earlier installation. The data in %1 was kept; remove that folder to install again.</translation>
+    </message>
+    <message>
+        <source>O banco de dados existente em %1 foi mantido.</source>
+        <translation>The existing database in %1 was kept.</translation>
+    </message>
+    <message>
+        <source>Serviço instalado com sucesso (Service successfully installed).</source>
+        <translation>Serviço instalado com sucesso (Service successfully installed).</translation>
+    </message>
+    <message>
+        <source>Serviço removido com sucesso (Service successfully removed).</source>
+        <translation>Serviço removido com sucesso (Service successfully removed).</translation>
+    </message>
+    <message>
+        <source>Serviço re-instalado com sucesso (Service successfully reinstalled).</source>
+        <translation>Serviço re-instalado com sucesso (Service successfully reinstalled).</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSenha</name>
+    <message>
+        <source>&amp;Entrar</source>
+        <translation>&amp;Log in</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>SENHA INCORRETA!</source>
+        <translation>WRONG PASSWORD!</translation>
+    </message>
+    <message>
+        <source>AGUARDE, ATUALIZANDO DADOS...</source>
+        <translation>PLEASE WAIT, UPDATING DATA...</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>CONEXÃO FALHOU</source>
+        <translation>CONNECTION FAILED</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados da rede local falhou, verifique o endereço.</source>
+        <translation>The connection to the local network database failed; check the address.</translation>
+    </message>
+    <message>
+        <source>ERRO DE VERSÃO</source>
+        <translation>VERSION ERROR</translation>
+    </message>
+    <message>
+        <source>A versao do servidor é mais recente que a utilizada nesta estação.</source>
+        <translation>The server version is newer than the one used on this workstation.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSenhaAlterar</name>
+    <message>
+        <source>&amp;Mudar</source>
+        <translation>&amp;Change</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha antiga</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>Nova senha</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Confirme a senha</source>
+        <translation>Confirm the password</translation>
+    </message>
+    <message>
+        <source>ALTERAR A SENHA</source>
+        <translation>CHANGE THE PASSWORD</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACCESS DENIED</translation>
+    </message>
+    <message>
+        <source>Senha INCORRETA!</source>
+        <translation>WRONG password!</translation>
+    </message>
+    <message>
+        <source>As senha não pode ser em branco.</source>
+        <translation>The password cannot be blank.</translation>
+    </message>
+    <message>
+        <source>Digite a mesma senha para a nova senha e a confirmação.</source>
+        <translation>Type the same password for the new password and the confirmation.</translation>
+    </message>
+    <message>
+        <source>VALIDAÇÃO</source>
+        <translation>VALIDATION</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não existe mais; a senha não foi alterada.</source>
+        <translation>The user %1 no longer exists; the password was not changed.</translation>
+    </message>
+    <message>
+        <source>SENHA ALTERADA</source>
+        <translation>PASSWORD CHANGED</translation>
+    </message>
+    <message>
+        <source>Sua senha foi alterada, lembre-se dela.</source>
+        <translation>Your password was changed; remember it.</translation>
+    </message>
+</context>
+<context>
+    <name>T_Autenticacao</name>
+    <message>
+        <source>&amp;Entrar</source>
+        <translation>&amp;Log in</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>AUTENTICAÇÃO</source>
+        <translation>AUTHENTICATION</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACCESS DENIED</translation>
+    </message>
+    <message>
+        <source>Senha INCORRETA!</source>
+        <translation>WRONG password!</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,8 @@
 <context>
     <name>DatabaseConnection</name>
     <message>
-        <source>A porta "%1" do arquivo CONFIG.ini não é válida.</source>
-        <translation>A porta "%1" do arquivo CONFIG.ini não é válida.</translation>
+        <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
+        <translation>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</translation>
     </message>
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
@@ -368,6 +368,201 @@
     </message>
 </context>
 <context>
+    <name>TFrmAtendimento</name>
+    <message>
+        <source>Menú do sistema</source>
+        <translation>Menú do sistema</translation>
+    </message>
+    <message>
+        <source>Muda o usuário do sistema</source>
+        <translation>Muda o usuário do sistema</translation>
+    </message>
+    <message>
+        <source>Sair do ATENDIMENTO</source>
+        <translation>Sair do ATENDIMENTO</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>TIPO DE VEÍCULO</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>F1 Pátio</source>
+        <translation>F1 Pátio</translation>
+    </message>
+    <message>
+        <source>F2 Cancelar</source>
+        <translation>F2 Cancelar</translation>
+    </message>
+    <message>
+        <source>F3 Anotações</source>
+        <translation>F3 Anotações</translation>
+    </message>
+    <message>
+        <source>F4 Pgto. Mensal</source>
+        <translation>F4 Pgto. Mensal</translation>
+    </message>
+    <message>
+        <source>F5 Vender voucher</source>
+        <translation>F5 Vender voucher</translation>
+    </message>
+    <message>
+        <source>F6 Extravio cupom</source>
+        <translation>F6 Extravio cupom</translation>
+    </message>
+    <message>
+        <source>F7 Recibo</source>
+        <translation>F7 Recibo</translation>
+    </message>
+    <message>
+        <source>F8 Caixa</source>
+        <translation>F8 Caixa</translation>
+    </message>
+    <message>
+        <source>F9 Conferência</source>
+        <translation>F9 Conferência</translation>
+    </message>
+    <message>
+        <source>F10 Convênio</source>
+        <translation>F10 Convênio</translation>
+    </message>
+    <message>
+        <source>F11 Voucher</source>
+        <translation>F11 Voucher</translation>
+    </message>
+    <message>
+        <source>F12 Serviços</source>
+        <translation>F12 Serviços</translation>
+    </message>
+    <message>
+        <source>ENTER para EDITAR</source>
+        <translation>ENTER para EDITAR</translation>
+    </message>
+    <message>
+        <source>F9 Excluir OS</source>
+        <translation>F9 Excluir OS</translation>
+    </message>
+    <message>
+        <source>ENTER para IMPRIMIR</source>
+        <translation>ENTER para IMPRIMIR</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Serviços</translation>
+    </message>
+    <message>
+        <source>FALTA BIBLIOTECA</source>
+        <translation>FALTA BIBLIOTECA</translation>
+    </message>
+    <message>
+        <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
+        <translation>A biblioteca de acesso ao banco de dados não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>CONFIGURAÇÕES DE CONEXÃO</source>
+        <translation>CONFIGURAÇÕES DE CONEXÃO</translation>
+    </message>
+    <message>
+        <source>ERRO DE CONEXÃO</source>
+        <translation>ERRO DE CONEXÃO</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar no banco de dados.</source>
+        <translation>Não foi possível conectar no banco de dados.</translation>
+    </message>
+    <message>
+        <source>Online services not installed!</source>
+        <translation>Online services not installed!</translation>
+    </message>
+    <message>
+        <source>Reinstale o TORVANE ou procure o suporte técnico.</source>
+        <translation>Reinstale o TORVANE ou procure o suporte técnico.</translation>
+    </message>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSÃO</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
+    </message>
+    <message>
+        <source>MÓDULO NÃO ENCONTRADO</source>
+        <translation>MÓDULO NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar o módulo fiscal.</source>
+        <translation>Não foi possível carregar o módulo fiscal.</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACESSO NEGADO</translation>
+    </message>
+    <message>
+        <source>Você precisa de permissão para acessar o caixa.</source>
+        <translation>Você precisa de permissão para acessar o caixa.</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CAIXA</translation>
+    </message>
+    <message>
+        <source>Você precisa de permissão para cancelar movimentos.</source>
+        <translation>Você precisa de permissão para cancelar movimentos.</translation>
+    </message>
+    <message>
+        <source>CANCELAR</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>VENDER VOUCHER</source>
+        <translation>VENDER VOUCHER</translation>
+    </message>
+    <message>
+        <source>EXCLUIR OS</source>
+        <translation>EXCLUIR OS</translation>
+    </message>
+    <message>
+        <source>SAIR</source>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>Deseja sair do aplicativo?</source>
+        <translation>Deseja sair do aplicativo?</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConfigConexao</name>
     <message>
         <source>CONFIGURAÇÕES DE CONEXÃO</source>
@@ -388,6 +583,214 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Não foi possível gravar o arquivo CONFIG.ini: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmManager</name>
+    <message>
+        <source>BUSCANDO / SEARCHING</source>
+        <translation>BUSCANDO / SEARCHING</translation>
+    </message>
+    <message>
+        <source>Situação/Status:</source>
+        <translation>Situação/Status:</translation>
+    </message>
+    <message>
+        <source>&amp;Iniciar BD / Start DB</source>
+        <translation>&amp;Iniciar BD / Start DB</translation>
+    </message>
+    <message>
+        <source>&amp;Parar BD / Stop DB</source>
+        <translation>&amp;Parar BD / Stop DB</translation>
+    </message>
+    <message>
+        <source>&amp;Reinstalar serviço / Reinstall service</source>
+        <translation>&amp;Reinstalar serviço / Reinstall service</translation>
+    </message>
+    <message>
+        <source>I&amp;nstalar serviço / Install service</source>
+        <translation>I&amp;nstalar serviço / Install service</translation>
+    </message>
+    <message>
+        <source>R&amp;emover serviço / Remove service</source>
+        <translation>R&amp;emover serviço / Remove service</translation>
+    </message>
+    <message>
+        <source>Computador não localizado (computer not found)</source>
+        <translation>Computador não localizado (computer not found)</translation>
+    </message>
+    <message>
+        <source>NÃO INSTALADO / NOT INSTALLED</source>
+        <translation>NÃO INSTALADO / NOT INSTALLED</translation>
+    </message>
+    <message>
+        <source>RODANDO / RUNNING</source>
+        <translation>RODANDO / RUNNING</translation>
+    </message>
+    <message>
+        <source>COM ERRO / WITH ERROR</source>
+        <translation>COM ERRO / WITH ERROR</translation>
+    </message>
+    <message>
+        <source>PARADO / STOPPED</source>
+        <translation>PARADO / STOPPED</translation>
+    </message>
+    <message>
+        <source>INSTALANDO...</source>
+        <translation>INSTALANDO...</translation>
+    </message>
+    <message>
+        <source>Erro ao instalar o serviço (Error on install service).</source>
+        <translation>Erro ao instalar o serviço (Error on install service).</translation>
+    </message>
+    <message>
+        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</source>
+        <translation>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</translation>
+    </message>
+    <message>
+        <source>O banco de dados existente em %1 foi mantido.</source>
+        <translation>O banco de dados existente em %1 foi mantido.</translation>
+    </message>
+    <message>
+        <source>Serviço instalado com sucesso (Service successfully installed).</source>
+        <translation>Serviço instalado com sucesso (Service successfully installed).</translation>
+    </message>
+    <message>
+        <source>Serviço removido com sucesso (Service successfully removed).</source>
+        <translation>Serviço removido com sucesso (Service successfully removed).</translation>
+    </message>
+    <message>
+        <source>Serviço re-instalado com sucesso (Service successfully reinstalled).</source>
+        <translation>Serviço re-instalado com sucesso (Service successfully reinstalled).</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSenha</name>
+    <message>
+        <source>&amp;Entrar</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>&amp;Configurações</source>
+        <translation>&amp;Configurações</translation>
+    </message>
+    <message>
+        <source>SENHA INCORRETA!</source>
+        <translation>SENHA INCORRETA!</translation>
+    </message>
+    <message>
+        <source>AGUARDE, ATUALIZANDO DADOS...</source>
+        <translation>AGUARDE, ATUALIZANDO DADOS...</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>CONEXÃO FALHOU</source>
+        <translation>CONEXÃO FALHOU</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados da rede local falhou, verifique o endereço.</source>
+        <translation>A conexão com o banco de dados da rede local falhou, verifique o endereço.</translation>
+    </message>
+    <message>
+        <source>ERRO DE VERSÃO</source>
+        <translation>ERRO DE VERSÃO</translation>
+    </message>
+    <message>
+        <source>A versao do servidor é mais recente que a utilizada nesta estação.</source>
+        <translation>A versao do servidor é mais recente que a utilizada nesta estação.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSenhaAlterar</name>
+    <message>
+        <source>&amp;Mudar</source>
+        <translation>&amp;Mudar</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Senha antiga</source>
+        <translation>Senha antiga</translation>
+    </message>
+    <message>
+        <source>Nova senha</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Confirme a senha</source>
+        <translation>Confirme a senha</translation>
+    </message>
+    <message>
+        <source>ALTERAR A SENHA</source>
+        <translation>ALTERAR A SENHA</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACESSO NEGADO</translation>
+    </message>
+    <message>
+        <source>Senha INCORRETA!</source>
+        <translation>Senha INCORRETA!</translation>
+    </message>
+    <message>
+        <source>As senha não pode ser em branco.</source>
+        <translation>As senha não pode ser em branco.</translation>
+    </message>
+    <message>
+        <source>Digite a mesma senha para a nova senha e a confirmação.</source>
+        <translation>Digite a mesma senha para a nova senha e a confirmação.</translation>
+    </message>
+    <message>
+        <source>VALIDAÇÃO</source>
+        <translation>VALIDAÇÃO</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não existe mais; a senha não foi alterada.</source>
+        <translation>O usuário %1 não existe mais; a senha não foi alterada.</translation>
+    </message>
+    <message>
+        <source>SENHA ALTERADA</source>
+        <translation>SENHA ALTERADA</translation>
+    </message>
+    <message>
+        <source>Sua senha foi alterada, lembre-se dela.</source>
+        <translation>Sua senha foi alterada, lembre-se dela.</translation>
+    </message>
+</context>
+<context>
+    <name>T_Autenticacao</name>
+    <message>
+        <source>&amp;Entrar</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>AUTENTICAÇÃO</source>
+        <translation>AUTENTICAÇÃO</translation>
+    </message>
+    <message>
+        <source>ACESSO NEGADO</source>
+        <translation>ACESSO NEGADO</translation>
+    </message>
+    <message>
+        <source>Senha INCORRETA!</source>
+        <translation>Senha INCORRETA!</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -124,8 +125,10 @@ void TTVEdit::contextMenuEvent(QContextMenuEvent *event)
     }
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard menu's paste action, known by its caption (Qt 6.4 gives it no name).
-    const QString pasteCaption = QLineEdit::tr("&Paste");
+    // The standard menu's paste action, known by its caption (Qt 6.4 gives it no name); the
+    // caption is Qt's own text, looked up in Qt's catalogue.
+    static const char pasteSource[] = "&Paste";
+    const QString pasteCaption = QCoreApplication::translate("QLineEdit", pasteSource);
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste")
             || action->text().section(u'\t', 0, 0) == pasteCaption) {
