@@ -20,7 +20,9 @@ const char Usage[] =
     "  install    install the database server of the program folder, start it and create the database\n"
     "  uninstall  stop and remove the database server (its data stay)\n"
     "  start      start the installed database server (exit status 2 when it is not installed)\n"
-    "  (none)     the manager's window\n";
+    "  (none)     the manager's window\n"
+    "The server lives in <program folder>/database on port 6306; the environment variables\n"
+    "TORVANE_PROGRAM_FOLDER and TORVANE_DB_PORT name another folder and port.\n";
 
 bool hasDisplay()
 {
