@@ -35,10 +35,11 @@ public:
     // Anything else (empty text, letters, two separators, a number too large) gives nothing.
     static std::optional<Money> parse(QStringView text);
 
-    // A value read from a SQL column: DECIMAL columns arrive as text and are read exactly;
-    // integers as whole units; DOUBLE columns as binary fractions, rounded to four decimals
-    // (the column itself holds no more). NULL gives zero. Throws std::invalid_argument for a
-    // value that is not a number.
+    // A value read from a SQL column: text (DECIMAL and DOUBLE columns read by a query with
+    // setNumericalPrecisionPolicy(QSql::HighPrecision)) is read exactly; integers as whole
+    // units; doubles (the default policy) rounded to four decimals, which is exact for the
+    // DOUBLE(19,2) money columns. NULL gives zero. Throws std::invalid_argument for a value
+    // that is not a number.
     static Money fromSqlValue(const QVariant &value);
 
     constexpr qint64 tenThousandths() const { return m_value; }
