@@ -72,6 +72,16 @@ TEST(ServiceControl, StatesWithoutAServer)
     ASSERT_TRUE(systemTable.open(QIODevice::WriteOnly));
     systemTable.close();
     EXPECT_EQ(service.state(), ServiceControl::Stopped);
+    {
+        // Another program on the server's port: no server is started over it.
+        QTcpServer holder;
+        ASSERT_TRUE(holder.listen(QHostAddress::Any, static_cast<quint16>(port)));
+        EXPECT_FALSE(service.start(&error));
+        EXPECT_EQ(error.toStdString(), QStringLiteral("Port %1 is already in use by another program.").arg(port).toStdString());
+        const auto [code, output] = runTvman({"start"}, folder.path(), port);
+        EXPECT_EQ(code, 1);
+        EXPECT_TRUE(output.contains("already in use")) << output.toStdString();
+    }
     QFile marker(folder.path() + "/database/data.initializing");
     ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
     marker.close();
