@@ -220,4 +220,17 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
     std::tie(code, output) = runTvman({"uninstall", "/LANG=en_US"}, folder.path(), port);
     EXPECT_EQ(code, 0) << output.toStdString();
     EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+
+    // A database creation that was cut short is reported and its data left alone.
+    QFile creating(folder.path() + "/database/torvane.creating");
+    ASSERT_TRUE(creating.open(QIODevice::WriteOnly));
+    creating.close();
+    std::tie(code, output) = runTvman({"install"}, folder.path(), port);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains("interrompida")) << output.toStdString();
+    ASSERT_EQ(login("interrupted", port, password, "torvane").toStdString(), "");
+    EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM anotacoes WHERE Mensagem = 'kept'"), 1);
+    EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM usuarios"), 2);
+    closeConnection("interrupted");
+    EXPECT_EQ(runTvman({"uninstall"}, folder.path(), port).first, 0);
 }
