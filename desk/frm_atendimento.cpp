@@ -401,8 +401,8 @@ void TFrmAtendimento::aplicaLayout()
 bool TFrmAtendimento::FormShow()
 {
     const QString font = QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf"));
-    if (QFileInfo::exists(font))
-        QFontDatabase::addApplicationFont(font);
+    if (QFileInfo::exists(font) && m_fontId < 0)
+        m_fontId = QFontDatabase::addApplicationFont(font);
 
     int idUsuario = 0;
     if (!m_ambiente.login || !m_ambiente.login(&idUsuario)) {
@@ -716,6 +716,10 @@ bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
 
 void TFrmAtendimento::closeEvent(QCloseEvent *event)
 {
+    if (m_fontId >= 0) {
+        QFontDatabase::removeApplicationFont(m_fontId);
+        m_fontId = -1;
+    }
     m_tmrAtualizarPermanencia.stop();
     QWidget::closeEvent(event);
 }
