@@ -333,6 +333,13 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
 {
     TestDatabase db;
     install(db);
+    db.exec("INSERT INTO caixa (Descricao, Valor, IdUsuario, DataHora, Tipo, FormaPgto) VALUES"
+            " ('PGTO ESTAC', 5, 1, NOW(), 1, 5), ('PGTO ESTAC', 6, 1, NOW(), 1, 6), ('PGTO ESTAC', 2, 1, NOW(), 1, 2)");
+    db.exec("INSERT INTO recibos (Descricao, FormaPgto, CpfCnpj, EnderecoCEP) VALUES"
+            " ('PGTO ESTAC', 5, '123.456.789-09', '01310-100'), ('PGTO ESTAC', 6, NULL, NULL)");
+    db.exec("INSERT INTO ordens_servicos (NumeroOS, Placa) VALUES (1, 'AAA1111')");
+    db.exec("INSERT INTO ordens_servicos_itens (IdOS, ValorUnitario, ValorTotal) VALUES (1, 10, 10), (1, 15.5, 15.5)");
+    db.exec("INSERT INTO mensalistas_veiculos (IdMensalista, Placa, _active) VALUES (1, 'BBB2222', 'N')");
 
     const RunResult first = upgrade(db);
     ASSERT_EQ(first.errorCode, 0) << first.detail.toStdString();
@@ -346,6 +353,13 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
     const QStringList differences = SchemaInspector::differences(
         DatabaseSchema::tables(DatabaseSchema::CurrentVersion), SchemaInspector::read(db.connection()));
     EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+
+    EXPECT_THAT(rows(db, "SELECT FormaPgto, Convenio, IdMovimento FROM caixa ORDER BY id"),
+                ElementsAre("3|0|0", "4|0|0", "2|0|0"));
+    EXPECT_THAT(rows(db, "SELECT FormaPgto, CpfCnpj, EnderecoCEP FROM recibos ORDER BY id"),
+                ElementsAre("3|12345678909|01310100", "4|NULL|NULL"));
+    EXPECT_THAT(rows(db, "SELECT ItensNaoEntregues, ValorServicos FROM ordens_servicos"), ElementsAre("2|25.5"));
+    EXPECT_THAT(rows(db, "SELECT Placa, _active FROM mensalistas_veiculos"), ElementsAre("BBB2222|N"));
 
     // The first users can still log in with the hashed passwords of the installation.
     EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM usuarios WHERE Usuario='ADMINISTRADOR' AND Senha=PASSWORD('KVORT')")
@@ -391,7 +405,12 @@ TEST(AdaptaDbInstallation, DatabaseFromVersion100GoesThroughEveryStepToTheCurren
     db.exec("INSERT INTO planos (Descricao, ValorMensal, Vagas, HoraEntrada, HoraSaida) VALUES ('NOITE', 100, 1, '22:00', '06:00')");
     db.exec("INSERT INTO mensalistas_veiculos (IdMensalista, Placa) VALUES (1, 'ABC-1234'), (2, 'ABC1234')");
     db.exec("INSERT INTO movimentos (TipoVeiculo, Placa, IndiceVeiculo, Entrada) VALUES (2, 'XYZ-9876', 7, NOW())");
-    db.exec("INSERT INTO caixa (Valor, IdUsuario, DataHora, Tipo, Descricao) VALUES (10, 1, NOW(), 1, 'PGTO MENSAL 03/2014')");
+    db.exec("INSERT INTO caixa (Valor, IdUsuario, DataHora, Tipo, Descricao) VALUES (10, 1, NOW(), 1, 'PGTO MENSAL 03/2014'),"
+            " (20, 1, NOW(), 1, 'PGTO SERV 12'), (30, 1, NOW(), 1, 'PGTO ESTAC')");
+    QSqlQuery user(db.connection());
+    user.prepare("INSERT INTO usuarios (Usuario, Nome, Senha) VALUES (?, 'JOSÉ', 'abc')");
+    user.addBindValue(QStringLiteral(" JOSÉ DA SILVA "));
+    ASSERT_TRUE(user.exec()) << user.lastError().text().toStdString();
 
     QTemporaryDir folder;
     copyFixture(folder, "municipios.pss");
@@ -413,7 +432,9 @@ TEST(AdaptaDbInstallation, DatabaseFromVersion100GoesThroughEveryStepToTheCurren
     EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM usuarios WHERE Usuario='ADMINISTRADOR' AND Senha=PASSWORD('KVORT')").toInt(), 1);
     EXPECT_THAT(rows(db, "SELECT IdMensalista, Placa FROM mensalistas_veiculos"), ElementsAre("2|ABC1234"));
     EXPECT_THAT(rows(db, "SELECT NumeroCupom, Tabela, Placa FROM movimentos"), ElementsAre("7|2|XYZ9876"));
-    EXPECT_THAT(rows(db, "SELECT Tipo, FormaPgto FROM caixa"), ElementsAre("2|1"));
+    EXPECT_THAT(rows(db, "SELECT Tipo, FormaPgto FROM caixa ORDER BY id"), ElementsAre("2|1", "5|1", "1|1"));
+    EXPECT_THAT(rows(db, "SELECT Usuario, Senha = PASSWORD('ABC') FROM usuarios WHERE Nome = 'JOSÉ'"),
+                ElementsAre("JOSEDASILVA|1"));
     EXPECT_EQ(UpgradeSteps::typedPlanRule(UpgradeSteps::planScheduleJson("22:00", "06:00")),
               scalar(db, "SELECT Configuracao FROM planos").toString());
 }
