@@ -255,8 +255,12 @@ void TFrmManager::btnInstalarClick()
     if (automatico) {
         DatabaseInstaller installer(m_service.location());
         if (installer.criacaoInterrompida()) {
+            // Nothing is done to a database of unknown completeness: the server is taken down
+            // again and the decision left to the administrator.
+            m_service.stop(nullptr);
+            m_service.remove();
             mensagem(0, tr("A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 "
-                           "foram mantidos; remova essa pasta para instalar de novo.")
+                           "foram mantidos; remova essa pasta e instale de novo.")
                             .arg(m_service.server().dataDirectory()));
             termina(1);
             return;

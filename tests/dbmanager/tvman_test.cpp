@@ -228,9 +228,12 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
     std::tie(code, output) = runTvman({"install"}, folder.path(), port);
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(output.contains("interrompida")) << output.toStdString();
+    EXPECT_EQ(service.state(), ServiceControl::NotInstalled);
+    EXPECT_TRUE(QFile::exists(creating.fileName()));
+    // The data are still there: started by hand, the server has them.
+    ASSERT_TRUE(service.server().start(nullptr));
     ASSERT_EQ(login("interrupted", port, password, "torvane").toStdString(), "");
     EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM anotacoes WHERE Mensagem = 'kept'"), 1);
     EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM usuarios"), 2);
     closeConnection("interrupted");
-    EXPECT_EQ(runTvman({"uninstall"}, folder.path(), port).first, 0);
 }
