@@ -188,8 +188,16 @@ bool MariaDbServer::start(QString *error, int timeoutMs) const
         return false;
     }
     qint64 pid = 0;
-    if (!QProcess::startDetached(program, QStringList{"--defaults-file=" + optionFile()} + runAsArguments(), m_folder,
-                                 &pid)) {
+    // The server outlives the program that starts it: it keeps none of its terminal or pipes;
+    // what it says before its log is open goes to that log.
+    QProcess launcher;
+    launcher.setProgram(program);
+    launcher.setArguments(QStringList{"--defaults-file=" + optionFile()} + runAsArguments());
+    launcher.setWorkingDirectory(m_folder);
+    launcher.setStandardInputFile(QProcess::nullDevice());
+    launcher.setStandardOutputFile(QProcess::nullDevice());
+    launcher.setStandardErrorFile(logFile(), QIODevice::Append);
+    if (!launcher.startDetached(&pid)) {
         if (error)
             *error = QStringLiteral("Cannot start %1").arg(program);
         return false;
