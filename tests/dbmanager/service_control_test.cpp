@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -184,4 +187,39 @@ TEST(DatabaseInstaller, RootPasswordIsTheDesksSetting)
     EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "empty PASS";
     writeConfig("[DB]\nPASS=outra-senha\n");
     EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), "outra-senha");
+}
+
+TEST(FrmManager, InstallButtonInstallsAndStartsButCreatesNoDatabase)
+{
+    QTemporaryDir folder;
+    const ServiceControl::Location location = locationIn(folder.path(), MariaDbServer::freePort());
+    ServiceControl service(location);
+    struct Stop
+    {
+        ServiceControl &service;
+        ~Stop() { service.stop(nullptr); }
+    } stop{service};
+
+    TFrmManager window(location, TFrmManager::Modo::Normal);
+    QStringList messages;
+    window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+    window.show();
+    window.tmrStatusTimer();
+    QTest::mouseClick(window.btnInstalar(), Qt::LeftButton);
+    EXPECT_EQ(messages.join(QChar(10)).toStdString(), "2 Serviço instalado com sucesso (Service successfully installed).");
+    EXPECT_EQ(service.state(), ServiceControl::Running);
+
+    // The server's own accounts are untouched and there is no suite database.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", "fresh");
+        db.setHostName("127.0.0.1");
+        db.setPort(location.port);
+        db.setUserName("root");
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = 'torvane'"));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toInt(), 0);
+    }
+    QSqlDatabase::removeDatabase("fresh");
 }
