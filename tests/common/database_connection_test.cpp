@@ -30,8 +30,7 @@ TEST(DatabaseConnection, OpensReopensAndRunsStatements)
     TestDatabase database;
     DatabaseConnection connection("conn_test");
     ConnectionSettings settings = settingsFor(database);
-    settings.host = "  " + settings.host + " "; // read trimmed from CONFIG.ini, but be safe either way
-    settings.host = settings.host.trimmed();
+    settings.host = " localhost "; // over TCP, not the client library's default socket
     connection.setSettings(settings);
     connection.open();
     ASSERT_TRUE(connection.isOpen());
