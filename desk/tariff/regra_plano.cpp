@@ -3,18 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Reads a rule straight from the parser's events, without building a document: the desk reads the
-// rule at every exit of a subscriber. It keeps the document's meaning: for a repeated member the
-// last one counts, and members of another type are taken as missing.
+// Reads a rule of any shape from the full parser's events, without building a document. It keeps the
+// document's meaning: for a repeated member the last one counts, and members of another type are
+// taken as missing.
 class TLeitorRegra final : public nlohmann::json_sax<nlohmann::json> {
 public:
     struct TJanela {
@@ -151,51 +154,244 @@ private:
     }
 };
 
-} // namespace
+// One window as the rule writes it: the texts of "D", "E" and "S"; nothing for a member that is
+// missing or not a string.
+struct TJanelaTexto {
+    std::optional<std::string_view> d, e, s;
+};
 
-TRegraPlano TRegraPlano::Ler(std::string_view texto)
+TRegraPlano::TTipo TipoDe(std::optional<std::string_view> nome)
 {
-    TRegraPlano regra;
-    TLeitorRegra leitor;
-    leitor.janelas.reserve(8);
-    if (!nlohmann::json::sax_parse(texto.begin(), texto.end(), &leitor) || !leitor.valido || !leitor.tipo)
-        return regra;
-    const std::string& nomeTipo = *leitor.tipo;
-    if (nomeTipo == "DIAS_DA_SEMANA")
-        regra.m_tipo = TTipo::DiasDaSemana;
-    else if (nomeTipo == "DIAS_ALTERNADOS")
-        regra.m_tipo = TTipo::DiasAlternados;
-    else if (nomeTipo == "CREDITOS_MENSAIS")
-        regra.m_tipo = TTipo::CreditosMensais;
-    else
-        return regra;
-    if (regra.m_tipo == TTipo::CreditosMensais)
-        regra.m_minutosCredito = leitor.minutos;
+    if (nome == "DIAS_DA_SEMANA")
+        return TRegraPlano::TTipo::DiasDaSemana;
+    if (nome == "DIAS_ALTERNADOS")
+        return TRegraPlano::TTipo::DiasAlternados;
+    if (nome == "CREDITOS_MENSAIS")
+        return TRegraPlano::TTipo::CreditosMensais;
+    return TRegraPlano::TTipo::Nenhum;
+}
 
-    // Windows by weekday; rules of the other kinds keep one list for every day.
-    std::vector<std::pair<int, TIntervalo>> brutas;
-    brutas.reserve(leitor.janelas.size());
-    for (const TLeitorRegra::TJanela& janela : leitor.janelas) {
+// The windows that cover something, as minutes of the week [inicio, fim): weekday x 1440 + minute
+// of the day. Rules of other kinds than the weekly one put every window on day 0. Windows whose
+// members are missing or not "h:mm"/"hh:mm" times, or whose start is after their end, are left out.
+template <typename Janelas>
+void JanelasCodificadas(TRegraPlano::TTipo tipo, const Janelas& janelas, TIntervalos& saida)
+{
+    if (tipo == TRegraPlano::TTipo::Nenhum)
+        return;
+    for (const TJanelaTexto& janela : janelas) {
         if (!janela.e || !janela.s)
             continue;
         const auto inicio = tarifa::LerMinutosDoDia(*janela.e);
         const auto fim = tarifa::LerMinutosDoDia(*janela.s);
         if (!inicio || !fim || *inicio > *fim)
             continue;
-        int dia = 0;
-        if (regra.m_tipo == TTipo::DiasDaSemana) {
+        std::int64_t dia = 0;
+        if (tipo == TRegraPlano::TTipo::DiasDaSemana) {
             if (!janela.d || janela.d->size() != 1 || (*janela.d)[0] < '0' || (*janela.d)[0] > '6')
                 continue;
             dia = (*janela.d)[0] - '0';
         }
-        brutas.push_back({dia, TIntervalo{*inicio, *fim + 1}});
+        saida.push_back({dia * tarifa::kMinutosPorDia + *inicio, dia * tarifa::kMinutosPorDia + *fim + 1});
     }
-    std::sort(brutas.begin(), brutas.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.inicio < b.second.inicio;
-    });
-    for (const auto& [dia, intervalo] : brutas)
-        AcrescentarIntervalo(regra.m_janelas[dia], intervalo.inicio, intervalo.fim);
+}
+
+// Reads the usual shape of a rule in one pass over the text, without allocating: an object whose
+// members are "TIPO" (a string), "CONFIGURACAO" (an array of objects whose members are "D", "E" and
+// "S", all strings) and "MINUTOS" (an integer of up to 18 digits), none of them repeated, with
+// strings of printable ASCII without escapes. Ler() refuses anything else -- other members, types,
+// repeated members, escapes, fractions, invalid JSON -- and the full parser then reads the text, so
+// a text this reader takes means the same as the parsed document.
+class TLeitorRapido {
+public:
+    explicit TLeitorRapido(std::string_view texto) : m_p(texto.data()), m_fim(texto.data() + texto.size()) {}
+
+    std::optional<std::string_view> tipo;
+    std::int64_t minutos = 0;
+
+    std::span<const TJanelaTexto> Janelas() const { return {m_janelas.data(), m_quantas}; }
+
+    bool Ler()
+    {
+        if (!Simbolo('{'))
+            return false;
+        if (!Simbolo('}')) {
+            bool comTipo = false, comConfiguracao = false, comMinutos = false;
+            do {
+                std::string_view chave;
+                if (!Texto(chave) || !Simbolo(':'))
+                    return false;
+                if (chave == "TIPO") {
+                    std::string_view valor;
+                    if (std::exchange(comTipo, true) || !Texto(valor))
+                        return false;
+                    tipo = valor;
+                } else if (chave == "CONFIGURACAO") {
+                    if (std::exchange(comConfiguracao, true) || !Lista())
+                        return false;
+                } else if (chave == "MINUTOS") {
+                    if (std::exchange(comMinutos, true) || !Inteiro(minutos))
+                        return false;
+                } else {
+                    return false;
+                }
+            } while (Simbolo(','));
+            if (!Simbolo('}'))
+                return false;
+        }
+        Espacos();
+        return m_p == m_fim;
+    }
+
+private:
+    static constexpr std::size_t kMaxJanelas = 32;
+
+    const char* m_p;
+    const char* m_fim;
+    std::array<TJanelaTexto, kMaxJanelas> m_janelas;
+    std::size_t m_quantas = 0;
+
+    void Espacos()
+    {
+        while (m_p != m_fim && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
+            ++m_p;
+    }
+
+    bool Simbolo(char c)
+    {
+        Espacos();
+        if (m_p == m_fim || *m_p != c)
+            return false;
+        ++m_p;
+        return true;
+    }
+
+    bool Texto(std::string_view& texto)
+    {
+        if (!Simbolo('"'))
+            return false;
+        for (const char* inicio = m_p; m_p != m_fim; ++m_p) {
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c == '"') {
+                texto = std::string_view(inicio, static_cast<std::size_t>(m_p - inicio));
+                ++m_p;
+                return true;
+            }
+            if (c < 0x20 || c >= 0x80 || c == '\\')
+                return false;
+        }
+        return false;
+    }
+
+    // -?(0|[1-9][0-9]*): a fraction or an exponent stops the reading at the "." or "e", where the
+    // caller then finds no "," or "}" and refuses the text.
+    bool Inteiro(std::int64_t& valor)
+    {
+        Espacos();
+        const bool negativo = m_p != m_fim && *m_p == '-';
+        if (negativo)
+            ++m_p;
+        if (m_p == m_fim || *m_p < '0' || *m_p > '9')
+            return false;
+        std::int64_t numero = 0;
+        if (*m_p == '0') {
+            ++m_p;
+        } else {
+            for (int digitos = 0; m_p != m_fim && *m_p >= '0' && *m_p <= '9'; ++m_p) {
+                if (++digitos > 18)
+                    return false;
+                numero = numero * 10 + (*m_p - '0');
+            }
+        }
+        valor = negativo ? -numero : numero;
+        return true;
+    }
+
+    bool Lista()
+    {
+        if (!Simbolo('['))
+            return false;
+        if (Simbolo(']'))
+            return true;
+        do {
+            if (m_quantas == kMaxJanelas)
+                return false;
+            TJanelaTexto& janela = m_janelas[m_quantas++];
+            janela = {};
+            if (!Janela(janela))
+                return false;
+        } while (Simbolo(','));
+        return Simbolo(']');
+    }
+
+    bool Janela(TJanelaTexto& janela)
+    {
+        if (!Simbolo('{'))
+            return false;
+        if (Simbolo('}'))
+            return true;
+        do {
+            std::string_view chave;
+            if (!Texto(chave) || chave.size() != 1 || !Simbolo(':'))
+                return false;
+            std::optional<std::string_view>* membro = chave[0] == 'D' ? &janela.d
+                                                      : chave[0] == 'E' ? &janela.e
+                                                      : chave[0] == 'S' ? &janela.s
+                                                                        : nullptr;
+            std::string_view valor;
+            if (!membro || membro->has_value() || !Texto(valor))
+                return false;
+            *membro = valor;
+        } while (Simbolo(','));
+        return Simbolo('}');
+    }
+};
+
+} // namespace
+
+TRegraPlano TRegraPlano::Ler(std::string_view texto)
+{
+    TRegraPlano regra;
+    TIntervalos janelas;
+    TLeitorRapido rapido(texto);
+    if (rapido.Ler()) {
+        regra.m_tipo = TipoDe(rapido.tipo);
+        JanelasCodificadas(regra.m_tipo, rapido.Janelas(), janelas);
+        regra.Montar(rapido.minutos, janelas);
+        return regra;
+    }
+
+    // Anything else goes through the full parser, which also tells a valid text from an invalid one.
+    TLeitorRegra leitor;
+    if (!nlohmann::json::sax_parse(texto.begin(), texto.end(), &leitor) || !leitor.valido)
+        return regra;
+    regra.m_tipo = TipoDe(leitor.tipo ? std::optional<std::string_view>(*leitor.tipo) : std::nullopt);
+    std::vector<TJanelaTexto> textos;
+    textos.reserve(leitor.janelas.size());
+    const auto comoVista = [](const std::optional<std::string>& membro) {
+        return membro ? std::optional<std::string_view>(*membro) : std::nullopt;
+    };
+    for (const TLeitorRegra::TJanela& janela : leitor.janelas)
+        textos.push_back({comoVista(janela.d), comoVista(janela.e), comoVista(janela.s)});
+    JanelasCodificadas(regra.m_tipo, textos, janelas);
+    regra.Montar(leitor.minutos, janelas);
     return regra;
+}
+
+void TRegraPlano::Montar(std::int64_t minutos, TIntervalos& janelas)
+{
+    if (m_tipo == TTipo::Nenhum)
+        return;
+    if (m_tipo == TTipo::CreditosMensais)
+        m_minutosCredito = minutos;
+    // Sorted by weekday, then by start; runs of one day are joined, never runs of two days.
+    std::sort(janelas.begin(), janelas.end(),
+              [](const TIntervalo& a, const TIntervalo& b) { return a.inicio < b.inicio; });
+    for (const TIntervalo& janela : janelas) {
+        const std::int64_t dia = janela.inicio / tarifa::kMinutosPorDia;
+        const std::int64_t base = dia * tarifa::kMinutosPorDia;
+        AcrescentarIntervalo(m_janelas[dia], janela.inicio - base, janela.fim - base);
+    }
 }
 
 bool TRegraPlano::DiaAlternadoLivre(TDataHora ultimoUso, TDataHora momento)

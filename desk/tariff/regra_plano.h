@@ -37,6 +37,10 @@ public:
     static bool DiaAlternadoLivre(TDataHora ultimoUso, TDataHora momento);
 
 private:
+    // Keeps the windows given as minutes of the week (weekday x 1440 + minute of the day), in any
+    // order; sorts them on the way.
+    void Montar(std::int64_t minutos, TIntervalos& janelas);
+
     TTipo m_tipo = TTipo::Nenhum;
     std::array<TIntervalos, 7> m_janelas; // by weekday; other kinds use the first list for every day
     std::int64_t m_minutosCredito = 0;
