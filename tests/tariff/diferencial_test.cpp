@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,7 @@ public:
     int Inteiro(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(m_rng); }
     std::int64_t Longo(std::int64_t de, std::int64_t ate) { return std::uniform_int_distribution<std::int64_t>(de, ate)(m_rng); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+    std::mt19937_64& Motor() { return m_rng; }
 
     // A price: mostly on a coarse grid, so that ties between block and classic prices happen.
     Moeda Preco(double pZero, int maxReais = 20)
@@ -227,6 +231,167 @@ private:
     std::mt19937_64 m_rng;
 };
 
+// Writes rule texts every way valid JSON allows, and some ways it does not: members in any order,
+// whitespace between tokens, escaped and non-ASCII characters, numbers in every notation, repeated,
+// missing, unknown and mistyped members, long lists of windows, truncated and altered texts.
+class TEscritorRegra {
+public:
+    explicit TEscritorRegra(TGerador& gerador) : m_g(gerador) {}
+
+    std::string Regra()
+    {
+        const int tipo = m_g.Inteiro(0, 2);
+        std::vector<std::string> membros;
+        membros.push_back(Membro("TIPO", m_g.Chance(0.05) ? Estranho()
+                                         : Texto(m_g.Chance(0.03) ? "OUTRO"
+                                                 : tipo == 0      ? "DIAS_DA_SEMANA"
+                                                 : tipo == 1      ? "DIAS_ALTERNADOS"
+                                                                  : "CREDITOS_MENSAIS")));
+        if (m_g.Chance(0.95))
+            membros.push_back(Membro("CONFIGURACAO", m_g.Chance(0.04) ? Estranho() : Lista(tipo == 0)));
+        if (tipo == 2 ? m_g.Chance(0.9) : m_g.Chance(0.1))
+            membros.push_back(Membro("MINUTOS", m_g.Chance(0.05) ? Estranho() : Numero(m_g.Inteiro(-50, 3000))));
+        if (m_g.Chance(0.05))
+            membros.push_back(Membro(m_g.Chance(0.5) ? "X" : "tipo", Estranho()));
+        if (m_g.Chance(0.08)) // a repeated member: the last one counts
+            membros.push_back(membros[static_cast<std::size_t>(m_g.Inteiro(0, static_cast<int>(membros.size()) - 1))]);
+        if (m_g.Chance(0.3))
+            std::shuffle(membros.begin(), membros.end(), m_g.Motor());
+        std::string texto = Espaco() + Objeto(membros) + Espaco();
+        if (m_g.Chance(0.15))
+            Alterar(texto);
+        return texto;
+    }
+
+private:
+    TGerador& m_g;
+
+    std::string Espaco()
+    {
+        static const char* const espacos[] = {" ", "\t", "\n", "\r\n ", "  "};
+        return m_g.Chance(0.15) ? espacos[m_g.Inteiro(0, 4)] : "";
+    }
+
+    std::string Objeto(const std::vector<std::string>& membros)
+    {
+        std::string texto = "{" + Espaco();
+        for (std::size_t i = 0; i < membros.size(); ++i) {
+            if (i > 0)
+                texto += ',' + Espaco();
+            texto += membros[i];
+        }
+        return texto + "}";
+    }
+
+    std::string Membro(const std::string& chave, const std::string& valor)
+    {
+        return Texto(chave) + Espaco() + ":" + Espaco() + valor + Espaco();
+    }
+
+    // A JSON string of the value; now and then one character escaped, or a non-ASCII one added.
+    std::string Texto(const std::string& valor)
+    {
+        std::string texto = "\"";
+        for (const char c : valor) {
+            if (m_g.Chance(0.01)) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+                texto += escape;
+            } else {
+                texto += c;
+            }
+        }
+        if (m_g.Chance(0.005))
+            texto += m_g.Chance(0.5) ? "\xc3\xa9" : "\\n";
+        return texto + "\"";
+    }
+
+    std::string Numero(int n)
+    {
+        const std::string inteiro = std::to_string(n);
+        switch (m_g.Inteiro(0, 24)) {
+        case 0: return inteiro + ".0";
+        case 1: return inteiro + ".5";
+        case 2: return inteiro + "e0";
+        case 3: return inteiro + "E+1";
+        case 4: return "0" + inteiro; // not JSON
+        case 5: return "-0";
+        case 6: return "123456789012345678";
+        case 7: return "1234567890123456789";
+        case 8: return "99999999999999999999";
+        case 9: return "-9223372036854775809";
+        case 10: return "1e400";
+        default: return inteiro;
+        }
+    }
+
+    // A value of another type than the member wants.
+    std::string Estranho()
+    {
+        static const char* const valores[] = {"null", "true", "false", "[]", "{}", "5", "\"x\"", "[\"DIAS_ALTERNADOS\"]",
+                                              "{\"E\":\"00:00\",\"S\":\"23:59\"}", "-1.5e2", "\"\""};
+        return valores[m_g.Inteiro(0, 10)];
+    }
+
+    std::string Lista(bool semanal)
+    {
+        const int quantas = m_g.Chance(0.05) ? m_g.Inteiro(28, 40) : m_g.Inteiro(0, 6);
+        std::string texto = "[" + Espaco();
+        for (int i = 0; i < quantas; ++i) {
+            if (i > 0)
+                texto += ',' + Espaco();
+            texto += m_g.Chance(0.02) ? Estranho() : Janela(semanal);
+        }
+        return texto + Espaco() + "]";
+    }
+
+    std::string Janela(bool semanal)
+    {
+        std::string e = m_g.Slot(), s = m_g.Slot();
+        if (m_g.Chance(0.8) && e > s)
+            std::swap(e, s);
+        std::vector<std::string> membros;
+        if (semanal || m_g.Chance(0.1))
+            membros.push_back(Membro("D", m_g.Chance(0.04) ? Estranho() : Texto(std::to_string(m_g.Inteiro(0, 7)))));
+        if (m_g.Chance(0.97))
+            membros.push_back(Membro("E", m_g.Chance(0.03) ? Estranho() : Texto(e)));
+        if (m_g.Chance(0.97))
+            membros.push_back(Membro("S", m_g.Chance(0.03) ? Estranho() : Texto(s)));
+        if (m_g.Chance(0.03))
+            membros.push_back(Membro(m_g.Chance(0.5) ? "X" : "", Estranho()));
+        if (!membros.empty() && m_g.Chance(0.04))
+            membros.push_back(Membro(m_g.Chance(0.5) ? "E" : "S", Texto(m_g.Slot())));
+        if (m_g.Chance(0.3))
+            std::shuffle(membros.begin(), membros.end(), m_g.Motor());
+        return Objeto(membros);
+    }
+
+    // Truncates, cuts a character, or puts in one that may break the text or keep it valid.
+    void Alterar(std::string& texto)
+    {
+        static const char* const pedacos[] = {" ", ",", ":", "\"", "\\", "{", "}", "[", "]", "0", "-", ".", "e",
+                                              "\x01", "\xff", "\xc3\xa9", "\xef\xbb\xbf", std::string_view("\0", 1).data()};
+        const auto posicao = static_cast<std::size_t>(m_g.Inteiro(0, static_cast<int>(texto.size())));
+        switch (m_g.Inteiro(0, 3)) {
+        case 0:
+            texto.resize(posicao);
+            break;
+        case 1:
+            if (posicao < texto.size())
+                texto.erase(posicao, 1);
+            break;
+        case 2: {
+            const int i = m_g.Inteiro(0, 17);
+            texto.insert(posicao, i == 17 ? std::string(1, '\0') : std::string(pedacos[i]));
+            break;
+        }
+        default:
+            texto.insert(0, "\xef\xbb\xbf"); // a byte order mark
+            break;
+        }
+    }
+};
+
 struct TSaida {
     TTarifacaoResultado resultado;
     std::optional<std::string> erro;
@@ -343,6 +508,30 @@ TEST(DiferencialPlanoCobre, OddlyShapedRulesAnswerLikeTheLiteralTest)
                 << regra << " at " << tarifa::FormatarDataHora(momento) << " used " << uso << " covered " << cobertos;
         }
     }
+}
+
+// Rule texts in every valid JSON form and some invalid ones: the rule read once, through whichever
+// reader takes the text, must answer like the parsed document for every minute.
+TEST(DiferencialPlanoCobre, RulesWrittenEveryWayAnswerLikeTheLiteralTest)
+{
+    TGerador gerador(20261212);
+    TEscritorRegra escritor(gerador);
+    int cobertas = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string regra = escritor.Regra();
+        for (int j = 0; j < 4; ++j) {
+            const TDataHora momento = gerador.Momento();
+            const TDataHora ultimoUso = gerador.Chance(0.3) ? 0 : momento + gerador.Longo(-2 * tarifa::kMsPorDia, 2 * tarifa::kMsPorDia);
+            const int cobertos = gerador.Inteiro(0, 3000);
+            const int uso = gerador.Inteiro(-10, 3000);
+            const bool esperado = literal::PlanoCobre(regra, uso, cobertos, ultimoUso, momento);
+            ASSERT_EQ(PlanoCobre(regra, uso, cobertos, ultimoUso, momento), esperado)
+                << regra << " at " << tarifa::FormatarDataHora(momento) << " last use "
+                << tarifa::FormatarDataHora(ultimoUso) << " used " << uso << " covered " << cobertos;
+            cobertas += esperado;
+        }
+    }
+    EXPECT_GT(cobertas, 4000); // the texts must cover minutes often, or the comparison proves little
 }
 
 } // namespace
