@@ -140,7 +140,7 @@ void TFrmAtendimento::criaControles()
     m_btnMenu->setToolTip(tr("Menú do sistema"));
     m_btnMudaUsuario = makeButton(QStringLiteral("btnMudaUsuario"), QStringLiteral("\u263A"), m_pnlTopo);
     m_btnMudaUsuario->setToolTip(tr("Muda o usuário do sistema"));
-    m_btnSair = makeButton(QStringLiteral("btnSair"), QStringLiteral("\u23FB"), m_pnlTopo);
+    m_btnSair = makeButton(QStringLiteral("btnSair"), QStringLiteral("\u2715"), m_pnlTopo);
     m_btnSair->setToolTip(tr("Sair do ATENDIMENTO"));
     connect(m_btnMenu, &QPushButton::clicked, this, [this] { menuAberto() ? fechaMenu() : abreMenu(); });
     connect(m_btnMudaUsuario, &QPushButton::clicked, this, &TFrmAtendimento::mudaUsuario);
@@ -178,16 +178,17 @@ void TFrmAtendimento::criaControles()
     m_lstPatio->setObjectName(QStringLiteral("lstPatio"));
     m_lstPatio->setFont(fixed);
     m_lstPatio->setUniformItemSizes(true);
-    const QStringList entryKeys{tr("F1 Pátio"),        tr("F2 Cancelar"),    tr("F3 Anotações"),
-                                tr("F4 Pgto. Mensal"), tr("F5 Vender voucher"), tr("F6 Extravio cupom"),
-                                tr("F7 Recibo"),       tr("F8 Caixa"),       tr("F9 Conferência"),
-                                tr("F10 Convênio"),    tr("F11 Voucher"),    tr("F12 Serviços")};
+    const QStringList entryKeys{tr("Pátio"),     tr("Cancelar"),       tr("Anotações"),
+                                tr("Pgto. Mensal"), tr("Vender voucher"), tr("Extravio cupom"),
+                                tr("Recibo"),       tr("Caixa"),          tr("Conferência"),
+                                tr("Convênio"),     tr("Voucher"),        tr("Serviços")};
     const DeskKeys::Action entryActions[] = {
         DeskKeys::FocusYard,  DeskKeys::CancelStay,   DeskKeys::PlateNotes, DeskKeys::MonthlyPayment,
         DeskKeys::SellVoucher, DeskKeys::LostTicket,  DeskKeys::Receipts,   DeskKeys::CashRegister,
         DeskKeys::Conference, DeskKeys::Agreement,    DeskKeys::Voucher,    DeskKeys::ServicesPage};
     for (int i = 0; i < entryKeys.size(); ++i) {
-        QPushButton *button = makeButton(QStringLiteral("btnF%1").arg(i + 1), entryKeys[i], entrada);
+        QPushButton *button =
+            makeButton(QStringLiteral("btnF%1").arg(i + 1), QStringLiteral("F%1\n").arg(i + 1) + entryKeys[i], entrada);
         const DeskKeys::Action action = entryActions[i];
         connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
         m_botoesFuncao << button;
@@ -203,7 +204,7 @@ void TFrmAtendimento::criaControles()
     for (int i = 0; i < 7; ++i) {
         const int code = PaymentButtonCodes[i];
         QPushButton *button = makeButton(QStringLiteral("btnPagamento%1").arg(code),
-                                         QStringLiteral("%1 %2").arg(QLatin1String(paymentKeys[i]), TFormasPgtoModel::nome(code)),
+                                         QStringLiteral("%1\n%2").arg(QLatin1String(paymentKeys[i]), TFormasPgtoModel::nome(code)),
                                          pagamento);
         const DeskKeys::Action action = paymentActions[i];
         connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
@@ -219,7 +220,7 @@ void TFrmAtendimento::criaControles()
     m_lstServicos->setFont(fixed);
     m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
     m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
-    m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), tr("F9 Excluir OS"), servicos);
+    m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
     connect(m_btnExcluirOS, &QPushButton::clicked, this, [this] { executaAcao(DeskKeys::ServiceDelete); });
 
     QWidget *recibos = m_paginas->widget(DeskKeys::Recibos);
@@ -393,6 +394,26 @@ void TFrmAtendimento::aplicaLayout()
     const int itemHeight = std::max(QFontMetrics(menuFont).height() + 8, m_pnlMenu->height() / (SystemMenu::Count + 1));
     for (int i = 0; i < m_lstMenu->count(); ++i)
         m_lstMenu->item(i)->setSizeHint(QSize(menuWidth, itemHeight));
+
+    // Key captions shrink until their longest line fits the button.
+    QList<QPushButton *> keyButtons = m_botoesFuncao + m_botoesPagamento;
+    keyButtons << m_btnExcluirOS;
+    for (QPushButton *button : std::as_const(keyButtons)) {
+        QFont captionFont = button->font();
+        int size = std::max(8, grid.topBarFontSize());
+        const QStringList lines = button->text().split('\n');
+        for (; size > 7; --size) {
+            captionFont.setPixelSize(size);
+            const QFontMetrics metrics(captionFont);
+            int widest = 0;
+            for (const QString &line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest <= button->width() - 8)
+                break;
+        }
+        captionFont.setPixelSize(size);
+        button->setFont(captionFont);
+    }
 
     m_pnlAssistente->setGeometry(m_layout.assistantParked());
     m_assistente->setGeometry(0, 0, m_pnlAssistente->width(), m_pnlAssistente->height());

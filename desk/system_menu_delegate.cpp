@@ -3,12 +3,14 @@
 #include "common/widgets/windows_color.h"
 
 #include <QPainter>
+#include <QWidget>
 
 void SystemMenuDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QColor slate = colorFromWindows(3089956);
     const QColor amber = colorFromWindows(1292796);
-    const bool highlighted = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus);
+    const bool listFocused = (option.state & QStyle::State_HasFocus) || (option.widget && option.widget->hasFocus());
+    const bool highlighted = (option.state & QStyle::State_Selected) && listFocused;
     painter->save();
     painter->fillRect(option.rect, highlighted ? amber : slate);
     painter->setPen(highlighted ? slate : QColor(Qt::white));

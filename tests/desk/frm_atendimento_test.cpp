@@ -210,8 +210,8 @@ TEST_F(DeskWindowTest, StartsWithConfigTopBarAndPermissions)
     QStringList captions;
     for (QPushButton *button : window->botoesPagamento())
         captions << button->text();
-    EXPECT_EQ(captions, QStringList({"F7 Dinheiro", "F8 Crédito", "F9 Débito", "F10 PIX", "F11 Cheque",
-                                     "F12 Aplicativo", "F6 Fatura (Mensalista)"}));
+    EXPECT_EQ(captions, QStringList({"F7\nDinheiro", "F8\nCrédito", "F9\nDébito", "F10\nPIX", "F11\nCheque",
+                                     "F12\nAplicativo", "F6\nFatura (Mensalista)"}));
 }
 
 TEST_F(DeskWindowTest, AdministratorGetsTheGuardedButtons)
