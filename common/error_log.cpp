@@ -1,5 +1,7 @@
 #include "common/error_log.h"
 
+#include "common/system_functions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +29,21 @@ QStringList messageLines(const QString &message)
 QString label(const char *word) { return QCoreApplication::translate("ErrorLog", word) + QStringLiteral(": "); }
 
 } // namespace
+
+ErrorLog::Context ErrorLog::contextNow(const QString &programFolder, const QString &server,
+                                      const QString &exceptionClass, const QString &message)
+{
+    Context context;
+    context.hostName = NomeComputador();
+    context.applicationVersion = VersaoAplicativo();
+    context.programFolder = programFolder;
+    context.systemFolder = PastaWindows();
+    context.now = QDateTime::currentDateTime();
+    context.server = server;
+    context.exceptionClass = exceptionClass;
+    context.message = message;
+    return context;
+}
 
 QStringList ErrorLog::deskLines(const Context &context)
 {

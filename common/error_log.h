@@ -25,6 +25,10 @@ public:
         QString message;
     };
 
+    // A context for an exception of now: this computer, this program and its folders filled in.
+    static Context contextNow(const QString &programFolder, const QString &server, const QString &exceptionClass,
+                              const QString &message);
+
     static QString separator() { return QString(52, '-'); }
 
     static QStringList deskLines(const Context &context);

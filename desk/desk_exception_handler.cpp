@@ -45,11 +45,8 @@ void DeskExceptionHandler::handle(const Failure &failure)
 
 bool DeskExceptionHandler::writeLog(const Failure &failure)
 {
-    ErrorLog::Context context;
-    context.hostName = NomeComputador();
-    context.applicationVersion = VersaoAplicativo();
-    context.programFolder = m_programFolder;
-    context.systemFolder = PastaWindows();
+    ErrorLog::Context context = ErrorLog::contextNow(
+        m_programFolder, m_connection ? m_connection->settings().host : QString(), failure.className, failure.message);
     if (QWidget *form = QApplication::activeWindow())
         context.formName = form->objectName();
     if (QWidget *control = QApplication::focusWidget())
@@ -57,10 +54,6 @@ bool DeskExceptionHandler::writeLog(const Failure &failure)
     context.userLoggedIn = static_cast<bool>(currentUserName);
     if (context.userLoggedIn)
         context.userName = currentUserName();
-    context.now = QDateTime::currentDateTime();
-    context.server = m_connection ? m_connection->settings().host : QString();
-    context.exceptionClass = failure.className;
-    context.message = failure.message;
 
     const QString path = ErrorLog::filePath(m_programFolder, QStringLiteral("GUICHE32"), context.now);
     QString error;

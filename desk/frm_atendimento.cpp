@@ -602,14 +602,20 @@ void TFrmAtendimento::mudaUsuario()
     m_ambiente.encerra();
 }
 
+bool TFrmAtendimento::autoriza(Permissao permissao)
+{
+    // Who holds the permission confirms his own password; anyone else needs a user who holds it.
+    int answer = 7;
+    if (m_usuario.permite(permissao))
+        answer = m_ambiente.verificarSenha ? m_ambiente.verificarSenha(m_usuario.Usuario) : 7;
+    else if (m_ambiente.verificarPermissao)
+        answer = m_ambiente.verificarPermissao(Permissoes::nome(permissao), nullptr);
+    return RespostaAutorizacao::concedida(answer);
+}
+
 void TFrmAtendimento::abreCaixa()
 {
-    int answer = 7;
-    if (m_usuario.permite(Permissao::AcessoCaixa))
-        answer = m_ambiente.verificarSenha ? m_ambiente.verificarSenha(m_usuario.Usuario) : 7;
-    else
-        answer = m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QStringLiteral("AcessoCaixa"), nullptr) : 7;
-    if (!RespostaAutorizacao::concedida(answer)) {
+    if (!autoriza(Permissao::AcessoCaixa)) {
         m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
         return;
     }
@@ -618,12 +624,7 @@ void TFrmAtendimento::abreCaixa()
 
 void TFrmAtendimento::cancelaMovimento()
 {
-    int answer = 7;
-    if (m_usuario.permite(Permissao::CancelarMovimentos))
-        answer = m_ambiente.verificarSenha ? m_ambiente.verificarSenha(m_usuario.Usuario) : 7;
-    else
-        answer = m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QStringLiteral("CancelarMovimentos"), nullptr) : 7;
-    if (!RespostaAutorizacao::concedida(answer)) {
+    if (!autoriza(Permissao::CancelarMovimentos)) {
         m_ambiente.mensagem(2, tr("PERMISSÃO"), tr("Você precisa de permissão para cancelar movimentos."));
         return;
     }

@@ -125,6 +125,7 @@ private:
     bool trataTecla(int key, Qt::KeyboardModifiers modifiers);
     void trataEsc();
     void executaAcao(DeskKeys::Action acao);
+    bool autoriza(Permissao permissao);
     void abreCaixa();
     void cancelaMovimento();
     void abreModuloFiscal();

@@ -1,7 +1,6 @@
 #include "service/service_exception_handler.h"
 
 #include "common/error_log.h"
-#include "common/system_functions.h"
 
 #include <QDateTime>
 
@@ -14,16 +13,8 @@ ServiceExceptionHandler::ServiceExceptionHandler(const QString &programFolder, c
 
 void ServiceExceptionHandler::handle(const Failure &failure)
 {
-    ErrorLog::Context context;
-    context.hostName = NomeComputador();
-    context.applicationVersion = VersaoAplicativo();
-    context.programFolder = m_programFolder;
-    context.systemFolder = PastaWindows();
-    context.now = QDateTime::currentDateTime();
-    context.server = m_serverHost;
-    context.exceptionClass = failure.className;
-    context.message = failure.message;
-
+    const ErrorLog::Context context =
+        ErrorLog::contextNow(m_programFolder, m_serverHost, failure.className, failure.message);
     const QStringList lines = ErrorLog::serviceLines(context);
     const QString path = ErrorLog::filePath(m_programFolder, QStringLiteral("TVS32"), context.now);
     QString error;

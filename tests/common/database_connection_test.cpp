@@ -10,26 +10,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-ConnectionSettings settingsFor(const TestDatabase &database)
-{
-    ConnectionSettings settings;
-    settings.host = database.host();
-    settings.port = QString::number(database.port());
-    settings.databaseName = database.name();
-    settings.user = database.user();
-    settings.password = database.password();
-    return settings;
-}
-
-} // namespace
-
 TEST(DatabaseConnection, OpensReopensAndRunsStatements)
 {
     TestDatabase database;
     DatabaseConnection connection("conn_test");
-    ConnectionSettings settings = settingsFor(database);
+    ConnectionSettings settings = database.connectionSettings();
     settings.host = " localhost "; // over TCP, not the client library's default socket
     connection.setSettings(settings);
     connection.open();
@@ -57,7 +42,7 @@ TEST(DatabaseConnection, OpensReopensAndRunsStatements)
 TEST(DatabaseConnection, ServerDownBadPortAndWrongPasswordAreReportedWithoutThePassword)
 {
     TestDatabase database;
-    ConnectionSettings settings = settingsFor(database);
+    ConnectionSettings settings = database.connectionSettings();
 
     settings.port = QString::number(MariaDbServer::freePort());
     try {
@@ -77,7 +62,7 @@ TEST(DatabaseConnection, ServerDownBadPortAndWrongPasswordAreReportedWithoutTheP
         EXPECT_TRUE(error.message().contains("\"abc\"")) << error.message().toStdString();
     }
 
-    settings = settingsFor(database);
+    settings = database.connectionSettings();
     settings.user = "nobody_here";
     settings.password = "s3cret-Passw0rd";
     try {

@@ -37,13 +37,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ConnectionSettings settings;
-        settings.host = database.host();
-        settings.port = QString::number(database.port());
-        settings.databaseName = database.name();
-        settings.user = database.user();
-        settings.password = database.password();
-        connection.setSettings(settings);
+        connection.setSettings(database.connectionSettings());
         connection.open();
         handler.showMessage = [this](int kind, const QString &title, const QString &text) {
             shown.push_back({kind, title, text});

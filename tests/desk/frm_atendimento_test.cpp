@@ -153,13 +153,7 @@ protected:
         ambiente.caixaErro = [this](const QString &text) { shown.push_back({-2, QString(), text}); };
         ambiente.encerra = [this] { ++ended; };
         ambiente.login = [this](int *idUsuario) {
-            ConnectionSettings settings;
-            settings.host = database.host();
-            settings.port = QString::number(database.port());
-            settings.databaseName = database.name();
-            settings.user = database.user();
-            settings.password = database.password();
-            connection.setSettings(settings);
+            connection.setSettings(database.connectionSettings());
             connection.open();
             QSqlQuery query(connection.database());
             query.prepare("SELECT id FROM usuarios WHERE Usuario=?");

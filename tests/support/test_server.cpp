@@ -134,6 +134,17 @@ TestDatabase::~TestDatabase()
     query.exec("DROP DATABASE IF EXISTS " + m_name);
 }
 
+ConnectionSettings TestDatabase::connectionSettings() const
+{
+    ConnectionSettings settings;
+    settings.host = host();
+    settings.port = QString::number(port());
+    settings.databaseName = name();
+    settings.user = user();
+    settings.password = password();
+    return settings;
+}
+
 QSqlDatabase TestDatabase::connection(const QString &connectionName)
 {
     const QString name = connectionName.isEmpty() ? m_name : connectionName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/connection_settings.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,9 @@ public:
     int port() const { return TestServer::instance().port(); }
     QString user() const { return TestServer::instance().user(); }
     QString password() const { return TestServer::instance().password(); }
+
+    // The settings a program's CONFIG.ini would hold to reach this database.
+    ConnectionSettings connectionSettings() const;
 
     // An open QMYSQL connection to this database under the given Qt connection name
     // (default: the database's own name).
