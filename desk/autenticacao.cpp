@@ -2,49 +2,29 @@
 
 #include "common/database_connection.h"
 #include "common/widgets/mensagem.h"
-#include "common/widgets/window_behaviour.h"
 #include "desk/campo_senha.h"
+#include "desk/enter_avanca.h"
+#include "desk/formulario_titulado.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 T_Autenticacao::T_Autenticacao(DatabaseConnection *conexao, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
-      m_titulo(new QLabel(tr("AUTENTICAÇÃO"), this)), m_cmbUsuario(new QComboBox(this)),
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao), m_cmbUsuario(new QComboBox(this)),
       m_txtSenha(new TCampoSenha(this)), m_btnEntrar(new QPushButton(tr("&Entrar"), this))
 {
     setObjectName(QStringLiteral("Autenticacao"));
-    setWindowTitle(m_titulo->text());
     setModal(true);
-    m_titulo->setObjectName(QStringLiteral("Titulo"));
-    m_titulo->setAlignment(Qt::AlignCenter);
-    m_titulo->setMinimumHeight(32);
-    m_titulo->setStyleSheet(QStringLiteral("background: #FCB913; color: black; font-weight: bold;"));
-    WindowBehaviour::install(this, m_titulo);
-
     m_cmbUsuario->setObjectName(QStringLiteral("cmbUsuario"));
     m_txtSenha->setObjectName(QStringLiteral("txtSenha"));
     m_btnEntrar->setObjectName(QStringLiteral("btnEntrar"));
-    m_btnEntrar->setAutoDefault(false);
-    m_cmbUsuario->installEventFilter(this);
-    m_txtSenha->installEventFilter(this);
 
     auto *campos = new QFormLayout;
     campos->addRow(tr("Usuário:"), m_cmbUsuario);
     campos->addRow(tr("Senha:"), m_txtSenha);
-    auto *corpo = new QVBoxLayout;
-    corpo->setContentsMargins(12, 6, 12, 0);
-    corpo->addLayout(campos);
-    corpo->addWidget(m_btnEntrar, 0, Qt::AlignRight);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->addWidget(m_titulo);
-    layout->addLayout(corpo);
-    setMinimumWidth(360);
+    MontaFormularioTitulado(this, tr("AUTENTICAÇÃO"), campos, m_btnEntrar, 360);
+    EnterAvanca::instala({m_cmbUsuario, m_txtSenha}, [this] { m_btnEntrar->click(); });
 
     connect(m_btnEntrar, &QPushButton::clicked, this, &T_Autenticacao::btnEntrarClick);
 }
@@ -103,18 +83,3 @@ void T_Autenticacao::btnEntrarClick()
 }
 
 void T_Autenticacao::reject() { done(RespostaAutorizacao::Recusada); }
-
-bool T_Autenticacao::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == m_cmbUsuario || watched == m_txtSenha)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_cmbUsuario)
-                m_txtSenha->setFocus();
-            else
-                m_btnEntrar->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}

@@ -7,7 +7,6 @@
 
 class DatabaseConnection;
 class QComboBox;
-class QLabel;
 class QPushButton;
 class TCampoSenha;
 
@@ -40,14 +39,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     int executa(const QList<UsuarioIdentificado> &usuarios, const QString &permissao, bool listaFixa);
     void btnEntrarClick();
 
     DatabaseConnection *m_conexao;
-    QLabel *m_titulo;
     QComboBox *m_cmbUsuario;
     TCampoSenha *m_txtSenha;
     QPushButton *m_btnEntrar;

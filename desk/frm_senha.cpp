@@ -6,6 +6,7 @@
 #include "common/widgets/mensagem.h"
 #include "desk/adapta_db.h"
 #include "desk/campo_senha.h"
+#include "desk/enter_avanca.h"
 #include "desk/frm_config_conexao.h"
 #include "desk/usuario_atual.h"
 #include "desk/usuarios_operacoes.h"
@@ -97,9 +98,7 @@ TFrmSenha::TFrmSenha(DatabaseConnection *conexao, const QString &pastaPrograma, 
     m_txtSenha->setObjectName(QStringLiteral("txtSenha"));
     m_btnEntrar->setObjectName(QStringLiteral("btnEntrar"));
     m_btnEntrar->setFlat(true);
-    m_btnEntrar->setAutoDefault(false);
     m_btnConfiguracoes->setObjectName(QStringLiteral("btnConfiguracoes"));
-    m_btnConfiguracoes->setAutoDefault(false);
     m_lblSenhaIncorreta->setObjectName(QStringLiteral("lblSenhaIncorreta"));
     m_lblSenhaIncorreta->setStyleSheet(QStringLiteral("color: #D00000; font-weight: bold;"));
     m_lblSenhaIncorreta->setAlignment(Qt::AlignCenter);
@@ -112,6 +111,7 @@ TFrmSenha::TFrmSenha(DatabaseConnection *conexao, const QString &pastaPrograma, 
     m_lblSite->installEventFilter(this);
     m_cmbUsuario->installEventFilter(this);
     m_txtSenha->installEventFilter(this);
+    EnterAvanca::instala({m_cmbUsuario, m_txtSenha}, [this] { m_btnEntrar->click(); });
 
     auto *linhaUsuario = new QHBoxLayout;
     linhaUsuario->addWidget(new QLabel(tr("Usuário:"), this));
@@ -205,6 +205,8 @@ void TFrmSenha::showEvent(QShowEvent *event)
 void TFrmSenha::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return; // nothing is drawn there, and the platform has no window masks
     // No border, rounded corners: corner ellipses 30 pixels wide and high.
     QPainterPath contorno;
     contorno.addRoundedRect(QRectF(rect()), 15, 15);
@@ -339,15 +341,8 @@ bool TFrmSenha::eventFilter(QObject *watched, QEvent *event)
         return QDialog::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && (watched == m_cmbUsuario || watched == m_txtSenha)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_cmbUsuario)
-                m_txtSenha->setFocus();
-            else
-                m_btnEntrar->click();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
+        // Enter is taken by the field order (EnterAvanca) before it gets here.
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             reject();
             return true;
         }

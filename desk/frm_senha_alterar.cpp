@@ -3,58 +3,41 @@
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
 #include "common/widgets/mensagem.h"
-#include "common/widgets/window_behaviour.h"
 #include "desk/campo_senha.h"
+#include "desk/enter_avanca.h"
+#include "desk/formulario_titulado.h"
 #include "desk/usuario_atual.h"
 #include "desk/usuarios_operacoes.h"
 
+#include <QEvent>
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TFrmSenhaAlterar::TFrmSenhaAlterar(DatabaseConnection *conexao, const TUsuarioAtual *usuario, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao), m_usuario(usuario),
-      m_titulo(new QLabel(tr("ALTERAR A SENHA"), this)), m_txtUsuario(new QLineEdit(this)),
-      m_txtSenhaAntiga(new TCampoSenha(this)), m_txtNovaSenha(new TCampoSenha(this)),
-      m_txtConfirmaSenha(new TCampoSenha(this)), m_btnMudar(new QPushButton(tr("&Mudar"), this))
+      m_txtUsuario(new QLineEdit(this)), m_txtSenhaAntiga(new TCampoSenha(this)),
+      m_txtNovaSenha(new TCampoSenha(this)), m_txtConfirmaSenha(new TCampoSenha(this)),
+      m_btnMudar(new QPushButton(tr("&Mudar"), this))
 {
     setObjectName(QStringLiteral("FrmSenhaAlterar"));
-    setWindowTitle(m_titulo->text());
     setModal(true);
-    m_titulo->setObjectName(QStringLiteral("Titulo"));
-    m_titulo->setAlignment(Qt::AlignCenter);
-    m_titulo->setMinimumHeight(32);
-    m_titulo->setStyleSheet(QStringLiteral("background: #FCB913; color: black; font-weight: bold;"));
-    WindowBehaviour::install(this, m_titulo);
-
     m_txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
     m_txtUsuario->setReadOnly(true);
+    m_txtUsuario->installEventFilter(this);
     m_txtSenhaAntiga->setObjectName(QStringLiteral("txtSenhaAntiga"));
     m_txtNovaSenha->setObjectName(QStringLiteral("txtNovaSenha"));
     m_txtConfirmaSenha->setObjectName(QStringLiteral("txtConfirmaSenha"));
     m_btnMudar->setObjectName(QStringLiteral("btnMudar"));
-    m_btnMudar->setAutoDefault(false);
-    for (QWidget *campo : {static_cast<QWidget *>(m_txtUsuario), static_cast<QWidget *>(m_txtSenhaAntiga),
-                           static_cast<QWidget *>(m_txtNovaSenha), static_cast<QWidget *>(m_txtConfirmaSenha)})
-        campo->installEventFilter(this);
 
     auto *campos = new QFormLayout;
     campos->addRow(tr("Usuário"), m_txtUsuario);
     campos->addRow(tr("Senha antiga"), m_txtSenhaAntiga);
     campos->addRow(tr("Nova senha"), m_txtNovaSenha);
     campos->addRow(tr("Confirme a senha"), m_txtConfirmaSenha);
-    auto *corpo = new QVBoxLayout;
-    corpo->setContentsMargins(12, 6, 12, 0);
-    corpo->addLayout(campos);
-    corpo->addWidget(m_btnMudar, 0, Qt::AlignRight);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->addWidget(m_titulo);
-    layout->addLayout(corpo);
-    setMinimumWidth(380);
+    MontaFormularioTitulado(this, tr("ALTERAR A SENHA"), campos, m_btnMudar, 380);
+    EnterAvanca::instala({m_txtUsuario, m_txtSenhaAntiga, m_txtNovaSenha, m_txtConfirmaSenha},
+                         [this] { m_btnMudar->setFocus(); });
 
     connect(m_btnMudar, &QPushButton::clicked, this, &TFrmSenhaAlterar::btnMudarClick);
 }
@@ -72,24 +55,8 @@ void TFrmSenhaAlterar::showEvent(QShowEvent *event)
 bool TFrmSenhaAlterar::eventFilter(QObject *watched, QEvent *event)
 {
     // The user name is shown, not edited: entering it moves on to the old password.
-    if (event->type() == QEvent::FocusIn && watched == m_txtUsuario) {
+    if (watched == m_txtUsuario && event->type() == QEvent::FocusIn)
         m_txtSenhaAntiga->setFocus();
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_txtUsuario || watched == m_txtSenhaAntiga)
-                (watched == m_txtUsuario ? static_cast<QWidget *>(m_txtSenhaAntiga) : m_txtNovaSenha)->setFocus();
-            else if (watched == m_txtNovaSenha)
-                m_txtConfirmaSenha->setFocus();
-            else if (watched == m_txtConfirmaSenha)
-                m_btnMudar->setFocus();
-            else
-                return QDialog::eventFilter(watched, event);
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 

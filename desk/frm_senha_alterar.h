@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class DatabaseConnection;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class TCampoSenha;
@@ -33,7 +32,6 @@ private:
 
     DatabaseConnection *m_conexao;
     const TUsuarioAtual *m_usuario;
-    QLabel *m_titulo;
     QLineEdit *m_txtUsuario;
     TCampoSenha *m_txtSenhaAntiga;
     TCampoSenha *m_txtNovaSenha;

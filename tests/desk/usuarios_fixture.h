@@ -38,6 +38,17 @@ public:
         defineVersao(versao);
     }
 
+    // A database as TVMAN installs it (schema version 143, every table and first row).
+    struct Instalado
+    {
+    };
+    explicit UsuariosFixture(Instalado)
+    {
+        QString erro;
+        EXPECT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), db.connection(), &erro))
+            << erro.toStdString();
+    }
+
     void defineVersao(int versao) { db.exec(QStringLiteral("UPDATE configuracoes SET VersaoBanco=%1").arg(versao)); }
 
     // A user with the given password (stored hashed, as the suite stores it) and permissions.
