@@ -21,7 +21,7 @@ struct Conexao
 {
     explicit Conexao(UsuariosFixture &f) : conexao(QStringLiteral("aut_") + f.db.name())
     {
-        conexao.setSettings(f.settings());
+        conexao.setSettings(f.db.connectionSettings());
         conexao.open();
     }
     DatabaseConnection conexao;

@@ -87,27 +87,15 @@ public:
         return query.next() ? query.value(0).toString() : QString();
     }
 
-    ConnectionSettings settings() const
-    {
-        ConnectionSettings s;
-        s.host = db.host();
-        s.port = QString::number(db.port());
-        s.databaseName = db.name();
-        s.user = db.user();
-        s.password = db.password();
-        return s;
-    }
-
     // CONFIG.ini of the program folder pointing at this database (the host can be replaced to
     // make the connection fail) and remembering `lembrado` when given.
     void escreveConfig(const QString &lembrado = QString(), const QString &host = QString())
     {
         QFile arquivo(QDir(pasta.path()).filePath("CONFIG.ini"));
         ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const ConnectionSettings s = db.connectionSettings();
         QString texto = QStringLiteral("[DB]\r\nHOST=%1\r\nPORT=%2\r\nNAME=%3\r\nUSER=%4\r\nPASS=%5\r\n")
-                            .arg(host.isEmpty() ? db.host() : host)
-                            .arg(db.port())
-                            .arg(db.name(), db.user(), db.password());
+                            .arg(host.isEmpty() ? s.host : host, s.port, s.databaseName, s.user, s.password);
         if (!lembrado.isEmpty())
             texto += QStringLiteral("[REMEMBER]\r\nUSERNAME=%1\r\n").arg(lembrado);
         arquivo.write(texto.toUtf8());
