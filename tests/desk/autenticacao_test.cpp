@@ -10,6 +10,7 @@
 #include "tests/desk/usuarios_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -127,6 +128,18 @@ TEST(Autenticacao, WrongPasswordKeepsThePromptOpenAndEscRefuses)
     quandoAbrir<T_Autenticacao>([](T_Autenticacao *p) { QTest::keyClick(p->focusWidget(), Qt::Key_Escape); });
     EXPECT_EQ(prompt.VerificarPermissao("AcessoCaixa"), 7);
     EXPECT_EQ(prompt.idUsuario(), 0);
+
+    // A double click on the title refuses as well.
+    QString titulo;
+    quandoAbrir<T_Autenticacao>([&](T_Autenticacao *p) {
+        auto *barra = p->findChild<QLabel *>("Titulo");
+        ASSERT_NE(barra, nullptr);
+        titulo = barra->text();
+        QTest::mouseDClick(barra, Qt::LeftButton);
+        fechaSeAberto(p);
+    });
+    EXPECT_EQ(prompt.VerificarPermissao(""), 7);
+    EXPECT_EQ(titulo, "AUTENTICAÇÃO");
 }
 
 TEST(Autenticacao, VerificarSenhaConfirmsOneUser)
