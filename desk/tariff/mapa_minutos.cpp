@@ -57,7 +57,7 @@ std::int64_t TMapaMinutos::MarcarPrimeiros(std::int64_t n)
     return tomados;
 }
 
-TIntervalos TMapaMinutos::LivresNoPadrao(std::int64_t inicio, const std::array<const TIntervalos*, 7>& padrao) const
+TIntervalos TMapaMinutos::LivresNoPadrao(std::int64_t inicio, const std::array<std::span<const TIntervalo>, 7>& padrao) const
 {
     TIntervalos resultado;
     for (const TIntervalo& livre : m_intervalos) {
@@ -66,7 +66,7 @@ TIntervalos TMapaMinutos::LivresNoPadrao(std::int64_t inicio, const std::array<c
         std::int64_t dia = tarifa::DivPiso(de, tarifa::kMinutosPorDia);
         for (std::int64_t inicioDia = dia * tarifa::kMinutosPorDia; inicioDia < ate;
              ++dia, inicioDia += tarifa::kMinutosPorDia) {
-            for (const TIntervalo& janela : *padrao[tarifa::ModPiso(dia + 6, 7)]) {
+            for (const TIntervalo& janela : padrao[tarifa::ModPiso(dia + 6, 7)]) {
                 const std::int64_t a = std::max(de, inicioDia + janela.inicio);
                 const std::int64_t b = std::min(ate, inicioDia + janela.fim);
                 if (a < b)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The minute map of one stay: minute i (0 = the first minute) is either free or taken by a block
 // price or by the subscription. It is kept as the sorted runs of free minutes, so that every
@@ -23,7 +24,7 @@ public:
     // The free minutes whose moment lies in a weekly pattern of times of day, as joined runs.
     // inicio is the stay's first minute in whole minutes of the date-time epoch; padrao gives, per
     // weekday (0 Sunday), the minutes of the day [inicio, fim) it holds, sorted and joined.
-    TIntervalos LivresNoPadrao(std::int64_t inicio, const std::array<const TIntervalos*, 7>& padrao) const;
+    TIntervalos LivresNoPadrao(std::int64_t inicio, const std::array<std::span<const TIntervalo>, 7>& padrao) const;
 
     // Runs common to two sorted lists of runs.
     static TIntervalos Intersecao(const TIntervalos& a, const TIntervalos& b);

@@ -154,12 +154,6 @@ private:
     }
 };
 
-// One window as the rule writes it: the texts of "D", "E" and "S"; nothing for a member that is
-// missing or not a string.
-struct TJanelaTexto {
-    std::optional<std::string_view> d, e, s;
-};
-
 TRegraPlano::TTipo TipoDe(std::optional<std::string_view> nome)
 {
     if (nome == "DIAS_DA_SEMANA")
@@ -171,28 +165,48 @@ TRegraPlano::TTipo TipoDe(std::optional<std::string_view> nome)
     return TRegraPlano::TTipo::Nenhum;
 }
 
+// One window of a rule, read: its weekday (0 Sunday to 6 Saturday, from a "D" of "0" to "6"; -1 for
+// any other "D" or none) and the minutes of the day [inicio, fim) it covers, none when "E" or "S" is
+// missing or not an "h:mm"/"hh:mm" time, or when "E" is after "S".
+struct TJanelaLida {
+    int dia;
+    int inicio;
+    int fim;
+};
+
+// The members' texts; nothing for a member that is missing or not a string.
+TJanelaLida LerJanela(std::optional<std::string_view> d, std::optional<std::string_view> e,
+                      std::optional<std::string_view> s)
+{
+    TJanelaLida janela{-1, 0, 0};
+    if (d && d->size() == 1 && (*d)[0] >= '0' && (*d)[0] <= '6')
+        janela.dia = (*d)[0] - '0';
+    const int inicio = e ? tarifa::LerMinutosDoDia(*e).value_or(-1) : -1;
+    const int fim = s ? tarifa::LerMinutosDoDia(*s).value_or(-1) : -1;
+    if (inicio >= 0 && fim >= 0 && inicio <= fim) {
+        janela.inicio = inicio;
+        janela.fim = fim + 1;
+    }
+    return janela;
+}
+
 // The windows that cover something, as minutes of the week [inicio, fim): weekday x 1440 + minute
-// of the day. Rules of other kinds than the weekly one put every window on day 0. Windows whose
-// members are missing or not "h:mm"/"hh:mm" times, or whose start is after their end, are left out.
-template <typename Janelas>
-void JanelasCodificadas(TRegraPlano::TTipo tipo, const Janelas& janelas, TIntervalos& saida)
+// of the day. Rules of other kinds than the weekly one put every window on day 0; weekly ones leave
+// out the windows without a weekday.
+void JanelasCodificadas(TRegraPlano::TTipo tipo, std::span<const TJanelaLida> janelas, TIntervalos& saida)
 {
     if (tipo == TRegraPlano::TTipo::Nenhum)
         return;
-    for (const TJanelaTexto& janela : janelas) {
-        if (!janela.e || !janela.s)
-            continue;
-        const auto inicio = tarifa::LerMinutosDoDia(*janela.e);
-        const auto fim = tarifa::LerMinutosDoDia(*janela.s);
-        if (!inicio || !fim || *inicio > *fim)
+    for (const TJanelaLida& janela : janelas) {
+        if (janela.inicio >= janela.fim)
             continue;
         std::int64_t dia = 0;
         if (tipo == TRegraPlano::TTipo::DiasDaSemana) {
-            if (!janela.d || janela.d->size() != 1 || (*janela.d)[0] < '0' || (*janela.d)[0] > '6')
+            if (janela.dia < 0)
                 continue;
-            dia = (*janela.d)[0] - '0';
+            dia = janela.dia;
         }
-        saida.push_back({dia * tarifa::kMinutosPorDia + *inicio, dia * tarifa::kMinutosPorDia + *fim + 1});
+        saida.push_back({dia * tarifa::kMinutosPorDia + janela.inicio, dia * tarifa::kMinutosPorDia + janela.fim});
     }
 }
 
@@ -209,7 +223,7 @@ public:
     std::optional<std::string_view> tipo;
     std::int64_t minutos = 0;
 
-    std::span<const TJanelaTexto> Janelas() const { return {m_janelas.data(), m_quantas}; }
+    std::span<const TJanelaLida> Janelas() const { return {m_janelas.data(), m_quantas}; }
 
     bool Ler()
     {
@@ -248,7 +262,7 @@ private:
 
     const char* m_p;
     const char* m_fim;
-    std::array<TJanelaTexto, kMaxJanelas> m_janelas;
+    std::array<TJanelaLida, kMaxJanelas> m_janelas; // the first m_quantas are read
     std::size_t m_quantas = 0;
 
     void Espacos()
@@ -270,11 +284,12 @@ private:
     {
         if (!Simbolo('"'))
             return false;
-        for (const char* inicio = m_p; m_p != m_fim; ++m_p) {
-            const auto c = static_cast<unsigned char>(*m_p);
+        const char* const inicio = m_p;
+        for (const char* p = inicio; p != m_fim; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
             if (c == '"') {
-                texto = std::string_view(inicio, static_cast<std::size_t>(m_p - inicio));
-                ++m_p;
+                texto = std::string_view(inicio, static_cast<std::size_t>(p - inicio));
+                m_p = p + 1;
                 return true;
             }
             if (c < 0x20 || c >= 0x80 || c == '\\')
@@ -314,36 +329,36 @@ private:
         if (Simbolo(']'))
             return true;
         do {
-            if (m_quantas == kMaxJanelas)
-                return false;
-            TJanelaTexto& janela = m_janelas[m_quantas++];
-            janela = {};
-            if (!Janela(janela))
+            if (m_quantas == kMaxJanelas || !Janela(m_janelas[m_quantas++]))
                 return false;
         } while (Simbolo(','));
         return Simbolo(']');
     }
 
-    bool Janela(TJanelaTexto& janela)
+    bool Janela(TJanelaLida& janela)
     {
+        std::optional<std::string_view> d, e, s;
         if (!Simbolo('{'))
             return false;
-        if (Simbolo('}'))
-            return true;
-        do {
-            std::string_view chave;
-            if (!Texto(chave) || chave.size() != 1 || !Simbolo(':'))
+        if (!Simbolo('}')) {
+            do {
+                std::string_view chave;
+                if (!Texto(chave) || chave.size() != 1 || !Simbolo(':'))
+                    return false;
+                std::optional<std::string_view>* membro = chave[0] == 'D' ? &d
+                                                          : chave[0] == 'E' ? &e
+                                                          : chave[0] == 'S' ? &s
+                                                                            : nullptr;
+                std::string_view valor;
+                if (!membro || membro->has_value() || !Texto(valor))
+                    return false;
+                *membro = valor;
+            } while (Simbolo(','));
+            if (!Simbolo('}'))
                 return false;
-            std::optional<std::string_view>* membro = chave[0] == 'D' ? &janela.d
-                                                      : chave[0] == 'E' ? &janela.e
-                                                      : chave[0] == 'S' ? &janela.s
-                                                                        : nullptr;
-            std::string_view valor;
-            if (!membro || membro->has_value() || !Texto(valor))
-                return false;
-            *membro = valor;
-        } while (Simbolo(','));
-        return Simbolo('}');
+        }
+        janela = LerJanela(d, e, s);
+        return true;
     }
 };
 
@@ -366,32 +381,40 @@ TRegraPlano TRegraPlano::Ler(std::string_view texto)
     if (!nlohmann::json::sax_parse(texto.begin(), texto.end(), &leitor) || !leitor.valido)
         return regra;
     regra.m_tipo = TipoDe(leitor.tipo ? std::optional<std::string_view>(*leitor.tipo) : std::nullopt);
-    std::vector<TJanelaTexto> textos;
-    textos.reserve(leitor.janelas.size());
+    std::vector<TJanelaLida> lidas;
+    lidas.reserve(leitor.janelas.size());
     const auto comoVista = [](const std::optional<std::string>& membro) {
         return membro ? std::optional<std::string_view>(*membro) : std::nullopt;
     };
     for (const TLeitorRegra::TJanela& janela : leitor.janelas)
-        textos.push_back({comoVista(janela.d), comoVista(janela.e), comoVista(janela.s)});
-    JanelasCodificadas(regra.m_tipo, textos, janelas);
+        lidas.push_back(LerJanela(comoVista(janela.d), comoVista(janela.e), comoVista(janela.s)));
+    JanelasCodificadas(regra.m_tipo, lidas, janelas);
     regra.Montar(leitor.minutos, janelas);
     return regra;
 }
 
 void TRegraPlano::Montar(std::int64_t minutos, TIntervalos& janelas)
 {
-    if (m_tipo == TTipo::Nenhum)
-        return;
     if (m_tipo == TTipo::CreditosMensais)
         m_minutosCredito = minutos;
     // Sorted by weekday, then by start; runs of one day are joined, never runs of two days.
     std::sort(janelas.begin(), janelas.end(),
               [](const TIntervalo& a, const TIntervalo& b) { return a.inicio < b.inicio; });
+    std::size_t dia = 0;
     for (const TIntervalo& janela : janelas) {
-        const std::int64_t dia = janela.inicio / tarifa::kMinutosPorDia;
-        const std::int64_t base = dia * tarifa::kMinutosPorDia;
-        AcrescentarIntervalo(m_janelas[dia], janela.inicio - base, janela.fim - base);
+        const auto diaDaJanela = static_cast<std::size_t>(janela.inicio / tarifa::kMinutosPorDia);
+        while (dia < diaDaJanela)
+            m_inicioDoDia[++dia] = static_cast<std::uint32_t>(m_janelas.size());
+        const std::int64_t base = static_cast<std::int64_t>(dia) * tarifa::kMinutosPorDia;
+        const std::int64_t inicio = janela.inicio - base;
+        const std::int64_t fim = janela.fim - base;
+        if (m_janelas.size() > m_inicioDoDia[dia] && m_janelas.back().fim >= inicio)
+            m_janelas.back().fim = std::max(m_janelas.back().fim, fim);
+        else
+            m_janelas.push_back({inicio, fim});
     }
+    while (dia < 7)
+        m_inicioDoDia[++dia] = static_cast<std::uint32_t>(m_janelas.size());
 }
 
 bool TRegraPlano::DiaAlternadoLivre(TDataHora ultimoUso, TDataHora momento)

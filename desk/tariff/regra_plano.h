@@ -4,7 +4,9 @@
 #include "desk/tariff/tipos.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // A plan's usage rule (planos.Configuracao), read once from its JSON text:
@@ -23,9 +25,10 @@ public:
 
     TTipo Tipo() const { return m_tipo; }
     // The covered minutes of the day [inicio, fim) on a weekday (0 Sunday), sorted and joined.
-    const TIntervalos& Janelas(int diaDaSemana) const
+    std::span<const TIntervalo> Janelas(int diaDaSemana) const
     {
-        return m_janelas[m_tipo == TTipo::DiasDaSemana ? diaDaSemana : 0];
+        const std::size_t dia = m_tipo == TTipo::DiasDaSemana ? static_cast<std::size_t>(diaDaSemana) : 0;
+        return {m_janelas.data() + m_inicioDoDia[dia], m_inicioDoDia[dia + 1] - m_inicioDoDia[dia]};
     }
     // The monthly credit of a "CREDITOS_MENSAIS" rule, in whole minutes (rounded up).
     std::int64_t MinutosCredito() const { return m_minutosCredito; }
@@ -37,12 +40,13 @@ public:
     static bool DiaAlternadoLivre(TDataHora ultimoUso, TDataHora momento);
 
 private:
-    // Keeps the windows given as minutes of the week (weekday x 1440 + minute of the day), in any
-    // order; sorts them on the way.
+    // Keeps the credit and the windows, given as minutes of the week (weekday x 1440 + minute of the
+    // day) in any order; sorts them on the way.
     void Montar(std::int64_t minutos, TIntervalos& janelas);
 
     TTipo m_tipo = TTipo::Nenhum;
-    std::array<TIntervalos, 7> m_janelas; // by weekday; other kinds use the first list for every day
+    TIntervalos m_janelas; // by weekday, then by start; other kinds keep one list, on day 0, for every day
+    std::array<std::uint32_t, 8> m_inicioDoDia{}; // where the runs of each weekday start in m_janelas
     std::int64_t m_minutosCredito = 0;
 };
 

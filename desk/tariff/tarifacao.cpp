@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <limits>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -202,10 +206,10 @@ TIntervalos MinutosDaJanela(THora a, THora b)
     return minutos;
 }
 
-std::array<const TIntervalos*, 7> TodosOsDias(const TIntervalos& janela)
+std::array<std::span<const TIntervalo>, 7> TodosOsDias(const TIntervalos& janela)
 {
-    std::array<const TIntervalos*, 7> padrao;
-    padrao.fill(&janela);
+    std::array<std::span<const TIntervalo>, 7> padrao;
+    padrao.fill({janela.data(), janela.size()});
     return padrao;
 }
 
@@ -267,9 +271,9 @@ TIntervalos MinutosCobertos(const TRegraPlano& regra, const TTarifacaoDados& dad
 {
     if (regra.Tipo() == TRegraPlano::TTipo::Nenhum || minutos <= 0)
         return {};
-    std::array<const TIntervalos*, 7> padrao;
+    std::array<std::span<const TIntervalo>, 7> padrao;
     for (int dia = 0; dia < 7; ++dia)
-        padrao[dia] = &regra.Janelas(dia);
+        padrao[dia] = regra.Janelas(dia);
     TIntervalos cobertos = mapa.LivresNoPadrao(inicio, padrao);
 
     // Minutes may be covered only after the coverage start: T > InicioCobertura.
@@ -327,11 +331,18 @@ THora TTarifacao::HoraDoDia(TDataHora Momento)
 
 std::string TTarifacao::FormatarMinutos(std::int64_t Minutos)
 {
-    const auto parte = [](std::int64_t n) {
-        std::string texto = std::to_string(n);
-        return n < 10 ? "0" + texto : texto;
+    // Written in place: every calculation formats one or two lengths.
+    char texto[48];
+    char* fim = texto;
+    const auto parte = [&](std::int64_t n) {
+        if (n < 10)
+            *fim++ = '0';
+        fim = std::to_chars(fim, std::end(texto), n).ptr;
     };
-    return parte(Minutos / 60) + ":" + parte(Minutos % 60);
+    parte(Minutos / 60);
+    *fim++ = ':';
+    parte(Minutos % 60);
+    return std::string(texto, fim);
 }
 
 Moeda TTarifacao::AplicarPercentual(Moeda Valor, Moeda Percentual)
@@ -483,7 +494,7 @@ void TTarifacao::Calcular(TTarifacaoResultado& Resultado, const TTarifacaoDados&
     // 18. Texts and counts.
     Resultado.Permanencia = FormatarMinutos(minutos);
     Resultado.MinutosMensalista = static_cast<int>(minutosMensalista);
-    Resultado.PermanenciaMensalista = permanenciaMensalista;
+    Resultado.PermanenciaMensalista = std::move(permanenciaMensalista);
     Resultado.Diarias = static_cast<int>(c.diarias);
     Resultado.Pernoites = static_cast<int>(c.pernoites);
     Resultado.TurnosManha = static_cast<int>(c.turnosManha);

@@ -206,18 +206,6 @@ int DiaDaSemana(TDataHora valor)
     return static_cast<int>(ModPiso(DivPiso(valor, kMsPorDia) + 6, 7));
 }
 
-std::optional<int> LerMinutosDoDia(std::string_view texto)
-{
-    const std::size_t doisPontos = texto.find(':');
-    if (doisPontos == std::string_view::npos || doisPontos < 1 || doisPontos > 2 || texto.size() != doisPontos + 3)
-        return std::nullopt;
-    int hora, minuto;
-    if (!Digitos(texto, 0, doisPontos, hora) || !Digitos(texto, doisPontos + 1, 2, minuto) || hora > 23
-        || minuto > 59)
-        return std::nullopt;
-    return hora * 60 + minuto;
-}
-
 std::optional<THora> HoraDaColuna(std::string_view texto)
 {
     const std::size_t doisPontos = texto.find(':');

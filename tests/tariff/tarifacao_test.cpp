@@ -2,6 +2,7 @@
 // is also priced by the literal implementation, which must agree field by field.
 
 #include "desk/tariff/erro_tarifacao.h"
+#include "desk/tariff/intervalo.h"
 #include "desk/tariff/regra_plano.h"
 #include "desk/tariff/tarifacao.h"
 #include "tests/tariff/descricao.h"
@@ -9,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +139,76 @@ TEST(TarifacaoAuxiliares, FormatsMinutesWindowsAndTimesOfDay)
     EXPECT_EQ(tarifa::HoraDaColuna("2000"), std::nullopt);
     EXPECT_EQ(tarifa::DiaDaSemana(Dh("2026-01-05 10:00:00")), 1);
     EXPECT_EQ(tarifa::DiaDaSemana(Dh("2026-01-04 23:59:59")), 0);
+}
+
+// The engine's lists of runs keep a few runs in place and move to the heap beyond them: each
+// operation must act like std::vector's on both sides of that border.
+TEST(TarifacaoAuxiliares, RunListsActLikeVectorsAcrossTheirInlineCapacity)
+{
+    for (std::size_t n = 0; n <= 20; ++n) {
+        TIntervalos lista;
+        std::vector<TIntervalo> referencia;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TIntervalo intervalo{std::int64_t(i) * 10, std::int64_t(i) * 10 + 5};
+            lista.push_back(intervalo);
+            referencia.push_back(intervalo);
+        }
+        const auto igual = [&](const TIntervalos& l, const std::vector<TIntervalo>& r) {
+            return l.size() == r.size() && l.empty() == r.empty() && std::equal(l.begin(), l.end(), r.begin(), r.end());
+        };
+        ASSERT_TRUE(igual(lista, referencia)) << n;
+        if (n > 0) {
+            EXPECT_EQ(lista.back(), referencia.back()) << n;
+            EXPECT_EQ(lista[n / 2], referencia[n / 2]) << n;
+        }
+
+        TIntervalos copia = lista;
+        EXPECT_TRUE(igual(copia, referencia)) << n;
+        copia.push_back({1000, 1001});
+        EXPECT_TRUE(igual(lista, referencia)) << n; // the copy is its own
+
+        TIntervalos movida = std::move(copia);
+        EXPECT_TRUE(copia.empty()) << n;
+        copia.push_back({7, 8}); // a list moved from is empty and usable
+        EXPECT_EQ(copia.size(), 1u) << n;
+        movida.swap(copia);
+        EXPECT_EQ(movida.size(), 1u) << n;
+        EXPECT_EQ(copia.size(), n + 1) << n;
+
+        for (std::size_t k = 0; k <= n; k += 3) {
+            TIntervalos cortada = lista;
+            std::vector<TIntervalo> esperada = referencia;
+            cortada.erase(cortada.begin(), cortada.begin() + static_cast<std::ptrdiff_t>(k));
+            esperada.erase(esperada.begin(), esperada.begin() + static_cast<std::ptrdiff_t>(k));
+            EXPECT_TRUE(igual(cortada, esperada)) << n << " less " << k;
+            cortada.push_back({999, 1000});
+            esperada.push_back({999, 1000});
+            EXPECT_TRUE(igual(cortada, esperada)) << n << " less " << k;
+        }
+
+        TIntervalos reservada = lista;
+        reservada.reserve(n + 30);
+        EXPECT_TRUE(igual(reservada, referencia)) << n;
+        reservada.clear();
+        EXPECT_TRUE(reservada.empty()) << n;
+        reservada.push_back({1, 2});
+        EXPECT_EQ(reservada.size(), 1u) << n;
+    }
+}
+
+// The slots of plan rules. The literal coverage test reads them with the same function, so only
+// this table guards it.
+TEST(TarifacaoAuxiliares, PlanSlotsAreHoursColonMinutes)
+{
+    const std::pair<const char*, std::optional<int>> casos[] = {
+        {"00:00", 0},  {"0:00", 0},           {"8:30", 510},          {"08:30", 510},         {"23:59", 1439},
+        {"23:30", 1410}, {"24:00", std::nullopt}, {"12:60", std::nullopt}, {"8:5", std::nullopt}, {"008:00", std::nullopt},
+        {"08:000", std::nullopt}, {"0800", std::nullopt}, {"8h00", std::nullopt}, {" 8:00", std::nullopt},
+        {"08:00 ", std::nullopt}, {":000", std::nullopt}, {"1::00", std::nullopt}, {"1:2:", std::nullopt},
+        {"-1:00", std::nullopt}, {"+8:00", std::nullopt}, {"", std::nullopt}, {"08:3a", std::nullopt},
+    };
+    for (const auto& [texto, minutos] : casos)
+        EXPECT_EQ(tarifa::LerMinutosDoDia(texto), minutos) << '"' << texto << '"';
 }
 
 TEST(TarifacaoAuxiliares, MoneyIsExactAndRoundsHalfToEven)
