@@ -28,6 +28,15 @@ namespace {
 
 const char *const Idiomas[] = {"pt_BR", "en_US", "pt_AO"};
 
+// The copy to start when this one has ended (see reiniciarComIdioma).
+QString g_programaReinicio;
+QString g_idiomaReinicio;
+
+void reiniciaAoSair()
+{
+    QProcess::startDetached(g_programaReinicio, {QStringLiteral("/LANG=") + g_idiomaReinicio});
+}
+
 // Small painted flags for the three languages.
 QIcon bandeira(const QString &idioma)
 {
@@ -77,8 +86,13 @@ TFrmSenha::TFrmSenha(DatabaseConnection *conexao, const QString &pastaPrograma, 
     setFixedSize(440, 320);
 
     encerrarPrograma = [] { QCoreApplication::exit(0); };
+    // The new copy starts while the application object is destroyed, after the program has let
+    // go of its single-instance claim; started at once it would find this copy still running.
     reiniciarComIdioma = [](const QString &idioma) {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("/LANG=") + idioma});
+        if (g_programaReinicio.isEmpty())
+            qAddPostRoutine(reiniciaAoSair);
+        g_programaReinicio = QCoreApplication::applicationFilePath();
+        g_idiomaReinicio = idioma;
     };
     adaptarBanco = [pasta = m_pastaPrograma](const QSqlDatabase &db) {
         TAdaptaDB adapta(db, pasta);

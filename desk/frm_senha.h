@@ -42,7 +42,8 @@ public:
 
     // Ends the program (the login then closes with Rejected). Leaves the event loops by default.
     std::function<void()> encerrarPrograma;
-    // Starts the program again with "/LANG=" + `idioma`; the login then ends this instance.
+    // Starts the program again with "/LANG=" + `idioma`; the login then ends this instance. By
+    // default the new copy is started once this one's application object goes away.
     std::function<void(const QString &idioma)> reiniciarComIdioma;
     // Brings the schema up to date on the given connection; TAdaptaDB by default.
     std::function<ResultadoAdaptacao(const QSqlDatabase &)> adaptarBanco;
