@@ -1,5 +1,6 @@
 #include "desk/adapta_db.h"
 
+#include "common/sql.h"
 #include "desk/upgrade_steps.h"
 
 #include <QAtomicInt>
@@ -12,8 +13,7 @@
 VersaoBancoInfo VersaoBancoInfo::ler(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1")))
-        throw std::runtime_error(query.lastError().text().toStdString());
+    Sql::exec(query, QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1"));
     VersaoBancoInfo info;
     if (query.next())
         info.versao = query.value(0).toInt();

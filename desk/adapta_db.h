@@ -10,7 +10,7 @@ struct VersaoBancoInfo
     int versao = 0;
 
     // Reads `VersaoBanco` of the first `configuracoes` row (0 when there is none or it is
-    // NULL). Throws std::runtime_error with the server's text when the query fails.
+    // NULL). Throws DatabaseException when the query fails.
     static VersaoBancoInfo ler(const QSqlDatabase &db);
 
     // The database is newer than this program: the login refuses it.

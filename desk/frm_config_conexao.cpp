@@ -26,7 +26,7 @@ TFrmConfigConexao::TFrmConfigConexao(const QString &programFolder, QWidget *pare
     m_remote->setObjectName(QStringLiteral("txtServidorRemoto"));
     m_local->setObjectName(QStringLiteral("txtServidorLocal"));
     m_ok->setObjectName(QStringLiteral("btnOk"));
-    m_ok->setAutoDefault(false);
+    m_ok->setAutoDefault(true); // Enter on the button confirms; Enter in the fields only moves on
     m_remote->installEventFilter(this);
     m_local->installEventFilter(this);
 

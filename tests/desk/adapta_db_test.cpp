@@ -1,5 +1,6 @@
 // The schema upgrade against a real server: whole runs, failures, and each step that converts
 // data on a small database built at that step's older version.
+#include "common/tv_exception.h"
 #include "desk/adapta_db.h"
 #include "desk/municipios_file.h"
 #include "desk/upgrade_steps.h"
@@ -166,7 +167,7 @@ TEST(AdaptaDbVersion, LoginChecksFollowTheStoredVersion)
     db.exec("INSERT INTO configuracoes VALUES (156)");
     EXPECT_TRUE(VersaoBancoInfo::ler(db.connection()).maisRecente());
     db.exec("DROP TABLE configuracoes");
-    EXPECT_THROW(VersaoBancoInfo::ler(db.connection()), std::runtime_error);
+    EXPECT_THROW(VersaoBancoInfo::ler(db.connection()), DatabaseException);
 }
 
 TEST(AdaptaDbRun, VersionOutsideTheStepsRunsNothingAndKeepsIt)

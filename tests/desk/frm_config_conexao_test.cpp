@@ -41,7 +41,7 @@ TEST(FrmConfigConexao, EnterWalksTheFieldsAndOkSavesBothServers)
         QTest::keyClicks(dialog.txtServidorLocal(), " 192.168.0.10 ");
         QTest::keyClick(dialog.txtServidorLocal(), Qt::Key_Return);
         EXPECT_TRUE(dialog.btnOk()->hasFocus());
-        QTest::keyClick(dialog.btnOk(), Qt::Key_Space);
+        QTest::keyClick(dialog.btnOk(), Qt::Key_Return);
     });
     result = dialog.exec();
     EXPECT_EQ(result, QDialog::Accepted);
