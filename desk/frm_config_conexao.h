@@ -20,13 +20,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void btnOkClick();
 
     QString m_programFolder;
-    QLabel *m_title;
+    QLabel *m_title = nullptr;
     QLineEdit *m_remote;
     QLineEdit *m_local;
     QPushButton *m_ok;
