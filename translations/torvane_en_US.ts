@@ -394,60 +394,8 @@
         <translation>DESCRIPTION</translation>
     </message>
     <message>
-        <source>F1 Pátio</source>
-        <translation>F1 Yard</translation>
-    </message>
-    <message>
-        <source>F2 Cancelar</source>
-        <translation>F2 Cancel</translation>
-    </message>
-    <message>
-        <source>F3 Anotações</source>
-        <translation>F3 Notes</translation>
-    </message>
-    <message>
-        <source>F4 Pgto. Mensal</source>
-        <translation>F4 Monthly fee</translation>
-    </message>
-    <message>
-        <source>F5 Vender voucher</source>
-        <translation>F5 Sell voucher</translation>
-    </message>
-    <message>
-        <source>F6 Extravio cupom</source>
-        <translation>F6 Lost ticket</translation>
-    </message>
-    <message>
-        <source>F7 Recibo</source>
-        <translation>F7 Receipt</translation>
-    </message>
-    <message>
-        <source>F8 Caixa</source>
-        <translation>F8 Cash</translation>
-    </message>
-    <message>
-        <source>F9 Conferência</source>
-        <translation>F9 Check</translation>
-    </message>
-    <message>
-        <source>F10 Convênio</source>
-        <translation>F10 Agreement</translation>
-    </message>
-    <message>
-        <source>F11 Voucher</source>
-        <translation>F11 Voucher</translation>
-    </message>
-    <message>
-        <source>F12 Serviços</source>
-        <translation>F12 Services</translation>
-    </message>
-    <message>
         <source>ENTER para EDITAR</source>
         <translation>ENTER to EDIT</translation>
-    </message>
-    <message>
-        <source>F9 Excluir OS</source>
-        <translation>F9 Delete SO</translation>
     </message>
     <message>
         <source>ENTER para IMPRIMIR</source>
@@ -561,6 +509,54 @@
         <source>Deseja sair do aplicativo?</source>
         <translation>Do you want to leave the application?</translation>
     </message>
+    <message>
+        <source>Pátio</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anotações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Pgto. Mensal</source>
+        <translation>Monthly fee</translation>
+    </message>
+    <message>
+        <source>Vender voucher</source>
+        <translation>Sell voucher</translation>
+    </message>
+    <message>
+        <source>Extravio cupom</source>
+        <translation>Lost ticket</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Conferência</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Excluir OS</source>
+        <translation>Delete SO</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -644,10 +640,6 @@
         <translation>Erro ao instalar o serviço (Error on install service).</translation>
     </message>
     <message>
-        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</source>
-        <translation>The creation of the database was interrupted by an earlier installation. The data in %1 was kept; remove that folder to install again.</translation>
-    </message>
-    <message>
         <source>O banco de dados existente em %1 foi mantido.</source>
         <translation>The existing database in %1 was kept.</translation>
     </message>
@@ -662,6 +654,10 @@
     <message>
         <source>Serviço re-instalado com sucesso (Service successfully reinstalled).</source>
         <translation>Serviço re-instalado com sucesso (Service successfully reinstalled).</translation>
+    </message>
+    <message>
+        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta e instale de novo.</source>
+        <translation>The creation of the database was interrupted by an earlier installation. The data in %1 was kept; remove that folder and install again.</translation>
     </message>
 </context>
 <context>

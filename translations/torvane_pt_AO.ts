@@ -394,60 +394,8 @@
         <translation>DESCRIÇÃO</translation>
     </message>
     <message>
-        <source>F1 Pátio</source>
-        <translation>F1 Pátio</translation>
-    </message>
-    <message>
-        <source>F2 Cancelar</source>
-        <translation>F2 Cancelar</translation>
-    </message>
-    <message>
-        <source>F3 Anotações</source>
-        <translation>F3 Anotações</translation>
-    </message>
-    <message>
-        <source>F4 Pgto. Mensal</source>
-        <translation>F4 Pgto. Mensal</translation>
-    </message>
-    <message>
-        <source>F5 Vender voucher</source>
-        <translation>F5 Vender voucher</translation>
-    </message>
-    <message>
-        <source>F6 Extravio cupom</source>
-        <translation>F6 Extravio cupom</translation>
-    </message>
-    <message>
-        <source>F7 Recibo</source>
-        <translation>F7 Recibo</translation>
-    </message>
-    <message>
-        <source>F8 Caixa</source>
-        <translation>F8 Caixa</translation>
-    </message>
-    <message>
-        <source>F9 Conferência</source>
-        <translation>F9 Conferência</translation>
-    </message>
-    <message>
-        <source>F10 Convênio</source>
-        <translation>F10 Convênio</translation>
-    </message>
-    <message>
-        <source>F11 Voucher</source>
-        <translation>F11 Voucher</translation>
-    </message>
-    <message>
-        <source>F12 Serviços</source>
-        <translation>F12 Serviços</translation>
-    </message>
-    <message>
         <source>ENTER para EDITAR</source>
         <translation>ENTER para EDITAR</translation>
-    </message>
-    <message>
-        <source>F9 Excluir OS</source>
-        <translation>F9 Excluir OS</translation>
     </message>
     <message>
         <source>ENTER para IMPRIMIR</source>
@@ -561,6 +509,54 @@
         <source>Deseja sair do aplicativo?</source>
         <translation>Deseja sair do aplicativo?</translation>
     </message>
+    <message>
+        <source>Pátio</source>
+        <translation>Pátio</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anotações</source>
+        <translation>Anotações</translation>
+    </message>
+    <message>
+        <source>Pgto. Mensal</source>
+        <translation>Pgto. Mensal</translation>
+    </message>
+    <message>
+        <source>Vender voucher</source>
+        <translation>Vender voucher</translation>
+    </message>
+    <message>
+        <source>Extravio cupom</source>
+        <translation>Extravio cupom</translation>
+    </message>
+    <message>
+        <source>Recibo</source>
+        <translation>Recibo</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caixa</translation>
+    </message>
+    <message>
+        <source>Conferência</source>
+        <translation>Conferência</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Convênio</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Excluir OS</source>
+        <translation>Excluir OS</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -644,10 +640,6 @@
         <translation>Erro ao instalar o serviço (Error on install service).</translation>
     </message>
     <message>
-        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</source>
-        <translation>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta para instalar de novo.</translation>
-    </message>
-    <message>
         <source>O banco de dados existente em %1 foi mantido.</source>
         <translation>O banco de dados existente em %1 foi mantido.</translation>
     </message>
@@ -662,6 +654,10 @@
     <message>
         <source>Serviço re-instalado com sucesso (Service successfully reinstalled).</source>
         <translation>Serviço re-instalado com sucesso (Service successfully reinstalled).</translation>
+    </message>
+    <message>
+        <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta e instale de novo.</source>
+        <translation>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta e instale de novo.</translation>
     </message>
 </context>
 <context>
