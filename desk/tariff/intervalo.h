@@ -1,17 +1,17 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-// A half-open run of minutes [inicio, fim).
+// A half-open run of minutes [inicio, fim). A plain pair without default values, so that lists of
+// runs can keep room for runs without filling it: give both ends when making one.
 struct TIntervalo {
-    std::int64_t inicio = 0;
-    std::int64_t fim = 0;
+    std::int64_t inicio;
+    std::int64_t fim;
 
     std::int64_t Tamanho() const { return fim - inicio; }
     bool operator==(const TIntervalo&) const = default;
@@ -30,96 +30,112 @@ public:
     TIntervalos() = default;
     TIntervalos(std::initializer_list<TIntervalo> lista)
     {
+        reserve(lista.size());
         for (const TIntervalo& intervalo : lista)
             push_back(intervalo);
     }
-    TIntervalos(const TIntervalos&) = default;
-    TIntervalos& operator=(const TIntervalos&) = default;
-    TIntervalos(TIntervalos&& outra) noexcept
-        : m_tamanho(std::exchange(outra.m_tamanho, 0)), m_noHeap(std::exchange(outra.m_noHeap, false)),
-          m_locais(outra.m_locais), m_heap(std::move(outra.m_heap))
-    {
-        outra.m_heap.clear();
-    }
-    TIntervalos& operator=(TIntervalos&& outra) noexcept
+    TIntervalos(const TIntervalos& outra) { Copiar(outra); }
+    TIntervalos(TIntervalos&& outra) noexcept { Tomar(outra); }
+    TIntervalos& operator=(const TIntervalos& outra)
     {
         if (this != &outra) {
-            m_tamanho = std::exchange(outra.m_tamanho, 0);
-            m_noHeap = std::exchange(outra.m_noHeap, false);
-            m_locais = outra.m_locais;
-            m_heap = std::move(outra.m_heap);
-            outra.m_heap.clear();
+            m_tamanho = 0;
+            Copiar(outra);
         }
         return *this;
     }
+    TIntervalos& operator=(TIntervalos&& outra) noexcept
+    {
+        if (this != &outra)
+            Tomar(outra);
+        return *this;
+    }
+    ~TIntervalos() = default;
 
-    std::size_t size() const { return m_noHeap ? m_heap.size() : m_tamanho; }
-    bool empty() const { return size() == 0; }
-    TIntervalo* data() { return m_noHeap ? m_heap.data() : m_locais.data(); }
-    const TIntervalo* data() const { return m_noHeap ? m_heap.data() : m_locais.data(); }
-    iterator begin() { return data(); }
-    iterator end() { return data() + size(); }
-    const_iterator begin() const { return data(); }
-    const_iterator end() const { return data() + size(); }
-    TIntervalo& operator[](std::size_t i) { return data()[i]; }
-    const TIntervalo& operator[](std::size_t i) const { return data()[i]; }
-    TIntervalo& back() { return data()[size() - 1]; }
-    const TIntervalo& back() const { return data()[size() - 1]; }
+    std::size_t size() const { return m_tamanho; }
+    bool empty() const { return m_tamanho == 0; }
+    TIntervalo* data() { return m_dados; }
+    const TIntervalo* data() const { return m_dados; }
+    iterator begin() { return m_dados; }
+    iterator end() { return m_dados + m_tamanho; }
+    const_iterator begin() const { return m_dados; }
+    const_iterator end() const { return m_dados + m_tamanho; }
+    TIntervalo& operator[](std::size_t i) { return m_dados[i]; }
+    const TIntervalo& operator[](std::size_t i) const { return m_dados[i]; }
+    TIntervalo& back() { return m_dados[m_tamanho - 1]; }
+    const TIntervalo& back() const { return m_dados[m_tamanho - 1]; }
 
     void push_back(const TIntervalo& intervalo)
     {
-        if (!m_noHeap) {
-            if (m_tamanho < kLocais) {
-                m_locais[m_tamanho++] = intervalo;
-                return;
-            }
-            ParaOHeap(2 * kLocais);
-        }
-        m_heap.push_back(intervalo);
+        if (m_tamanho == m_capacidade)
+            Crescer(2 * m_capacidade);
+        m_dados[m_tamanho++] = intervalo;
     }
     void reserve(std::size_t capacidade)
     {
-        if (m_noHeap)
-            m_heap.reserve(capacidade);
-        else if (capacidade > kLocais)
-            ParaOHeap(capacidade);
+        if (capacidade > m_capacidade)
+            Crescer(capacidade);
     }
-    void clear()
-    {
-        m_tamanho = 0;
-        m_heap.clear();
-    }
+    void clear() { m_tamanho = 0; }
     // Removes the runs [primeiro, ultimo).
     void erase(const_iterator primeiro, const_iterator ultimo)
     {
-        const auto de = primeiro - begin();
-        const auto ate = ultimo - begin();
-        if (m_noHeap) {
-            m_heap.erase(m_heap.begin() + de, m_heap.begin() + ate);
-        } else {
-            std::copy(m_locais.begin() + ate, m_locais.begin() + m_tamanho, m_locais.begin() + de);
-            m_tamanho -= static_cast<std::size_t>(ate - de);
-        }
+        const auto de = static_cast<std::size_t>(primeiro - m_dados);
+        const auto ate = static_cast<std::size_t>(ultimo - m_dados);
+        if (de == ate)
+            return;
+        std::copy(m_dados + ate, m_dados + m_tamanho, m_dados + de);
+        m_tamanho -= ate - de;
     }
-    void swap(TIntervalos& outra) noexcept { std::swap(*this, outra); }
+    void swap(TIntervalos& outra) noexcept
+    {
+        TIntervalos troca(std::move(outra));
+        outra = std::move(*this);
+        *this = std::move(troca);
+    }
 
     bool operator==(const TIntervalos& outra) const { return std::equal(begin(), end(), outra.begin(), outra.end()); }
 
 private:
     static constexpr std::size_t kLocais = 8;
 
-    void ParaOHeap(std::size_t capacidade)
+    void Crescer(std::size_t capacidade)
     {
-        m_heap.reserve(std::max(capacidade, m_tamanho));
-        m_heap.assign(m_locais.begin(), m_locais.begin() + m_tamanho);
-        m_tamanho = 0;
-        m_noHeap = true;
+        std::vector<TIntervalo> novo(capacidade);
+        std::copy(m_dados, m_dados + m_tamanho, novo.begin());
+        m_heap.swap(novo);
+        m_dados = m_heap.data();
+        m_capacidade = capacidade;
+    }
+    void Copiar(const TIntervalos& outra)
+    {
+        reserve(outra.m_tamanho);
+        std::copy(outra.begin(), outra.end(), m_dados);
+        m_tamanho = outra.m_tamanho;
+    }
+    // Takes outra's runs and leaves it empty, with its room in place.
+    void Tomar(TIntervalos& outra) noexcept
+    {
+        if (outra.m_dados == outra.m_locais) {
+            // Runs kept in place are copied; room of our own on the heap stays ours.
+            std::copy(outra.begin(), outra.end(), m_dados);
+        } else {
+            m_heap = std::move(outra.m_heap);
+            m_dados = m_heap.data();
+            m_capacidade = outra.m_capacidade;
+        }
+        m_tamanho = outra.m_tamanho;
+        outra.m_heap = {};
+        outra.m_dados = outra.m_locais;
+        outra.m_capacidade = kLocais;
+        outra.m_tamanho = 0;
     }
 
-    std::size_t m_tamanho = 0; // runs in m_locais while the list is not on the heap
-    bool m_noHeap = false;
-    std::array<TIntervalo, kLocais> m_locais;
-    std::vector<TIntervalo> m_heap;
+    TIntervalo m_locais[kLocais]; // room for the first runs; only the first m_tamanho are set here
+    std::vector<TIntervalo> m_heap; // the room once the runs outgrow m_locais, all of it sized
+    TIntervalo* m_dados = m_locais;
+    std::size_t m_tamanho = 0;
+    std::size_t m_capacidade = kLocais;
 };
 
 // Appends [inicio, fim) to a sorted list, joining it to the last run when they touch.
