@@ -1,5 +1,5 @@
-// Prices stays of 3 hours, 30 days and 365 days, without a plan and under each kind of plan, with
-// the tariff engine and, side by side, with the literal minute-by-minute calculation.
+// Prices stays of 3 hours, 24 hours, 30 days and 365 days, without a plan and under each kind of
+// plan, with the tariff engine and, side by side, with the literal minute-by-minute calculation.
 //   build/bench/tariff_bench                      all of them
 //   build/bench/tariff_bench --benchmark_filter=Engine
 
@@ -97,7 +97,7 @@ void Registrar()
         })->Unit(benchmark::kMicrosecond);
     }
     const struct { const char* nome; std::int64_t minutos; } estadias[] = {
-        {"3h", 180}, {"30d", 30 * 1440}, {"365d", 365 * 1440}};
+        {"3h", 180}, {"24h", 1440}, {"30d", 30 * 1440}, {"365d", 365 * 1440}};
     const struct { const char* nome; Plano plano; } planos[] = {
         {"none", Plano::Nenhum}, {"weekdays", Plano::Semana}, {"alternate", Plano::Alternados}, {"credits", Plano::Creditos}};
     for (const auto& estadia : estadias) {
