@@ -213,9 +213,9 @@ void JanelasCodificadas(TRegraPlano::TTipo tipo, std::span<const TJanelaLida> ja
 // Reads the usual shape of a rule in one pass over the text, without allocating: an object whose
 // members are "TIPO" (a string), "CONFIGURACAO" (an array of objects whose members are "D", "E" and
 // "S", all strings) and "MINUTOS" (an integer of up to 18 digits), none of them repeated, with
-// strings of printable ASCII without escapes. Ler() refuses anything else -- other members, types,
-// repeated members, escapes, fractions, invalid JSON -- and the full parser then reads the text, so
-// a text this reader takes means the same as the parsed document.
+// strings of ASCII characters without escapes. Ler() refuses anything else -- other members, types,
+// repeated members, escapes, other bytes, fractions, more than 32 windows, invalid JSON -- and the
+// full parser then reads the text, so a text this reader takes means the same as the parsed document.
 class TLeitorRapido {
 public:
     explicit TLeitorRapido(std::string_view texto) : m_p(texto.data()), m_fim(texto.data() + texto.size()) {}
