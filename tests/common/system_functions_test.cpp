@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 TEST(SystemFunctions, FoldersAndComputerName)
 {
     const QString temporary = PastaTemporaria();
@@ -141,5 +143,23 @@ TEST(SystemFunctions, FindsAndEndsProcessesByExecutableName)
 TEST(SystemFunctions, OwnProcessIsNotCounted)
 {
     const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    EXPECT_FALSE(ProcessoAtivo(own));
+    if (qEnvironmentVariableIsSet("TV_OWN_PROCESS_CHECK"))
+        std::_Exit(ProcessoAtivo(own) ? 3 : 0);
+
+    // Other tests of this very program may run at the same time, so the check runs in a copy
+    // under a name nobody else has.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString copy = folder.filePath(QStringLiteral("tvown%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ExeOwner);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TV_OWN_PROCESS_CHECK"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.start(copy, {QStringLiteral("--gtest_filter=SystemFunctions.OwnProcessIsNotCounted")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
 }
