@@ -86,15 +86,16 @@ QString MariaDbServer::optionFile() const { return m_folder + "/my.ini"; }
 QString MariaDbServer::pidFile() const { return m_folder + "/mariadbd.pid"; }
 QString MariaDbServer::socketFile() const { return m_folder + "/mariadbd.sock"; }
 QString MariaDbServer::logFile() const { return m_folder + "/mariadbd.err"; }
+QString MariaDbServer::temporaryDirectory() const { return m_folder + "/tmp"; }
 
 QString MariaDbServer::findServerProgram() { return findProgram("mariadbd"); }
 QString MariaDbServer::findInstallProgram() { return findProgram("mariadb-install-db"); }
 
 bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServerLines) const
 {
-    if (!QDir().mkpath(m_folder)) {
+    if (!QDir().mkpath(m_folder) || !QDir().mkpath(temporaryDirectory())) {
         if (error)
-            *error = QStringLiteral("Cannot create the folder %1").arg(m_folder);
+            *error = QStringLiteral("Cannot create the folder %1").arg(temporaryDirectory());
         return false;
     }
     QStringList lines{
@@ -104,6 +105,9 @@ bool MariaDbServer::writeOptionFile(QString *error, const QStringList &extraServ
         "socket=" + socketFile(),
         "pid-file=" + pidFile(),
         "log-error=" + logFile(),
+        // A server removes every "#sql" file of its temporary folder when it starts; a folder of
+        // its own keeps it from deleting the temporary tables of another server at work.
+        "tmpdir=" + temporaryDirectory(),
         // The suite's data and statements were written for a latin1 server in MySQL 5's
         // permissive mode (silent truncation, zero dates, implicit defaults).
         "character-set-server=latin1",
@@ -171,8 +175,15 @@ bool MariaDbServer::initialize(QString *error) const
     process.start(program, QStringList{"--defaults-file=" + optionFile(), "--auth-root-authentication-method=normal",
                                        "--skip-test-db"} + runAsArguments());
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        if (error)
-            *error = QStringLiteral("mariadb-install-db failed: %1").arg(QString::fromLocal8Bit(process.readAll()));
+        if (error) {
+            // The server's own log says why; the installer's output only says that it failed.
+            QFile log(m_folder + "/mariadbd.err");
+            QString reason;
+            if (log.open(QIODevice::ReadOnly))
+                reason = QString::fromLocal8Bit(log.readAll()).right(1500);
+            *error = QStringLiteral("mariadb-install-db failed: %1\n%2")
+                         .arg(QString::fromLocal8Bit(process.readAll()).left(300), reason);
+        }
         return false;
     }
     marker.remove();

@@ -19,6 +19,8 @@ public:
     QString pidFile() const;
     QString socketFile() const;
     QString logFile() const;
+    // The server's own folder for temporary tables.
+    QString temporaryDirectory() const;
 
     // The server programs this object runs; found in PATH and the sbin folders by default,
     // empty when the package is not installed. Tests point them elsewhere.
