@@ -13,7 +13,7 @@ BIN="$BUILD/bin"
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-mysql qt6-charts-dev
+  qt6-base-dev libqt6sql6-mysql qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   mariadb-server mariadb-client
   libzip-dev nlohmann-json3-dev
