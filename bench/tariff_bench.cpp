@@ -6,7 +6,7 @@
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/regra_plano.h"
 #include "desk/tariff/tarifacao.h"
-#include "tests/tariff/tarifacao_literal.h"
+#include "tests/desk/tariff/tarifacao_literal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,0 +1,776 @@
+#include "desk/app/frm_atendimento.h"
+
+#include "common/config_ini.h"
+#include "common/database_connection.h"
+#include "common/formas_pgto_model.h"
+#include "common/system_functions.h"
+#include "common/text_functions.h"
+#include "common/translation.h"
+#include "common/widgets/mensagem.h"
+#include "common/widgets/pergunta.h"
+#include "common/widgets/tv_combo_box.h"
+#include "common/widgets/tv_edit.h"
+#include "common/widgets/windows_color.h"
+#include "desk/users/permissao.h"
+#include "desk/app/system_menu.h"
+#include "desk/app/system_menu_delegate.h"
+#include "desk/users/usuarios_operacoes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char *const PageNames[] = {"__ENTRADA", "__PAGAMENTO", "__SERVICOS", "__PGTOMENSAL", "__RECIBOS", "__VENDAVOUCHER"};
+
+// The maker's help page; the interface language goes in its "lang" key.
+const char HelpAddress[] = "https://ajuda.torvane.com.br/guiche";
+
+// Payment buttons of the payment page, in the order of their keys F6 to F12 (F6 is the
+// subscriber invoice, shown last in the row as on the desk).
+const int PaymentButtonCodes[] = {FormaPgto::Dinheiro, FormaPgto::Credito,    FormaPgto::Debito,
+                                  FormaPgto::Pix,      FormaPgto::Cheque,     FormaPgto::Aplicativo,
+                                  FormaPgto::FaturaMensalista};
+
+QSize screenSize()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return QSize(1024, 768);
+}
+
+QString disabledStyle()
+{
+    return QStringLiteral("QPushButton:disabled { background: %1; color: #707070; }")
+        .arg(colorFromWindows(13158600).name());
+}
+
+} // namespace
+
+TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnection *connection, QWidget *parent)
+    : QWidget(parent), m_programFolder(programFolder), m_connection(connection), m_layout(screenSize()),
+      m_animacao(m_layout.screenHeight(), m_layout.assistantTarget())
+{
+    setObjectName(QStringLiteral("FrmAtendimento"));
+    setWindowTitle(QStringLiteral("TORVANE"));
+
+    m_ambiente.mensagem = [this](int tipo, const QString &titulo, const QString &texto) {
+        T_Mensagem::exibir(tipo, titulo, texto, this);
+    };
+    m_ambiente.pergunta = [this](const QString &titulo, const QString &texto) {
+        return T_Pergunta::exibir(titulo, texto, this);
+    };
+    m_ambiente.caixaErro = [](const QString &texto) {
+        QMessageBox box(QMessageBox::Critical, QString(), texto, QMessageBox::Ok);
+        box.exec();
+    };
+    m_ambiente.encerra = [this] {
+        hide();
+        QCoreApplication::exit(0);
+    };
+    m_ambiente.abreJanelaMenu = [](int) { return false; };
+
+    criaControles();
+
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &TFrmAtendimento::atualizaRelogio);
+    m_tmrAtualizarPermanencia.setInterval(10000);
+    connect(&m_tmrAtualizarPermanencia, &QTimer::timeout, this, [this] {
+        if (paginaAtual() == DeskKeys::Entrada)
+            ListarPatio();
+        else if (paginaAtual() == DeskKeys::Servicos)
+            ListarServicos();
+    });
+    m_tmrTempoEstimado.setInterval(4000);
+    m_tmrSugestao.setInterval(1000);
+    m_tmrAssistente.setInterval(1);
+    connect(&m_tmrAssistente, &QTimer::timeout, this, &TFrmAtendimento::tickAssistente);
+    m_tmrChecagemDataHora.setInterval(5000);
+    connect(&m_tmrChecagemDataHora, &QTimer::timeout, this, [this] {
+        const bool online = m_connection && m_connection->isOpen();
+        m_lblInternet->setStyleSheet(online ? QStringLiteral("color: #2E7D32;") : QStringLiteral("color: #C62828;"));
+    });
+
+    qApp->installEventFilter(this);
+}
+
+TFrmAtendimento::~TFrmAtendimento() { qApp->removeEventFilter(this); }
+
+void TFrmAtendimento::criaControles()
+{
+    setStyleSheet(disabledStyle());
+    auto makeButton = [this](const QString &name, const QString &caption, QWidget *parent) {
+        auto *button = new QPushButton(caption, parent ? parent : this);
+        button->setObjectName(name);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+
+    // Top information bar: company and user, internet indicator, clock, the three icons.
+    m_pnlTopo = new QFrame(this);
+    m_pnlTopo->setObjectName(QStringLiteral("pnlTopo"));
+    m_pnlTopo->setStyleSheet(QStringLiteral("#pnlTopo { background: %1; } QLabel { color: white; }")
+                                 .arg(colorFromWindows(3089956).name()));
+    m_lblInformacao = new QLabel(m_pnlTopo);
+    m_lblInformacao->setObjectName(QStringLiteral("lblInformacao"));
+    m_lblInternet = new QLabel(QStringLiteral("\u25CF"), m_pnlTopo);
+    m_lblInternet->setObjectName(QStringLiteral("lblInternet"));
+    m_lblRelogio = new QLabel(m_pnlTopo);
+    m_lblRelogio->setObjectName(QStringLiteral("lblRelogio"));
+    m_lblRelogio->setAlignment(Qt::AlignCenter);
+    m_btnMenu = makeButton(QStringLiteral("btnMenu"), QStringLiteral("\u2630"), m_pnlTopo);
+    m_btnMenu->setToolTip(tr("Menú do sistema"));
+    m_btnMudaUsuario = makeButton(QStringLiteral("btnMudaUsuario"), QStringLiteral("\u263A"), m_pnlTopo);
+    m_btnMudaUsuario->setToolTip(tr("Muda o usuário do sistema"));
+    m_btnSair = makeButton(QStringLiteral("btnSair"), QStringLiteral("\u2715"), m_pnlTopo);
+    m_btnSair->setToolTip(tr("Sair do ATENDIMENTO"));
+    connect(m_btnMenu, &QPushButton::clicked, this, [this] { menuAberto() ? fechaMenu() : abreMenu(); });
+    connect(m_btnMudaUsuario, &QPushButton::clicked, this, &TFrmAtendimento::mudaUsuario);
+    connect(m_btnSair, &QPushButton::clicked, this, [this] { m_ambiente.encerra(); });
+
+    // The entry row: plate, bicycle, entry/exit, vehicle type, description.
+    m_txtPlaca = new TTVEdit(this);
+    m_txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
+    m_txtPlaca->setPlaceholder(tr("PLACA"));
+    m_btnBicicleta = makeButton(QStringLiteral("btnBicicleta"), QStringLiteral("b"), this);
+    m_btnEntradaSaida = makeButton(QStringLiteral("btnEntradaSaida"), QStringLiteral("à"), this);
+    m_cmbTipoVeiculo = new TTVComboBox(this);
+    m_cmbTipoVeiculo->setObjectName(QStringLiteral("cmbTipoVeiculo"));
+    m_cmbTipoVeiculo->setPlaceholder(tr("TIPO DE VEÍCULO"));
+    m_txtDescricao = new TTVEdit(this);
+    m_txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
+    m_txtDescricao->setPlaceholder(tr("DESCRIÇÃO"));
+    m_txtDescricao->setAllowSpaces(true);
+
+    // The pages.
+    m_paginas = new QStackedWidget(this);
+    m_paginas->setObjectName(QStringLiteral("pgcPaginas"));
+    for (const char *name : PageNames) {
+        auto *page = new QWidget;
+        page->setObjectName(QLatin1String(name));
+        m_paginas->addWidget(page);
+    }
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    QWidget *entrada = m_paginas->widget(DeskKeys::Entrada);
+    m_lblCabecalhoPatio = new QLabel(cabecalhoPatio(), entrada);
+    m_lblCabecalhoPatio->setObjectName(QStringLiteral("lblCabecalhoPatio"));
+    m_lblCabecalhoPatio->setFont(fixed);
+    m_lstPatio = new QListWidget(entrada);
+    m_lstPatio->setObjectName(QStringLiteral("lstPatio"));
+    m_lstPatio->setFont(fixed);
+    m_lstPatio->setUniformItemSizes(true);
+    const QStringList entryKeys{tr("Pátio"),     tr("Cancelar"),       tr("Anotações"),
+                                tr("Pgto. Mensal"), tr("Vender voucher"), tr("Extravio cupom"),
+                                tr("Recibo"),       tr("Caixa"),          tr("Conferência"),
+                                tr("Convênio"),     tr("Voucher"),        tr("Serviços")};
+    const DeskKeys::Action entryActions[] = {
+        DeskKeys::FocusYard,  DeskKeys::CancelStay,   DeskKeys::PlateNotes, DeskKeys::MonthlyPayment,
+        DeskKeys::SellVoucher, DeskKeys::LostTicket,  DeskKeys::Receipts,   DeskKeys::CashRegister,
+        DeskKeys::Conference, DeskKeys::Agreement,    DeskKeys::Voucher,    DeskKeys::ServicesPage};
+    for (int i = 0; i < entryKeys.size(); ++i) {
+        QPushButton *button =
+            makeButton(QStringLiteral("btnF%1").arg(i + 1), QStringLiteral("F%1\n").arg(i + 1) + entryKeys[i], entrada);
+        const DeskKeys::Action action = entryActions[i];
+        connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
+        m_botoesFuncao << button;
+    }
+    m_btnVenderVoucher = m_botoesFuncao.at(4);
+    m_btnVenderVoucher->setObjectName(QStringLiteral("btnVenderVoucher"));
+
+    QWidget *pagamento = m_paginas->widget(DeskKeys::Pagamento);
+    const DeskKeys::Action paymentActions[] = {DeskKeys::PayCash, DeskKeys::PayCredit,      DeskKeys::PayDebit,
+                                               DeskKeys::PayPix,  DeskKeys::PayCheque,      DeskKeys::PayApplication,
+                                               DeskKeys::PayInvoice};
+    const char *const paymentKeys[] = {"F7", "F8", "F9", "F10", "F11", "F12", "F6"};
+    for (int i = 0; i < 7; ++i) {
+        const int code = PaymentButtonCodes[i];
+        QPushButton *button = makeButton(QStringLiteral("btnPagamento%1").arg(code),
+                                         QStringLiteral("%1\n%2").arg(QLatin1String(paymentKeys[i]), TFormasPgtoModel::nome(code)),
+                                         pagamento);
+        const DeskKeys::Action action = paymentActions[i];
+        connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
+        m_botoesPagamento << button;
+    }
+
+    QWidget *servicos = m_paginas->widget(DeskKeys::Servicos);
+    m_lblCabecalhoServicos = new QLabel(cabecalhoServicos(), servicos);
+    m_lblCabecalhoServicos->setObjectName(QStringLiteral("lblCabecalhoServicos"));
+    m_lblCabecalhoServicos->setFont(fixed);
+    m_lstServicos = new QListWidget(servicos);
+    m_lstServicos->setObjectName(QStringLiteral("lstServicos"));
+    m_lstServicos->setFont(fixed);
+    m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
+    m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
+    m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
+    connect(m_btnExcluirOS, &QPushButton::clicked, this, [this] { executaAcao(DeskKeys::ServiceDelete); });
+
+    QWidget *recibos = m_paginas->widget(DeskKeys::Recibos);
+    m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), recibos);
+    m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
+
+    // The logo of the payment, subscriber-fee and voucher-sale pages.
+    for (DeskKeys::Page page : {DeskKeys::Pagamento, DeskKeys::PgtoMensal, DeskKeys::VendaVoucher}) {
+        auto *logo = new QLabel(m_paginas->widget(page));
+        logo->setObjectName(QStringLiteral("imgLogo"));
+        logo->installEventFilter(this);
+        m_logos << logo;
+    }
+
+    // The system menu.
+    m_pnlMenu = new QFrame(this);
+    m_pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    m_pnlMenu->hide();
+    m_lstMenu = new QListWidget(m_pnlMenu);
+    m_lstMenu->setObjectName(QStringLiteral("lstMenu"));
+    m_lstMenu->setItemDelegate(new SystemMenuDelegate(m_lstMenu));
+    m_lstMenu->setUniformItemSizes(true);
+    m_lstMenu->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: none; }")
+                                 .arg(colorFromWindows(3089956).name()));
+    for (int entry = 1; entry <= SystemMenu::Count; ++entry)
+        m_lstMenu->addItem(SystemMenu::itemText(entry));
+    connect(m_lstMenu, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { executaMenu(m_lstMenu->row(item) + 1); });
+
+    // The assistant panel, parked below the screen until an alert is shown.
+    m_pnlAssistente = new QFrame(this);
+    m_pnlAssistente->setObjectName(QStringLiteral("pnlAssistente"));
+    m_pnlAssistente->setFrameShape(QFrame::Box);
+    m_assistente = new QTextBrowser(m_pnlAssistente);
+    m_assistente->setObjectName(QStringLiteral("htmlAssistente"));
+    m_assistente->setOpenLinks(false);
+    m_assistente->setFocusPolicy(Qt::NoFocus);
+    connect(m_assistente, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        if (url.toString().compare(QLatin1String("tv:close"), Qt::CaseInsensitive) == 0)
+            fechaAssistente();
+    });
+}
+
+QString TFrmAtendimento::cabecalhoPatio() const
+{
+    return QStringLiteral("  ") + PreencheDireita(tr("Cupom"), ' ', 9) + PreencheDireita(tr("Entrada"), ' ', 11)
+         + PreencheDireita(tr("Placa"), ' ', 16) + tr("Descrição");
+}
+
+QString TFrmAtendimento::cabecalhoServicos() const
+{
+    return QStringLiteral("  ") + PreencheDireita(tr("OS"), ' ', 9) + PreencheDireita(tr("Cliente"), ' ', 50)
+         + tr("Serviços");
+}
+
+bool TFrmAtendimento::FormCreate()
+{
+    if (!DatabaseConnection::driverAvailable()) {
+        m_ambiente.mensagem(0, tr("FALTA BIBLIOTECA"), tr("A biblioteca de acesso ao banco de dados não foi encontrada."));
+        m_ambiente.encerra();
+        return false;
+    }
+    QString error;
+    if (!ConfigIni(m_programFolder).createIfMissing(&error))
+        m_ambiente.mensagem(2, tr("CONFIGURAÇÕES DE CONEXÃO"), error);
+    if (m_connection)
+        m_connection->setSettings(ConfigIni(m_programFolder).read());
+
+    // Numbers and dates the Brazilian way, whatever the system's locale.
+    QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    brazil.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(brazil);
+
+    aplicaLayout();
+    m_tmrAtualizarPermanencia.stop();
+    m_lstPatio->clear();
+    m_lstServicos->clear();
+    const QString logo = QDir(m_programFolder).filePath(QStringLiteral("LOGO.JPG"));
+    if (QFileInfo::exists(logo)) {
+        const QPixmap picture(logo);
+        for (QLabel *label : std::as_const(m_logos)) {
+            label->setPixmap(picture.scaled(m_layout.columns(3), m_layout.rows(3), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
+        }
+    }
+    return true;
+}
+
+void TFrmAtendimento::aplicaLayout()
+{
+    const DeskLayout &grid = m_layout;
+    const int g = grid.gap();
+    const QSize screen = screenSize();
+    resize(screen);
+
+    QFont topFont = font();
+    topFont.setPixelSize(std::max(8, grid.topBarFontSize()));
+    QFont clockFont = font();
+    clockFont.setPixelSize(std::max(8, grid.clockFontSize()));
+    clockFont.setBold(true);
+    QFont entryFont = font();
+    entryFont.setPixelSize(std::max(8, grid.entryFontSize()));
+
+    // Top bar: one row high across the screen.
+    const int top = g;
+    const int barHeight = grid.rows(1);
+    m_pnlTopo->setGeometry(g, top, screen.width() - 2 * g, barHeight);
+    const int icon = barHeight;
+    m_btnSair->setGeometry(m_pnlTopo->width() - icon, 0, icon, icon);
+    m_btnMudaUsuario->setGeometry(m_pnlTopo->width() - 2 * icon, 0, icon, icon);
+    m_btnMenu->setGeometry(m_pnlTopo->width() - 3 * icon, 0, icon, icon);
+    m_lblRelogio->setFont(clockFont);
+    const int clockWidth = grid.clockPanelWidth();
+    m_lblRelogio->setGeometry(m_btnMenu->x() - clockWidth - g, 0, clockWidth, barHeight);
+    m_lblInternet->setFont(clockFont);
+    m_lblInternet->setGeometry(m_lblRelogio->x() - barHeight, 0, barHeight, barHeight);
+    m_lblInformacao->setFont(topFont);
+    m_lblInformacao->setGeometry(g, 0, m_lblInternet->x() - 2 * g, barHeight);
+
+    // Entry row: plate 2 columns, bicycle and entry/exit 1 each, type and description 4 each.
+    const int rowTop = top + barHeight + g;
+    const int rowHeight = grid.rows(1);
+    int left = grid.after(0);
+    auto place = [&](QWidget *widget, int spanColumns) {
+        widget->setGeometry(left, rowTop, grid.columns(spanColumns), rowHeight);
+        left = grid.after(widget->geometry().right() + 1);
+    };
+    for (QWidget *field : {static_cast<QWidget *>(m_txtPlaca), static_cast<QWidget *>(m_cmbTipoVeiculo),
+                           static_cast<QWidget *>(m_txtDescricao)})
+        field->setFont(entryFont);
+    place(m_txtPlaca, 2);
+    place(m_btnBicicleta, 1);
+    place(m_btnEntradaSaida, 1);
+    place(m_cmbTipoVeiculo, 4);
+    place(m_txtDescricao, 4);
+
+    // Pages below, to the bottom of the screen.
+    const int pagesTop = rowTop + rowHeight + g;
+    m_paginas->setGeometry(g, pagesTop, screen.width() - 2 * g, screen.height() - pagesTop - g);
+    const int pageWidth = m_paginas->width();
+    const int pageHeight = m_paginas->height();
+    const int buttonHeight = grid.rows(1);
+    const int headingHeight = QFontMetrics(m_lstPatio->font()).height() + 4;
+
+    m_lblCabecalhoPatio->setGeometry(0, 0, pageWidth, headingHeight);
+    m_lstPatio->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
+    const int keyWidth = (pageWidth - 11 * g) / 12;
+    for (int i = 0; i < m_botoesFuncao.size(); ++i)
+        m_botoesFuncao[i]->setGeometry(i * (keyWidth + g), pageHeight - buttonHeight, keyWidth, buttonHeight);
+
+    const int payWidth = (pageWidth - 6 * g) / 7;
+    for (int i = 0; i < m_botoesPagamento.size(); ++i)
+        m_botoesPagamento[i]->setGeometry(i * (payWidth + g), pageHeight - buttonHeight, payWidth, buttonHeight);
+
+    m_lblCabecalhoServicos->setGeometry(0, 0, pageWidth, headingHeight);
+    m_lstServicos->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
+    m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
+    m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
+    m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
+    for (QLabel *logo : std::as_const(m_logos))
+        logo->setGeometry(pageWidth - grid.columns(3), 0, grid.columns(3), grid.rows(3));
+
+    // System menu: a panel under the menu icon, four columns wide.
+    const int menuWidth = grid.columns(4);
+    m_pnlMenu->setGeometry(screen.width() - menuWidth - g, rowTop, menuWidth, screen.height() - rowTop - g);
+    m_lstMenu->setGeometry(0, 0, m_pnlMenu->width(), m_pnlMenu->height());
+    QFont menuFont = font();
+    menuFont.setPixelSize(std::max(8, grid.topBarFontSize()));
+    menuFont.setBold(true);
+    m_lstMenu->setFont(menuFont);
+    const int itemHeight = std::max(QFontMetrics(menuFont).height() + 8, m_pnlMenu->height() / (SystemMenu::Count + 1));
+    for (int i = 0; i < m_lstMenu->count(); ++i)
+        m_lstMenu->item(i)->setSizeHint(QSize(menuWidth, itemHeight));
+
+    // Key captions shrink until their longest line fits the button.
+    QList<QPushButton *> keyButtons = m_botoesFuncao + m_botoesPagamento;
+    keyButtons << m_btnExcluirOS;
+    for (QPushButton *button : std::as_const(keyButtons)) {
+        QFont captionFont = button->font();
+        int size = std::max(8, grid.topBarFontSize());
+        const QStringList lines = button->text().split('\n');
+        for (; size > 7; --size) {
+            captionFont.setPixelSize(size);
+            const QFontMetrics metrics(captionFont);
+            int widest = 0;
+            for (const QString &line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest <= button->width() - 8)
+                break;
+        }
+        captionFont.setPixelSize(size);
+        button->setFont(captionFont);
+    }
+
+    m_pnlAssistente->setGeometry(m_layout.assistantParked());
+    m_assistente->setGeometry(0, 0, m_pnlAssistente->width(), m_pnlAssistente->height());
+}
+
+bool TFrmAtendimento::FormShow()
+{
+    const QString font = QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf"));
+    if (QFileInfo::exists(font) && m_fontId < 0)
+        m_fontId = QFontDatabase::addApplicationFont(font);
+
+    int idUsuario = 0;
+    if (!m_ambiente.login || !m_ambiente.login(&idUsuario)) {
+        m_ambiente.encerra();
+        return false;
+    }
+    if (!m_connection || !m_connection->isOpen()) {
+        m_ambiente.mensagem(0, tr("ERRO DE CONEXÃO"), tr("Não foi possível conectar no banco de dados."));
+        m_ambiente.encerra();
+        return false;
+    }
+    if (!iniciaProgramaFundo())
+        return false;
+
+    CarregaPermissoesUsuario(idUsuario);
+    CarregaConfiguracoes();
+    m_tmrChecagemDataHora.start();
+    m_timer1.start();
+    atualizaRelogio();
+    ListarTiposVeiculos();
+    LimpaTela();
+    ListarPatio();
+    m_tmrAtualizarPermanencia.start();
+    return true;
+}
+
+bool TFrmAtendimento::iniciaProgramaFundo()
+{
+    const QString program = QStringLiteral("tvs32");
+    if (ProcessoAtivo(program))
+        return true;
+    const QString path = QDir(m_programFolder).filePath(program);
+    if (QFileInfo(path).isExecutable()) {
+        QProcess::startDetached(path, {}, m_programFolder);
+        return true;
+    }
+    m_ambiente.caixaErro(tr("Online services not installed!") + QStringLiteral("\r\n")
+                         + tr("Reinstale o TORVANE ou procure o suporte técnico."));
+    m_ambiente.encerra();
+    return false;
+}
+
+void TFrmAtendimento::aplicaPermissoes()
+{
+    // Disabled buttons are painted grey by the window's style sheet.
+    m_btnExcluirOS->setEnabled(m_usuario.permite(Permissao::CancelarMovimentos));
+    m_btnVenderVoucher->setEnabled(m_usuario.permite(Permissao::VouchersVender));
+}
+
+void TFrmAtendimento::CarregaPermissoesUsuario(int idUsuario)
+{
+    if (m_connection)
+        m_usuario.carrega(m_connection->database(), idUsuario);
+    aplicaPermissoes();
+}
+
+void TFrmAtendimento::CarregaConfiguracoes()
+{
+    if (m_connection)
+        m_configuracoes.load(m_connection->database());
+    m_lblInformacao->setText(m_configuracoes.razaoSocial + QStringLiteral(" » ") + m_usuario.Nome);
+}
+
+void TFrmAtendimento::LimpaTela()
+{
+    fechaMenu();
+    if (m_sugestoes)
+        m_sugestoes->hide();
+    m_tmrSugestao.stop();
+    m_txtPlaca->clear();
+    m_cmbTipoVeiculo->limpa();
+    m_txtDescricao->clear();
+    mostraPagina(DeskKeys::Entrada);
+    m_txtPlaca->setFocus();
+}
+
+void TFrmAtendimento::ListarPatio()
+{
+    // The yard list's rows are filled by the entry page's operation; until one is attached the
+    // list keeps what it has.
+}
+
+void TFrmAtendimento::ListarServicos()
+{
+    // Filled by the services page's operation.
+}
+
+void TFrmAtendimento::ListarTiposVeiculos()
+{
+    // Filled by the entry page's operation, which also keeps the ids in box order.
+}
+
+DeskKeys::Page TFrmAtendimento::paginaAtual() const { return static_cast<DeskKeys::Page>(m_paginas->currentIndex()); }
+
+void TFrmAtendimento::mostraPagina(DeskKeys::Page pagina) { m_paginas->setCurrentIndex(pagina); }
+
+void TFrmAtendimento::abreMenu()
+{
+    m_pnlMenu->show();
+    m_pnlMenu->raise();
+    m_lstMenu->setCurrentRow(0);
+    m_lstMenu->setFocus();
+}
+
+void TFrmAtendimento::fechaMenu()
+{
+    if (m_pnlMenu->isVisible())
+        m_pnlMenu->hide();
+}
+
+bool TFrmAtendimento::menuAberto() const { return m_pnlMenu->isVisible(); }
+
+void TFrmAtendimento::executaMenu(int entrada)
+{
+    fechaMenu();
+    if (!m_usuario.permiteMenu(entrada)) {
+        // A refusal leaves the screen as it was.
+        m_ambiente.mensagem(2, tr("PERMISSÃO"), Permissoes::textoNegacaoMenu(entrada));
+        return;
+    }
+    switch (entrada) {
+    case SystemMenu::ModuloFiscal:
+        abreModuloFiscal();
+        break;
+    case SystemMenu::Ajuda:
+        abreAjuda();
+        break;
+    default:
+        if (!m_ambiente.abreJanelaMenu(entrada))
+            janelaIndisponivel(SystemMenu::caption(entrada));
+        if (entrada == SystemMenu::Convenios || entrada == SystemMenu::TiposVeiculos)
+            ListarTiposVeiculos();
+        if (entrada == SystemMenu::Configuracoes) {
+            CarregaPermissoesUsuario(m_usuario.id);
+            CarregaConfiguracoes();
+            ListarPatio();
+        }
+        break;
+    }
+    LimpaTela();
+}
+
+void TFrmAtendimento::janelaIndisponivel(const QString &titulo)
+{
+    m_ambiente.mensagem(2, titulo, tr("Esta função não está disponível nesta versão do TORVANE."));
+}
+
+void TFrmAtendimento::abreModuloFiscal()
+{
+    const QString path = QDir(m_programFolder).filePath(QStringLiteral("fisc32"));
+    if (!QFileInfo(path).isExecutable() || !QProcess::startDetached(path, {}, m_programFolder))
+        m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
+}
+
+void TFrmAtendimento::abreAjuda()
+{
+    QUrl url(QString::fromLatin1(HelpAddress));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("lang"), Idioma());
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+}
+
+void TFrmAtendimento::mudaUsuario()
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int idUsuario = 0;
+        const int answer = m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QString(), &idUsuario) : 7;
+        if (RespostaAutorizacao::concedida(answer)) {
+            CarregaPermissoesUsuario(idUsuario);
+            CarregaConfiguracoes();
+            m_txtPlaca->setFocus();
+            return;
+        }
+    }
+    m_ambiente.encerra();
+}
+
+bool TFrmAtendimento::autoriza(Permissao permissao)
+{
+    // Who holds the permission confirms his own password; anyone else needs a user who holds it.
+    int answer = 7;
+    if (m_usuario.permite(permissao))
+        answer = m_ambiente.verificarSenha ? m_ambiente.verificarSenha(m_usuario.Usuario) : 7;
+    else if (m_ambiente.verificarPermissao)
+        answer = m_ambiente.verificarPermissao(Permissoes::nome(permissao), nullptr);
+    return RespostaAutorizacao::concedida(answer);
+}
+
+void TFrmAtendimento::abreCaixa()
+{
+    if (!autoriza(Permissao::AcessoCaixa)) {
+        m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
+        return;
+    }
+    janelaIndisponivel(tr("CAIXA"));
+}
+
+void TFrmAtendimento::cancelaMovimento()
+{
+    if (!autoriza(Permissao::CancelarMovimentos)) {
+        m_ambiente.mensagem(2, tr("PERMISSÃO"), tr("Você precisa de permissão para cancelar movimentos."));
+        return;
+    }
+    janelaIndisponivel(tr("CANCELAR"));
+}
+
+void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
+{
+    switch (acao) {
+    case DeskKeys::None:
+        return;
+    case DeskKeys::ToggleMenu:
+        menuAberto() ? fechaMenu() : abreMenu();
+        return;
+    case DeskKeys::Escape:
+        trataEsc();
+        return;
+    case DeskKeys::FocusYard:
+        m_lstPatio->setFocus();
+        if (m_lstPatio->count() > 0)
+            m_lstPatio->setCurrentRow(0);
+        return;
+    case DeskKeys::CashRegister:
+        abreCaixa();
+        return;
+    case DeskKeys::CancelStay:
+        cancelaMovimento();
+        return;
+    case DeskKeys::SellVoucher:
+        if (m_btnVenderVoucher->isEnabled())
+            janelaIndisponivel(tr("VENDER VOUCHER"));
+        return;
+    case DeskKeys::ServiceDelete:
+        if (m_btnExcluirOS->isEnabled())
+            janelaIndisponivel(tr("EXCLUIR OS"));
+        return;
+    case DeskKeys::ServicesPage:
+        mostraPagina(DeskKeys::Servicos);
+        ListarServicos();
+        m_lstServicos->setFocus();
+        return;
+    default:
+        // The remaining keys belong to the pages' own operations (entry, checkout, panels).
+        janelaIndisponivel(QStringLiteral("TORVANE"));
+        return;
+    }
+}
+
+void TFrmAtendimento::trataEsc()
+{
+    DeskKeys::EscState state;
+    state.suggestionsOpen = m_sugestoes && m_sugestoes->isVisible();
+    state.menuOpen = menuAberto();
+    state.yardFocused = m_lstPatio->hasFocus();
+    state.page = paginaAtual();
+    state.plateEmpty = m_txtPlaca->text().isEmpty();
+    state.vehicleTypeEmpty = m_cmbTipoVeiculo->currentIndex() < 0;
+    state.descriptionEmpty = m_txtDescricao->text().isEmpty();
+    switch (DeskKeys::escape(state)) {
+    case DeskKeys::CloseSuggestions:
+        m_tmrSugestao.stop();
+        m_sugestoes->hide();
+        m_txtDescricao->setFocus();
+        return;
+    case DeskKeys::CloseMenu:
+        fechaMenu();
+        LimpaTela();
+        return;
+    case DeskKeys::ReturnToIdle:
+        LimpaTela();
+        return;
+    case DeskKeys::AskToQuit:
+        if (m_ambiente.pergunta(tr("SAIR"), tr("Deseja sair do aplicativo?")) == 6)
+            m_ambiente.encerra();
+        return;
+    }
+}
+
+bool TFrmAtendimento::trataTecla(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (menuAberto() && m_lstMenu->hasFocus() && (key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(modifiers & Qt::ControlModifier)) {
+        if (m_lstMenu->currentRow() >= 0)
+            executaMenu(m_lstMenu->currentRow() + 1);
+        return true;
+    }
+    const DeskKeys::Action action = DeskKeys::action(key, modifiers, paginaAtual(), m_lstPatio->hasFocus());
+    if (action == DeskKeys::None)
+        return false;
+    executaAcao(action);
+    return true;
+}
+
+bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        // Keys reach the window first only while it is the active window (not a modal dialog).
+        if (widget && widget->window() == this && QApplication::activeModalWidget() == nullptr) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (trataTecla(key->key(), key->modifiers()))
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && m_logos.contains(qobject_cast<QLabel *>(watched))) {
+        m_ambiente.encerra();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFrmAtendimento::closeEvent(QCloseEvent *event)
+{
+    if (m_fontId >= 0) {
+        QFontDatabase::removeApplicationFont(m_fontId);
+        m_fontId = -1;
+    }
+    m_tmrAtualizarPermanencia.stop();
+    QWidget::closeEvent(event);
+}
+
+void TFrmAtendimento::MostraAssistente(const QString &html)
+{
+    m_assistente->setHtml(html);
+    m_pnlAssistente->show();
+    m_pnlAssistente->raise();
+    m_animacao.start(m_pnlAssistente->y());
+    m_tmrAssistente.start();
+}
+
+void TFrmAtendimento::tickAssistente()
+{
+    const bool going = m_animacao.tick();
+    m_pnlAssistente->move(m_pnlAssistente->x(), m_animacao.top());
+    if (!going)
+        m_tmrAssistente.stop();
+}
+
+void TFrmAtendimento::fechaAssistente()
+{
+    m_animacao.close();
+    if (paginaAtual() == DeskKeys::Entrada)
+        m_txtPlaca->setFocus();
+}
+
+void TFrmAtendimento::atualizaRelogio()
+{
+    m_lblRelogio->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}

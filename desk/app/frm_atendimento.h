@@ -1,0 +1,184 @@
+#pragma once
+
+#include "desk/app/assistant_animation.h"
+#include "desk/app/desk_keys.h"
+#include "desk/app/desk_layout.h"
+#include "desk/app/desk_settings.h"
+#include "desk/users/usuario_atual.h"
+
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class DatabaseConnection;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+class TTVComboBox;
+class TTVEdit;
+
+// The attendance window: the operator's whole workplace for the run. It holds the connection
+// settings, the logged-in user and the desk settings, lays itself out on a grid derived from
+// the screen, routes the function keys, runs the system menu, the assistant panel and the
+// timers. The pages' own work (entry, checkout, panels) is done by their operations.
+class TFrmAtendimento : public QWidget
+{
+    Q_OBJECT
+public:
+    // What the window asks of the world around it; defaults use the real dialogs and programs,
+    // tests put their own in.
+    struct Ambiente
+    {
+        std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
+        std::function<int(const QString &titulo, const QString &texto)> pergunta; // 6 yes, 7 no
+        // A plain error box with an empty caption (the single-instance and background-program
+        // messages, shown before or outside the desk's own dialogs).
+        std::function<void(const QString &texto)> caixaErro;
+        std::function<void()> encerra;
+        // Shows the login; true when a user logged in (the connection is then open and the
+        // user's id is in *idUsuario).
+        std::function<bool(int *idUsuario)> login;
+        // The authorisation prompt: a user identifies himself (an empty permission name lets
+        // any valid user pass); answers 10, 6 or 7 and gives the user's id in *idUsuario.
+        std::function<int(const QString &nomePermissao, int *idUsuario)> verificarPermissao;
+        // The current user confirms his own password; answers 10, 6, 7 or -1.
+        std::function<int(const QString &usuario)> verificarSenha;
+        // Runs a desk window that other parts of the program provide, by menu entry or key;
+        // false when this build has none for it.
+        std::function<bool(int entradaMenu)> abreJanelaMenu;
+    };
+
+    TFrmAtendimento(const QString &programFolder, DatabaseConnection *connection, QWidget *parent = nullptr);
+    ~TFrmAtendimento() override;
+
+    Ambiente &ambiente() { return m_ambiente; }
+
+    // Creation: driver check, CONFIG.ini, formats, fixed texts and layout. False when the
+    // program must end (the message has been shown).
+    bool FormCreate();
+    // Start-up once shown: login, connection check, background program, permissions and
+    // settings, timers. False when the program ended.
+    bool FormShow();
+
+    void LimpaTela();
+    void ListarPatio();
+    void ListarServicos();
+    void ListarTiposVeiculos();
+    void CarregaPermissoesUsuario(int idUsuario);
+    void CarregaConfiguracoes();
+
+    // Slides the assistant panel in with the given HTML.
+    void MostraAssistente(const QString &html);
+
+    // The system menu: open/close and run an entry by number (permission checked first).
+    void abreMenu();
+    void fechaMenu();
+    bool menuAberto() const;
+    void executaMenu(int entrada);
+
+    // The user switch: up to three prompts; the third refusal ends the program.
+    void mudaUsuario();
+
+    DeskKeys::Page paginaAtual() const;
+    void mostraPagina(DeskKeys::Page pagina);
+
+    const TUsuarioAtual &usuario() const { return m_usuario; }
+    const DeskSettings &configuracoes() const { return m_configuracoes; }
+    const DeskLayout &layoutGrade() const { return m_layout; }
+
+    // Controls the pages of the desk fill in.
+    TTVEdit *txtPlaca() const { return m_txtPlaca; }
+    TTVComboBox *cmbTipoVeiculo() const { return m_cmbTipoVeiculo; }
+    TTVEdit *txtDescricao() const { return m_txtDescricao; }
+    QListWidget *lstPatio() const { return m_lstPatio; }
+    QListWidget *lstServicos() const { return m_lstServicos; }
+    QListWidget *lstMenu() const { return m_lstMenu; }
+    QLabel *lblInformacao() const { return m_lblInformacao; }
+    QLabel *lblRelogio() const { return m_lblRelogio; }
+    QFrame *pnlAssistente() const { return m_pnlAssistente; }
+    QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
+    QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
+    QList<QPushButton *> botoesPagamento() const { return m_botoesPagamento; }
+    const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
+    QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
+    QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
+
+    // The fixed headings and hints (set once at creation).
+    QString cabecalhoPatio() const;
+    QString cabecalhoServicos() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void criaControles();
+    void aplicaLayout();
+    void aplicaPermissoes();
+    bool iniciaProgramaFundo();
+    bool trataTecla(int key, Qt::KeyboardModifiers modifiers);
+    void trataEsc();
+    void executaAcao(DeskKeys::Action acao);
+    bool autoriza(Permissao permissao);
+    void abreCaixa();
+    void cancelaMovimento();
+    void abreModuloFiscal();
+    void abreAjuda();
+    void janelaIndisponivel(const QString &titulo);
+    void tickAssistente();
+    void fechaAssistente();
+    void atualizaRelogio();
+
+    QString m_programFolder;
+    DatabaseConnection *m_connection;
+    Ambiente m_ambiente;
+    TUsuarioAtual m_usuario;
+    DeskSettings m_configuracoes;
+    DeskLayout m_layout;
+    AssistantAnimation m_animacao;
+    QList<int> m_idsTiposVeiculos;
+    int m_fontId = -1; // the ticket font of the program folder, while the desk runs
+
+    QFrame *m_pnlTopo = nullptr;
+    QLabel *m_lblInformacao = nullptr;
+    QLabel *m_lblRelogio = nullptr;
+    QLabel *m_lblInternet = nullptr;
+    QPushButton *m_btnMenu = nullptr;
+    QPushButton *m_btnMudaUsuario = nullptr;
+    QPushButton *m_btnSair = nullptr;
+    TTVEdit *m_txtPlaca = nullptr;
+    QPushButton *m_btnBicicleta = nullptr;
+    QPushButton *m_btnEntradaSaida = nullptr;
+    TTVComboBox *m_cmbTipoVeiculo = nullptr;
+    TTVEdit *m_txtDescricao = nullptr;
+    QStackedWidget *m_paginas = nullptr;
+    QLabel *m_lblCabecalhoPatio = nullptr;
+    QListWidget *m_lstPatio = nullptr;
+    QLabel *m_lblCabecalhoServicos = nullptr;
+    QListWidget *m_lstServicos = nullptr;
+    QLabel *m_lblDicaServicos = nullptr;
+    QLabel *m_lblDicaRecibos = nullptr;
+    QList<QLabel *> m_logos;
+    QList<QPushButton *> m_botoesFuncao;
+    QList<QPushButton *> m_botoesPagamento;
+    QPushButton *m_btnVenderVoucher = nullptr;
+    QPushButton *m_btnExcluirOS = nullptr;
+    QFrame *m_pnlMenu = nullptr;
+    QListWidget *m_lstMenu = nullptr;
+    QFrame *m_pnlAssistente = nullptr;
+    QTextBrowser *m_assistente = nullptr;
+    QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
+
+    QTimer m_timer1;                    // clock
+    QTimer m_tmrAtualizarPermanencia;   // yard or services list
+    QTimer m_tmrTempoEstimado;          // estimated-stay labels (entry page)
+    QTimer m_tmrSugestao;               // description suggestions (entry page)
+    QTimer m_tmrAssistente;             // assistant panel animation
+    QTimer m_tmrChecagemDataHora;       // internet indicator and clock protection
+};

@@ -1,0 +1,82 @@
+// GUICHE32, the attendance desk: one copy per user, the login, then the attendance window
+// full screen until the operator leaves.
+#include "common/config_ini.h"
+#include "common/database_connection.h"
+#include "common/platform/single_instance.h"
+#include "common/translation.h"
+#include "common/widgets/tv_application.h"
+#include "desk/users/autenticacao.h"
+#include "desk/app/desk_exception_handler.h"
+#include "desk/app/frm_atendimento.h"
+#include "desk/users/frm_senha.h"
+#include "desk/users/frm_senha_alterar.h"
+#include "desk/app/system_menu.h"
+#include "desk/users/usuario_atual.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    TVApplication app(argc, argv);
+    TVApplication::setApplicationName(QStringLiteral("TORVANE"));
+    TVApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));
+    InstalaTraducao(IdiomaDosArgumentos(app.arguments(), 1));
+
+    SingleInstance instance(QStringLiteral("TORVANE"));
+    if (!instance.claim()) {
+        instance.askFirstToRaise();
+        QMessageBox box(QMessageBox::Critical, QString(),
+                        QStringLiteral("O TORVANE já está em execução!\r\nTORVANE already opened!"), QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+
+    const QString programFolder = ConfigIni::defaultProgramFolder();
+    DatabaseConnection connection;
+    TFrmAtendimento desk(programFolder, &connection);
+    DeskExceptionHandler handler(&connection, programFolder);
+    app.setExceptionHandler(&handler);
+
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &desk, [&desk] {
+        desk.showFullScreen();
+        desk.raise();
+        desk.activateWindow();
+    });
+
+    TFrmAtendimento::Ambiente &ambiente = desk.ambiente();
+    ambiente.login = [&](int *idUsuario) {
+        TUsuarioAtual usuario;
+        TFrmSenha login(&connection, programFolder, &usuario, &desk);
+        if (login.exec() != QDialog::Accepted)
+            return false;
+        *idUsuario = usuario.id;
+        handler.currentUserName = [&desk] { return desk.usuario().Nome; };
+        return true;
+    };
+    ambiente.verificarPermissao = [&](const QString &nome, int *idUsuario) {
+        T_Autenticacao prompt(&connection, &desk);
+        const int answer = prompt.VerificarPermissao(nome);
+        if (idUsuario)
+            *idUsuario = prompt.idUsuario();
+        return answer;
+    };
+    ambiente.verificarSenha = [&](const QString &usuario) {
+        T_Autenticacao prompt(&connection, &desk);
+        return prompt.VerificarSenha(usuario);
+    };
+    ambiente.abreJanelaMenu = [&](int entrada) {
+        if (entrada == SystemMenu::AlterarSenha) {
+            TFrmSenhaAlterar window(&connection, &desk.usuario(), &desk);
+            window.exec();
+            return true;
+        }
+        return false;
+    };
+
+    if (!desk.FormCreate())
+        return 1;
+    desk.showFullScreen();
+    QTimer::singleShot(0, &desk, [&desk] { desk.FormShow(); });
+    return app.exec();
+}

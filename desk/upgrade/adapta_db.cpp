@@ -1,0 +1,150 @@
+#include "desk/upgrade/adapta_db.h"
+
+#include "common/sql.h"
+#include "desk/upgrade/upgrade_steps.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+VersaoBancoInfo VersaoBancoInfo::ler(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    Sql::exec(query, QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1"));
+    VersaoBancoInfo info;
+    if (query.next())
+        info.versao = query.value(0).toInt();
+    return info;
+}
+
+bool VersaoBancoInfo::maisRecente() const
+{
+    return versao >= TAdaptaDB::VersaoRecusada;
+}
+
+bool VersaoBancoInfo::usuariosTemAtivo() const
+{
+    return versao >= 138;
+}
+
+bool VersaoBancoInfo::senhaComPassword() const
+{
+    return versao > 140;
+}
+
+TAdaptaDB::TAdaptaDB(const QSqlDatabase &conexao, const QString &pastaPrograma)
+    : m_programFolder(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)
+{
+    static QAtomicInt counter;
+    m_connectionName = QStringLiteral("TAdaptaDB-%1").arg(counter.fetchAndAddRelaxed(1));
+    QSqlDatabase::cloneDatabase(conexao, m_connectionName);
+}
+
+TAdaptaDB::~TAdaptaDB()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void TAdaptaDB::Execute()
+{
+    m_finished = false;
+    m_errorCode = SemErro;
+    m_failedStep = 0;
+    m_errorDetail.clear();
+    m_municipiosFileMissing = false;
+    m_stepsRun.clear();
+    run();
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    if (m_errorCode != SemErro)
+        qWarning("Schema upgrade failed (code %d, step %d): %s", m_errorCode, m_failedStep, qPrintable(m_errorDetail));
+    m_finished = true;
+}
+
+void TAdaptaDB::run()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isValid() || !db.open()) {
+        m_errorCode = ErroConexao;
+        m_errorDetail = db.lastError().text();
+        return;
+    }
+    UpgradeSession session(db, m_programFolder);
+    int v = 0;
+    int step = 0;
+    try {
+        // The steps were written for a server that truncates and converts values with a
+        // warning when a column shrinks or becomes NOT NULL; MariaDB's default strict mode
+        // would refuse those statements instead.
+        session.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
+
+        // Desks that log in at the same moment take turns: the second one waits here and
+        // then finds the version the first one left. The lock is named after the database and
+        // goes with the connection.
+        QSqlQuery lock(db);
+        lock.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT(?, DATABASE()), ?)"));
+        lock.addBindValue(QStringLiteral("TAdaptaDB."));
+        lock.addBindValue(m_lockWaitSeconds);
+        if (!lock.exec() || !lock.next() || lock.value(0).toInt() != 1)
+            throw UpgradeError(QStringLiteral("Another desk is still upgrading the database (lock not obtained in %1 s) %2")
+                                   .arg(m_lockWaitSeconds)
+                                   .arg(lock.lastError().text())
+                                   .toStdString());
+
+        QSqlQuery version = session.select(QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1"));
+        if (version.next())
+            v = version.value(0).toInt();
+        m_startVersion = v;
+        m_finalVersion = v;
+
+        const QString writeVersion = QStringLiteral("UPDATE configuracoes SET VersaoBanco=?");
+        for (const UpgradeStep &upgradeStep : UpgradeSteps::all()) {
+            if (v != upgradeStep.version || v >= m_stopVersion)
+                continue;
+            step = upgradeStep.version;
+            UpgradeSteps::run(upgradeStep, session);
+            v = upgradeStep.version + 1;
+            m_stepsRun.append(upgradeStep.version);
+            // Each finished step is recorded at once, so that a later failure leaves the
+            // database at the version it really has and the next login resumes from there.
+            session.exec(writeVersion, {v});
+            m_finalVersion = v;
+        }
+        step = 0;
+        session.exec(writeVersion, {v});
+        m_finalVersion = v;
+    } catch (const MissingMunicipiosFile &error) {
+        m_errorCode = ErroPasso;
+        m_failedStep = step;
+        m_municipiosFileMissing = true;
+        m_errorDetail = QString::fromStdString(error.what());
+    } catch (const UpgradeError &error) {
+        m_errorCode = ErroPasso;
+        m_failedStep = step;
+        m_errorDetail = QString::fromStdString(error.what());
+    }
+}
+
+QString TAdaptaDB::errorTitle() const
+{
+    if (m_municipiosFileMissing)
+        return QCoreApplication::translate("TAdaptaDB", "ERRO NA ATUALIZAÇÃO");
+    return QCoreApplication::translate("TAdaptaDB", "ERRO DE ADAPTAÇÃO");
+}
+
+QString TAdaptaDB::errorText() const
+{
+    if (m_municipiosFileMissing)
+        return QCoreApplication::translate("TAdaptaDB", "Arquivo de municipios (versão 132) não encontrado.");
+    return QCoreApplication::translate("TAdaptaDB", "Ocorreu um erro ao adaptar a base de dados para a nova versão:") +
+           QStringLiteral(" ") + QString::number(m_errorCode);
+}

@@ -1,0 +1,112 @@
+#include "desk/users/validacao_usuario.h"
+
+#include "common/sql.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ValidacaoUsuario", text); }
+
+FalhaValidacao validacao(const char *mensagem, bool focarSenha = false)
+{
+    return {tr("VALIDAÇÃO"), tr(mensagem), focarSenha};
+}
+
+FalhaValidacao dadosIncorretos(const char *mensagem) { return {tr("DADOS INCORRETOS"), tr(mensagem), false}; }
+
+// Another active user (not `id`) has `valor` in `coluna`.
+bool existeOutroAtivo(const QSqlDatabase &db, const char *coluna, const QString &valor, int id)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT id FROM usuarios WHERE _active=\"Y\" AND %1=:VALOR AND id<>:ID LIMIT 1")
+                            .arg(QLatin1String(coluna)));
+    query.bindValue(QStringLiteral(":VALOR"), valor);
+    query.bindValue(QStringLiteral(":ID"), id);
+    Sql::exec(query);
+    return query.next();
+}
+
+// The administrator rule on the rows as they are now; `bloquear` locks the rows read until the
+// end of the caller's transaction.
+std::optional<FalhaValidacao> regraAdministrador(const QSqlDatabase &db, int id, bool bloquear)
+{
+    const QString bloqueio = bloquear ? QStringLiteral(" FOR UPDATE") : QString();
+    QSqlQuery usuario(db);
+    Sql::prepare(usuario, QStringLiteral("SELECT PermissaoAdministrador FROM usuarios WHERE id=:ID LIMIT 1") + bloqueio);
+    usuario.bindValue(QStringLiteral(":ID"), id);
+    Sql::exec(usuario);
+    if (!usuario.next() || usuario.value(0).toString() != QLatin1String("Y"))
+        return std::nullopt;
+    QSqlQuery contagem(db);
+    Sql::exec(contagem, QStringLiteral("SELECT COUNT(*) AS NADMIN FROM usuarios WHERE _active=\"Y\" "
+                                       "AND PermissaoAdministrador=\"Y\"")
+                            + bloqueio);
+    contagem.next();
+    if (contagem.value(QStringLiteral("NADMIN")).toInt() >= 2)
+        return std::nullopt;
+    return FalhaValidacao{tr("ERRO DE INTEGRIDADE"),
+                          tr("Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR."), false};
+}
+
+} // namespace
+
+std::optional<FalhaValidacao> ValidacaoUsuario::validar(const RegistroUsuario &registro, const QSqlDatabase &db)
+{
+    const QString usuario = registro.Usuario;
+    if (usuario.trimmed().isEmpty())
+        return validacao("Você precisa especificar um nome de USUÁRIO.");
+    if (usuario.at(0) >= QLatin1Char('0') && usuario.at(0) <= QLatin1Char('9'))
+        return validacao("Primeiro caracter do nome do USUÁRIO não pode ser um número.");
+    if (usuario.contains(QLatin1Char(' ')))
+        return validacao("O usuário não pode conter ESPAÇOS.");
+    if (registro.Nome.trimmed().isEmpty())
+        return validacao("Você precisa especificar um NOME COMPLETO para o usuário.");
+    if (existeOutroAtivo(db, "Usuario", usuario, registro.id))
+        return dadosIncorretos("Você não pode cadastrar dois usuários com mesmo nome de USUÁRIO.");
+    if (existeOutroAtivo(db, "Nome", registro.Nome, registro.id))
+        return dadosIncorretos("Você não pode cadastrar dois usuários com mesmo NOME COMPLETO.");
+    // A blank password would be stored as the hash of an empty text, which is empty itself and
+    // matches an empty password at the login.
+    if ((registro.novo() || registro.senhaAberta) && registro.senha.trimmed().isEmpty())
+        return validacao("Digite corretamente uma senha.", true);
+    return std::nullopt;
+}
+
+std::optional<FalhaValidacao> ValidacaoUsuario::verificarExclusao(const QSqlDatabase &db, int id)
+{
+    return regraAdministrador(db, id, false);
+}
+
+QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
+
+QString ValidacaoUsuario::perguntaExclusao(const QString &usuario)
+{
+    return tr("Deseja realmente excluir o registro de") + QStringLiteral(" \"") + usuario + QStringLiteral("\" ?");
+}
+
+std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &conexao, int id)
+{
+    QSqlDatabase db = conexao;
+    if (!db.transaction())
+        Sql::raise(db.lastError(), QStringLiteral("START TRANSACTION"));
+    try {
+        if (auto falha = regraAdministrador(db, id, true)) {
+            db.rollback();
+            return falha;
+        }
+        QSqlQuery query(db);
+        Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
+        query.bindValue(QStringLiteral(":ID"), id);
+        Sql::exec(query);
+        if (!db.commit())
+            Sql::raise(db.lastError(), QStringLiteral("COMMIT"));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    return std::nullopt;
+}

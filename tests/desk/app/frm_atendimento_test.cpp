@@ -1,0 +1,347 @@
+#include "common/config_ini.h"
+#include "common/database_connection.h"
+#include "common/widgets/tv_combo_box.h"
+#include "common/widgets/tv_edit.h"
+#include "desk/upgrade/adapta_db.h"
+#include "desk/app/assistant_animation.h"
+#include "desk/app/desk_keys.h"
+#include "desk/app/desk_layout.h"
+#include "desk/app/frm_atendimento.h"
+#include "schema/database_schema.h"
+#include "tests/support/test_server.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+TEST(DeskLayout, GridFontsAndAssistantFromTheScreen)
+{
+    const DeskLayout grid(QSize(1920, 1080));
+    EXPECT_EQ(grid.gap(), 16);
+    EXPECT_EQ(grid.columnWidth(), 143); // (1920 - 208) / 12 = 142.67
+    EXPECT_EQ(grid.rowHeight(), 73);    // (1080 - 208) / 12 = 72.67
+    EXPECT_EQ(grid.columns(2), 2 * 143 + 16);
+    EXPECT_EQ(grid.rows(3), 3 * 73 + 2 * 16);
+    EXPECT_EQ(grid.after(0), 16);
+    EXPECT_EQ(grid.topBarFontSize(), 15); // 14.6
+    EXPECT_EQ(grid.clockFontSize(), 26);  // 25.6
+    EXPECT_EQ(grid.entryFontSize(), 39);  // 39.46
+    EXPECT_EQ(grid.clockPanelWidth(), 9 * 26);
+    EXPECT_EQ(grid.assistantParked(), QRect(1920 - 640 - 128, 1085, 640, 350));
+    EXPECT_EQ(grid.assistantTarget(), 1080 + 25 - 350);
+}
+
+TEST(AssistantAnimation, RisesDwellsSixHundredTicksAndParksOrLeavesAtOnceOnClose)
+{
+    AssistantAnimation animation(1080, 755);
+    animation.start(1085);
+    int rising = 0;
+    while (animation.top() > 755) {
+        ASSERT_TRUE(animation.tick());
+        ++rising;
+    }
+    EXPECT_EQ(rising, 14); // 1085 - 14 * 25 = 735
+    const int top = animation.top();
+    for (int i = 0; i < AssistantAnimation::DwellTicks; ++i)
+        ASSERT_TRUE(animation.tick());
+    EXPECT_EQ(animation.top(), top);
+    int falling = 0;
+    while (animation.tick())
+        ++falling;
+    EXPECT_EQ(falling, (1105 - 735) / 5);
+    EXPECT_EQ(animation.top(), 1085);
+    EXPECT_FALSE(animation.running());
+    EXPECT_EQ(animation.counter(), 0);
+
+    animation.start(1085);
+    for (int i = 0; i < 20; ++i)
+        animation.tick();
+    animation.close();
+    const int before = animation.top();
+    animation.tick();
+    EXPECT_EQ(animation.top(), before + 5);
+}
+
+TEST(DeskKeys, KeysByPageAndTheEscapeOrder)
+{
+    using K = DeskKeys;
+    struct Case
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        K::Page page;
+        bool yardFocused;
+        K::Action action;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::ControlModifier, K::Recibos, false, K::ToggleMenu},
+        {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, K::Entrada, false, K::ToggleMenu},
+        {Qt::Key_F12, Qt::ShiftModifier, K::Pagamento, false, K::QuickServiceOrder},
+        {Qt::Key_F1, Qt::NoModifier, K::Entrada, false, K::FocusYard},
+        {Qt::Key_F8, Qt::NoModifier, K::Entrada, false, K::CashRegister},
+        {Qt::Key_F8, Qt::NoModifier, K::Pagamento, false, K::PayCredit},
+        {Qt::Key_F8, Qt::NoModifier, K::Servicos, false, K::ServiceEdit},
+        {Qt::Key_F8, Qt::NoModifier, K::Recibos, false, K::None},
+        {Qt::Key_F6, Qt::NoModifier, K::Pagamento, false, K::PayInvoice},
+        {Qt::Key_F1, Qt::NoModifier, K::Pagamento, false, K::None},
+        {Qt::Key_Delete, Qt::NoModifier, K::Entrada, true, K::CancelStay},
+        {Qt::Key_Delete, Qt::NoModifier, K::Entrada, false, K::None},
+        {Qt::Key_Escape, Qt::NoModifier, K::VendaVoucher, false, K::Escape},
+        {Qt::Key_A, Qt::NoModifier, K::Entrada, false, K::None},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(K::action(c.key, c.modifiers, c.page, c.yardFocused), c.action) << c.key << " page " << c.page;
+
+    K::EscState state;
+    EXPECT_EQ(K::escape(state), K::AskToQuit);
+    state.vehicleTypeEmpty = false;
+    EXPECT_EQ(K::escape(state), K::ReturnToIdle);
+    state = {};
+    state.page = K::Pagamento;
+    EXPECT_EQ(K::escape(state), K::ReturnToIdle);
+    state.menuOpen = true;
+    EXPECT_EQ(K::escape(state), K::CloseMenu);
+    state.suggestionsOpen = true;
+    EXPECT_EQ(K::escape(state), K::CloseSuggestions);
+}
+
+namespace {
+
+struct Shown
+{
+    int kind;
+    QString title;
+    QString text;
+};
+
+// A desk on a database created the way a new installation's is, brought to the current
+// version, with a background program in its folder that starts and ends at once.
+class DeskWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), database.connection(), &error))
+            << error.toStdString();
+        TAdaptaDB upgrade(database.connection(), folder.path());
+        upgrade.Execute();
+        ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
+
+        QFile background(folder.filePath("tvs32"));
+        ASSERT_TRUE(background.open(QIODevice::WriteOnly));
+        background.write("#!/bin/sh\nexit 0\n");
+        background.close();
+        background.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        window = std::make_unique<TFrmAtendimento>(folder.path(), &connection);
+        TFrmAtendimento::Ambiente &ambiente = window->ambiente();
+        ambiente.mensagem = [this](int kind, const QString &title, const QString &text) {
+            shown.push_back({kind, title, text});
+        };
+        ambiente.pergunta = [this](const QString &title, const QString &text) {
+            shown.push_back({-1, title, text});
+            return answer;
+        };
+        ambiente.caixaErro = [this](const QString &text) { shown.push_back({-2, QString(), text}); };
+        ambiente.encerra = [this] { ++ended; };
+        ambiente.login = [this](int *idUsuario) {
+            connection.setSettings(database.connectionSettings());
+            connection.open();
+            QSqlQuery query(connection.database());
+            query.prepare("SELECT id FROM usuarios WHERE Usuario=?");
+            query.addBindValue(loginAs);
+            query.exec();
+            if (!query.next())
+                return false;
+            *idUsuario = query.value(0).toInt();
+            return true;
+        };
+    }
+
+    void start()
+    {
+        ASSERT_TRUE(window->FormCreate());
+        window->show();
+        ASSERT_TRUE(window->FormShow());
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    TestDatabase database;
+    QTemporaryDir folder;
+    DatabaseConnection connection{QStringLiteral("desk_window")};
+    std::unique_ptr<TFrmAtendimento> window;
+    std::vector<Shown> shown;
+    int ended = 0;
+    int answer = 7;
+    QString loginAs = QStringLiteral("ATENDENTE");
+};
+
+} // namespace
+
+TEST_F(DeskWindowTest, StartsWithConfigTopBarAndPermissions)
+{
+    start();
+    EXPECT_TRUE(QFile::exists(folder.filePath("CONFIG.ini")));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(window->usuario().Usuario, "ATENDENTE");
+    EXPECT_EQ(window->lblInformacao()->text(), "DIGITE SUA RAZAO SOCIAL » ATENDENTE");
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    EXPECT_TRUE(window->tmrAtualizarPermanencia()->isActive());
+    EXPECT_TRUE(window->tmrChecagemDataHora()->isActive());
+    EXPECT_FALSE(window->btnVenderVoucher()->isEnabled());
+    EXPECT_FALSE(window->btnExcluirOS()->isEnabled());
+    EXPECT_EQ(window->cabecalhoPatio(), "  Cupom    Entrada    Placa           Descrição");
+    QStringList captions;
+    for (QPushButton *button : window->botoesPagamento())
+        captions << button->text();
+    EXPECT_EQ(captions, QStringList({"F7\nDinheiro", "F8\nCrédito", "F9\nDébito", "F10\nPIX", "F11\nCheque",
+                                     "F12\nAplicativo", "F6\nFatura (Mensalista)"}));
+}
+
+TEST_F(DeskWindowTest, AdministratorGetsTheGuardedButtons)
+{
+    loginAs = "ADMINISTRADOR";
+    start();
+    EXPECT_TRUE(window->btnVenderVoucher()->isEnabled());
+    EXPECT_TRUE(window->btnExcluirOS()->isEnabled());
+}
+
+TEST_F(DeskWindowTest, MenuEntryRefusedByPermissionKeepsTheScreen)
+{
+    start();
+    QTest::keyClicks(window->txtPlaca(), "ABC1234");
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(window->menuAberto());
+    EXPECT_EQ(window->lstMenu()->count(), 25);
+    EXPECT_EQ(window->lstMenu()->item(3)->text(), "4 - ETIQUETAS");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window->lstMenu(), Qt::Key_Down);
+    QTest::keyClick(window->lstMenu(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "PERMISSÃO");
+    EXPECT_EQ(shown[0].text, "Você não possui permissão de acesso ao cadastro de etiquetas.");
+    EXPECT_FALSE(window->menuAberto());
+    EXPECT_EQ(window->txtPlaca()->text(), "ABC1234");
+
+    struct Refusal
+    {
+        int entry;
+        const char *text;
+    };
+    const Refusal refusals[] = {
+        {1, "Você não possui permissão de acesso ao cadastro de mensalistas."},
+        {9, "Você não possui permissão para acessar o relatório de situação geral."},
+        {14, "Você não possui permissão para acessar dados de mensalistas."},
+        {22, "Você não possui permissão para realizar cópias de segurança."},
+        {24, "Você não possui permissão para acessar configurações."},
+    };
+    for (const Refusal &refusal : refusals) {
+        shown.clear();
+        window->executaMenu(refusal.entry);
+        ASSERT_EQ(shown.size(), 1u) << refusal.entry;
+        EXPECT_EQ(shown[0].title, "PERMISSÃO");
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(refusal.text));
+    }
+}
+
+TEST_F(DeskWindowTest, EscapeClearsWhatIsTypedAndOnlyAnEmptyEntryPageAsksToQuit)
+{
+    start();
+    window->cmbTipoVeiculo()->addItem("CARRO");
+    window->cmbTipoVeiculo()->setCurrentIndex(0);
+    window->txtPlaca()->setFocus();
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Escape);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->cmbTipoVeiculo()->currentIndex(), -1);
+
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Escape);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "SAIR");
+    EXPECT_EQ(shown[0].text, "Deseja sair do aplicativo?");
+    EXPECT_EQ(ended, 0);
+
+    answer = 6;
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Escape);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DeskWindowTest, CashRegisterNeedsTheUsersOwnPasswordOrAnotherUsersPermission)
+{
+    start();
+    QString asked;
+    window->ambiente().verificarSenha = [&](const QString &user) {
+        asked = "own:" + user;
+        return 7;
+    };
+    window->ambiente().verificarPermissao = [&](const QString &name, int *) {
+        asked = "other:" + name;
+        return 6;
+    };
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F8);
+    EXPECT_EQ(asked, "own:ATENDENTE"); // the attendant has PermissaoAcessoCaixa
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "ACESSO NEGADO");
+    EXPECT_EQ(shown.back().text, "Você precisa de permissão para acessar o caixa.");
+
+    shown.clear();
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F2);
+    EXPECT_EQ(asked, "other:CancelarMovimentos");
+    for (const Shown &message : shown)
+        EXPECT_NE(message.text, "Você precisa de permissão para cancelar movimentos.");
+}
+
+TEST_F(DeskWindowTest, UserSwitchEndsTheProgramAfterThreeRefusals)
+{
+    start();
+    int prompts = 0;
+    window->ambiente().verificarPermissao = [&](const QString &name, int *) {
+        EXPECT_TRUE(name.isEmpty());
+        ++prompts;
+        return 7;
+    };
+    window->mudaUsuario();
+    EXPECT_EQ(prompts, 3);
+    EXPECT_EQ(ended, 1);
+
+    QSqlQuery query(connection.database());
+    query.exec("SELECT id FROM usuarios WHERE Usuario='ADMINISTRADOR'");
+    query.next();
+    const int admin = query.value(0).toInt();
+    window->ambiente().verificarPermissao = [&](const QString &, int *id) {
+        *id = admin;
+        return 10;
+    };
+    window->mudaUsuario();
+    EXPECT_EQ(window->usuario().Usuario, "ADMINISTRADOR");
+    EXPECT_EQ(window->lblInformacao()->text(), "DIGITE SUA RAZAO SOCIAL » ADMINISTRADOR");
+}
+
+TEST_F(DeskWindowTest, MissingBackgroundProgramEndsTheDesk)
+{
+    QFile::remove(folder.filePath("tvs32"));
+    ASSERT_TRUE(window->FormCreate());
+    EXPECT_FALSE(window->FormShow());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, -2);
+    EXPECT_TRUE(shown[0].text.startsWith("Online services not installed!")) << shown[0].text.toStdString();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DeskWindowTest, AssistantPanelLeavesOnTvClose)
+{
+    start();
+    window->MostraAssistente("<p>Débito em aberto</p><a href=\"tv:close\">fechar</a>");
+    EXPECT_TRUE(window->animacaoAssistente().running());
+    QTest::qWait(50);
+    EXPECT_LT(window->pnlAssistente()->y(), window->layoutGrade().assistantParked().y());
+}
