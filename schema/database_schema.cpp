@@ -51,6 +51,39 @@ ColumnDefinition active() { return col("_active", "enum('Y','N')", No, "'Y'"); }
 ColumnDefinition webId() { return col("_webId", "int(11)", Yes, "NULL"); }
 ColumnDefinition key(const char *name) { return col(name, "int(11)", No, "AUTO_INCREMENT"); }
 
+// The lookups of the desk and the reports by plate, open stay, ticket number, user's open cash
+// entries, date and owner, which would otherwise read whole tables once a lot has years of
+// history. Every indexed column exists in both forms, so both carry the same indexes; the
+// upgrade creates them on databases made before they existed.
+void addSecondaryIndexes(QList<TableDefinition> &tables)
+{
+    const std::pair<const char *, QStringList> indexes[] = {
+        {"anotacoes", {"Placa"}},
+        {"caixa", {"DataHora"}},
+        {"caixa", {"IdUsuario", "Fechamento"}},
+        {"mensalistas_pagamentos", {"IdMensalista", "DataVencimento"}},
+        {"mensalistas_veiculos", {"IdMensalista"}},
+        {"movimentos", {"Placa", "Saida"}},
+        {"movimentos", {"Saida", "NumeroCupom"}},
+        {"movimentos", {"Saida", "TipoVeiculo"}},
+        {"ordens_servicos", {"NumeroOS"}},
+        {"ordens_servicos", {"Placa"}},
+        {"ordens_servicos_itens", {"IdOS"}},
+        {"recibos", {"DataEmissao"}},
+        {"vouchers", {"Codigo"}},
+        {"vouchers", {"Placa"}},
+    };
+    for (const auto &[tableName, columns] : indexes) {
+        const auto table = std::find_if(tables.begin(), tables.end(),
+                                        [&](const TableDefinition &t) { return t.name == QLatin1String(tableName); });
+        Q_ASSERT(table != tables.end());
+        table->indexes.append({"ix_" + table->name + '_' + columns.join('_'), columns});
+    }
+    for (TableDefinition &table : tables)
+        std::sort(table.indexes.begin(), table.indexes.end(),
+                  [](const IndexDefinition &a, const IndexDefinition &b) { return a.name < b.name; });
+}
+
 // The current schema (version 155), table by table in alphabetical order.
 QList<TableDefinition> currentForm()
 {
@@ -455,6 +488,7 @@ QList<TableDefinition> currentForm()
         if (table.name.startsWith("controle_emails_"))
             table.collation.clear();
     }
+    addSecondaryIndexes(tables);
     return tables;
 }
 
@@ -562,6 +596,16 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
     for (const TableDefinition &table : tables(InstalledVersion)) {
         statements.append(SqlStatement{table.createStatement(), {}});
         statements.append(FirstRows::forTable(table.name));
+    }
+    return statements;
+}
+
+QList<SqlStatement> DatabaseSchema::indexStatements()
+{
+    QList<SqlStatement> statements;
+    for (const TableDefinition &table : tables(CurrentVersion)) {
+        for (const QString &sql : table.indexStatements())
+            statements.append(SqlStatement{sql, {}});
     }
     return statements;
 }

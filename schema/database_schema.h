@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// The one definition of the database `torvane`: every table with its columns, keys and first
-// rows, in two forms.
+// The one definition of the database `torvane`: every table with its columns, keys, secondary
+// indexes and first rows, in two forms. The secondary indexes (ix_<table>_<columns>) are the
+// same in both and change no column or row; the schema version does not count them.
 //
 //  - CurrentVersion (155): the schema the desk's upgrade leaves behind and the programs work on.
 //  - InstalledVersion (143): the form TVMAN creates. It is the current form without what the
@@ -52,4 +53,8 @@ public:
     // first rows pass through the translation layer when this is called, so it gives them in
     // the language the program runs in.
     static QList<SqlStatement> installationStatements();
+
+    // CREATE INDEX IF NOT EXISTS for every secondary index of the current form, table by table:
+    // what each login's upgrade runs after its steps so that a database of any age has them.
+    static QList<SqlStatement> indexStatements();
 };

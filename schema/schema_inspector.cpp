@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -76,9 +77,15 @@ void compareTables(const TableDefinition &expected, const TableDefinition &actua
     if (expected.primaryKey != actual.primaryKey)
         out << t + "primary key is (" + actual.primaryKey.join(", ") + "), expected (" + expected.primaryKey.join(", ")
                    + ")";
-    if (expected.otherIndexes != actual.otherIndexes)
-        out << t + "indexes are [" + actual.otherIndexes.join(", ") + "], expected [" + expected.otherIndexes.join(", ")
-                   + "]";
+    if (expected.indexes != actual.indexes) {
+        const auto describe = [](const QList<IndexDefinition> &indexes) {
+            QStringList texts;
+            for (const IndexDefinition &index : indexes)
+                texts << index.describe();
+            return texts.join(", ");
+        };
+        out << t + "indexes are [" + describe(actual.indexes) + "], expected [" + describe(expected.indexes) + "]";
+    }
     if (expected.engine.compare(actual.engine, Qt::CaseInsensitive) != 0)
         out << t + "engine is " + actual.engine + ", expected " + expected.engine;
     if (!expected.collation.isEmpty() && expected.collation != actual.collation)
@@ -125,10 +132,16 @@ QList<TableDefinition> SchemaInspector::read(const QSqlDatabase &database)
             const QString index = query.value(1).toString();
             if (index == "PRIMARY")
                 table.primaryKey << query.value(2).toString();
-            else if (!table.otherIndexes.contains(index))
-                table.otherIndexes << index;
+            else if (table.indexes.isEmpty() || table.indexes.last().name != index)
+                table.indexes.append({index, {query.value(2).toString()}});
+            else
+                table.indexes.last().columns << query.value(2).toString();
         }
     }
+    // The server orders index names without regard to case; the definition orders them as text.
+    for (TableDefinition &table : tables)
+        std::sort(table.indexes.begin(), table.indexes.end(),
+                  [](const IndexDefinition &a, const IndexDefinition &b) { return a.name < b.name; });
     return tables;
 }
 

@@ -30,8 +30,18 @@ QString TableDefinition::createStatement() const
         parts << "  " + c.declaration();
     if (!primaryKey.isEmpty())
         parts << "  PRIMARY KEY (`" + primaryKey.join("`, `") + "`)";
+    for (const IndexDefinition &index : indexes)
+        parts << "  KEY `" + index.name + "` " + index.columnList();
     QString sql = "CREATE TABLE IF NOT EXISTS `" + name + "` (\n" + parts.join(",\n") + "\n) ENGINE=" + engine;
     if (!collation.isEmpty())
         sql += " DEFAULT CHARSET=" + collation.section('_', 0, 0) + " COLLATE=" + collation;
     return sql;
+}
+
+QStringList TableDefinition::indexStatements() const
+{
+    QStringList statements;
+    for (const IndexDefinition &index : indexes)
+        statements << "CREATE INDEX IF NOT EXISTS `" + index.name + "` ON `" + name + "` " + index.columnList();
+    return statements;
 }

@@ -2,9 +2,11 @@
 
 #include "common/sql.h"
 #include "desk/upgrade/upgrade_steps.h"
+#include "schema/database_schema.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -122,6 +124,22 @@ void TAdaptaDB::run()
         step = 0;
         session.exec(writeVersion, {v});
         m_finalVersion = v;
+        // The lookups' indexes come with the current form, whichever version this database
+        // started from; they leave the version number alone. Creating tables is not the
+        // upgrade's business, so a table the database lacks gets no index.
+        if (v == VersaoAtual) {
+            QSet<QString> present;
+            QSqlQuery tables = session.select(QStringLiteral(
+                "SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
+            while (tables.next())
+                present.insert(tables.value(0).toString());
+            for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion)) {
+                if (present.contains(table.name.toLower())) {
+                    for (const QString &sql : table.indexStatements())
+                        session.exec(sql);
+                }
+            }
+        }
     } catch (const MissingMunicipiosFile &error) {
         m_errorCode = ErroPasso;
         m_failedStep = step;

@@ -304,7 +304,7 @@ TEST(SchemaInspector, ReportsEveryKindOfDifference)
         {"ALTER TABLE etiquetas DROP COLUMN Cor", "column `Cor` is missing"},
         {"ALTER TABLE etiquetas ADD COLUMN Extra INT", "unexpected column `Extra`"},
         {"ALTER TABLE etiquetas DROP PRIMARY KEY, MODIFY id INT(11) NOT NULL, ADD INDEX (id)", "primary key is ()"},
-        {"ALTER TABLE etiquetas ADD INDEX porDescricao (Descricao)", "indexes are [porDescricao]"},
+        {"ALTER TABLE etiquetas ADD INDEX porDescricao (Descricao)", "indexes are [porDescricao (Descricao)], expected []"},
         {"ALTER TABLE etiquetas ENGINE=MyISAM", "engine is MyISAM"},
         {"ALTER TABLE etiquetas CONVERT TO CHARACTER SET utf8mb4", "collation is utf8mb4"},
         {"RENAME TABLE etiquetas TO etiquetas2", "table `etiquetas` is missing"},
@@ -318,4 +318,28 @@ TEST(SchemaInspector, ReportsEveryKindOfDifference)
         const QString report = SchemaInspector::differences({expected}, SchemaInspector::read(db.connection())).join('\n');
         EXPECT_TRUE(report.contains(c.reported)) << c.change << "\n  reported: " << report.toStdString();
     }
+}
+
+TEST(DatabaseSchema, NewDatabaseHasTheIndexesOfTheDesksLookups)
+{
+    TestDatabase db;
+    run(db, DatabaseSchema::installationStatements());
+    QStringList live;
+    for (const TableDefinition &table : SchemaInspector::read(db.connection()))
+        for (const IndexDefinition &index : table.indexes)
+            live << table.name + " " + index.columns.join(',');
+    // The lookups by plate and open stay, ticket numbers in use, the yard by type, a user's open
+    // cash entries, dates of the reports and the owners of vehicles, fees, items and notes.
+    for (const char *lookup : {"movimentos Placa,Saida", "movimentos Saida,NumeroCupom", "movimentos Saida,TipoVeiculo",
+                               "caixa IdUsuario,Fechamento", "caixa DataHora", "recibos DataEmissao",
+                               "mensalistas_pagamentos IdMensalista,DataVencimento", "mensalistas_veiculos IdMensalista",
+                               "ordens_servicos Placa", "ordens_servicos NumeroOS", "ordens_servicos_itens IdOS",
+                               "vouchers Codigo", "vouchers Placa", "anotacoes Placa"})
+        EXPECT_TRUE(live.contains(QString::fromLatin1(lookup))) << lookup;
+
+    // Ensuring them again on a database that has them changes nothing.
+    run(db, DatabaseSchema::indexStatements());
+    EXPECT_EQ(joined(SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::InstalledVersion),
+                                                  SchemaInspector::read(db.connection()))),
+              "");
 }

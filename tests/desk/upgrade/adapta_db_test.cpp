@@ -108,6 +108,14 @@ QString copyFixture(const QTemporaryDir &folder, const QString &fixture)
     return target;
 }
 
+// What a database made before the lookups had indexes looks like.
+void dropSecondaryIndexes(TestDatabase &db)
+{
+    for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::InstalledVersion))
+        for (const IndexDefinition &index : table.indexes)
+            db.exec("DROP INDEX IF EXISTS `" + index.name + "` ON `" + table.name + "`");
+}
+
 struct RunResult
 {
     int errorCode;
@@ -242,10 +250,11 @@ void buildAtVersion150(TestDatabase &db)
             " Valor15minAdicional double(19,2) NULL, PRIMARY KEY (id))");
     db.exec("CREATE TABLE mensalistas (id int(11) NOT NULL AUTO_INCREMENT, CpfCnpj varchar(18) NULL,"
             " EnderecoCEP varchar(10) NULL, PRIMARY KEY (id))");
-    db.exec("CREATE TABLE recibos (id int(11) NOT NULL AUTO_INCREMENT, CpfCnpj varchar(20) NULL,"
+    db.exec("CREATE TABLE recibos (id int(11) NOT NULL AUTO_INCREMENT, DataEmissao datetime NULL, CpfCnpj varchar(20) NULL,"
             " EnderecoCEP varchar(10) NULL, PRIMARY KEY (id))");
-    db.exec("CREATE TABLE caixa (id int(11) NOT NULL AUTO_INCREMENT, Tipo int(1) NOT NULL, FormaPgto int(2) NOT NULL"
-            " DEFAULT 1, IdMovimento int(11) NOT NULL DEFAULT 0, PRIMARY KEY (id))");
+    db.exec("CREATE TABLE caixa (id int(11) NOT NULL AUTO_INCREMENT, Fechamento datetime NULL, IdUsuario int(11) NOT NULL"
+            " DEFAULT 0, DataHora datetime NULL, Tipo int(1) NOT NULL, FormaPgto int(2) NOT NULL DEFAULT 1,"
+            " IdMovimento int(11) NOT NULL DEFAULT 0, PRIMARY KEY (id))");
     db.exec("CREATE TABLE fiscal (Id int(11) NOT NULL AUTO_INCREMENT, TipoPessoa enum('E','P') NULL,"
             " CpfCnpj varchar(18) NULL, NomeRazao varchar(100) NULL, PRIMARY KEY (Id))");
     db.exec("INSERT INTO mensalistas (CpfCnpj, EnderecoCEP) VALUES ('123.456.789-09', '01310-100'), (NULL, NULL)");
@@ -274,7 +283,8 @@ TEST(AdaptaDbRun, RunsTheRemainingStepsOnceAndRecordsEachVersion)
                 ElementsAre("VersaoBanco", "MensalistaNaoImprimirTicket", "MensalistaDescontoExcedente",
                             "MensalistaEmailVencimento", "MensalistaEmailVencimentoHistorico",
                             "MensalistaEmailVencido", "PermanenciaOrdem"));
-    EXPECT_THAT(columns(db, "caixa"), ElementsAre("id", "Tipo", "FormaPgto", "Convenio", "IdMovimento"));
+    EXPECT_THAT(columns(db, "caixa"),
+                ElementsAre("id", "Fechamento", "IdUsuario", "DataHora", "Tipo", "FormaPgto", "Convenio", "IdMovimento"));
     EXPECT_THAT(columns(db, "fiscal"), ElementsAre("Id", "TipoPessoa", "CpfCnpj", "InscricaoMunicipal", "NomeRazao"));
 
     const RunResult second = upgrade(db);
@@ -334,6 +344,7 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
 {
     TestDatabase db;
     install(db);
+    dropSecondaryIndexes(db);
     db.exec("INSERT INTO caixa (Descricao, Valor, IdUsuario, DataHora, Tipo, FormaPgto) VALUES"
             " ('PGTO ESTAC', 5, 1, NOW(), 1, 5), ('PGTO ESTAC', 6, 1, NOW(), 1, 6), ('PGTO ESTAC', 2, 1, NOW(), 1, 2)");
     db.exec("INSERT INTO recibos (Descricao, FormaPgto, CpfCnpj, EnderecoCEP) VALUES"
@@ -367,10 +378,18 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
                   .toInt(),
               1);
 
+    // A login on a current database runs no step but still brings back an index that went
+    // missing, and leaves the version alone.
+    db.exec("DROP INDEX ix_movimentos_Placa_Saida ON movimentos");
     const RunResult second = upgrade(db);
     EXPECT_EQ(second.errorCode, 0);
     EXPECT_TRUE(second.steps.isEmpty());
     EXPECT_EQ(storedVersion(db), TAdaptaDB::VersaoAtual);
+    EXPECT_EQ(SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::CurrentVersion),
+                                           SchemaInspector::read(db.connection()))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
 }
 
 TEST(AdaptaDbInstallation, FailureInStep149LeavesTheVersionAt149)
@@ -392,6 +411,7 @@ TEST(AdaptaDbInstallation, DatabaseFromVersion100GoesThroughEveryStepToTheCurren
 {
     TestDatabase db;
     install(db);
+    dropSecondaryIndexes(db);
     QFile script(kFixtures + "/downgrade_143_to_100.sql");
     ASSERT_TRUE(script.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList lines;
