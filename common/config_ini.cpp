@@ -42,6 +42,22 @@ bool ConfigIni::writeServers(const QString &localHost, const QString &onlineHost
         && m_file.setValue("DB", "HOST", localHost.trimmed(), error);
 }
 
+QString ConfigIni::configuredPassword() const { return m_file.value("DB", "PASS"); }
+
+bool ConfigIni::writePassword(const QString &password, QString *error)
+{
+    if (!createIfMissing(error))
+        return false;
+    m_file.restrictToOwner();
+    QString reason;
+    if (m_file.setValue("DB", "PASS", password, &reason))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("ConfigIni", "Não foi possível gravar o arquivo %1: %2")
+                     .arg(QDir::toNativeSeparators(m_file.path()), reason);
+    return false;
+}
+
 QString ConfigIni::rememberedUser() const { return m_file.value("REMEMBER", "USERNAME"); }
 
 bool ConfigIni::writeRememberedUser(const QString &userName, QString *error)

@@ -25,6 +25,13 @@ public:
     // The connection dialog's two fields.
     bool writeServers(const QString &localHost, const QString &onlineHost, QString *error);
 
+    // PASS of [DB] when the file sets it to something, else an empty string (then the desks
+    // use the built-in default).
+    QString configuredPassword() const;
+    // Writes PASS (creating the file with its first lines when missing) and leaves the file
+    // readable by its owner only. Returns false, with a message for the user, when it cannot.
+    bool writePassword(const QString &password, QString *error);
+
     QString rememberedUser() const;
     bool writeRememberedUser(const QString &userName, QString *error);
 

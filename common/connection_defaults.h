@@ -1,8 +1,8 @@
 #pragma once
 
-// The values a program uses for a CONFIG.ini key that is absent. The password is the
-// embedded server's root password that TVMAN sets at installation; it is only ever a
-// default here, changed by editing PASS in CONFIG.ini.
+// The values a program uses for a CONFIG.ini key that is absent. The password is the root
+// password of servers installed before each installation drew its own (TVMAN now writes a
+// random PASS to CONFIG.ini); a desk whose CONFIG.ini has no PASS still reaches them with it.
 namespace ConnectionDefaults {
 inline constexpr char Host[] = "localhost";
 inline constexpr char Name[] = "torvane";

@@ -119,7 +119,19 @@ bool IniFile::writeLines(const QStringList &lines, QString *error)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // The new content waits in a temporary file that replaces the old one at commit: it is
+    // given its permissions before a byte of the content is in it.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (m_ownerOnly)
+        file.setPermissions(ownerOnly);
+    else if (QFile::exists(m_path))
+        file.setPermissions(QFile::permissions(m_path));
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -25,9 +25,14 @@ public:
     // Creates the file with exactly these lines (CR LF endings); fails when it cannot be written.
     bool create(const QStringList &lines, QString *error = nullptr);
 
+    // From now on the file is written readable and writable by its owner only (it holds a
+    // secret). Without it a rewrite keeps the permissions the file had.
+    void restrictToOwner() { m_ownerOnly = true; }
+
 private:
     QStringList readLines() const;
     bool writeLines(const QStringList &lines, QString *error);
 
     QString m_path;
+    bool m_ownerOnly = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -82,15 +83,38 @@ bool run(const QSqlDatabase &db, const QString &sql, QString *error)
 
 } // namespace
 
-DatabaseInstaller::DatabaseInstaller(const ServiceControl::Location &location)
-    : m_location(location), m_senha(senhaRoot(location.programFolder))
+DatabaseInstaller::DatabaseInstaller(const ServiceControl::Location &location) : m_location(location) {}
+
+bool DatabaseInstaller::preparaSenha(QString *error)
 {
+    ConfigIni config(m_location.programFolder);
+    const QString configured = config.configuredPassword();
+    if (!configured.isEmpty()) {
+        m_senha = configured;
+        return true;
+    }
+    const QString drawn = novaSenha();
+    if (!config.writePassword(drawn, error))
+        return false;
+    m_senha = drawn;
+    return true;
 }
 
-QString DatabaseInstaller::senhaRoot(const QString &programFolder)
+QString DatabaseInstaller::novaSenha()
 {
-    const QString configured = ConfigIni(programFolder).read().password;
-    return configured.isEmpty() ? QString::fromLatin1(ConnectionDefaults::Password) : configured;
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr quint32 size = sizeof(alphabet) - 1;
+    // Values from the top incomplete run of the alphabet are drawn again, so that every
+    // character is equally likely.
+    constexpr quint32 limit = 256 - 256 % size;
+    QRandomGenerator *source = QRandomGenerator::system();
+    QString password;
+    while (password.size() < 24) {
+        const quint32 byte = source->generate() & 0xFF;
+        if (byte < limit)
+            password += QLatin1Char(alphabet[byte % size]);
+    }
+    return password;
 }
 
 QString DatabaseInstaller::markerFile() const
@@ -124,6 +148,7 @@ bool DatabaseInstaller::criaBanco(QString *error)
     }
     marker.close();
 
+    Q_ASSERT(!m_senha.isEmpty()); // preparaSenha comes first
     const QString &password = m_senha;
     {
         const auto admin = rootConnection(QStringLiteral("tvman_install_admin"), m_location.port, QString(),

@@ -6,7 +6,7 @@
 #include <QString>
 
 // Creates the database of a freshly installed server: the database `torvane`, one account
-// 'root'@'%' with the suite's password in place of the server's default accounts, every
+// 'root'@'%' with the installation's password in place of the server's default accounts, every
 // table of the installed schema form with its first rows, and the [client] section of the
 // option file around the installation. Runs on the server of a ServiceControl location, which
 // must be running with the empty root password that a new data directory has.
@@ -27,9 +27,15 @@ public:
     // a database of unknown completeness, which is kept as it is.
     bool criacaoInterrompida() const;
 
-    // The password the root account gets: PASS of the program folder's CONFIG.ini, so that the
-    // desks and the server agree, or the suite's default password when the file gives none.
-    static QString senhaRoot(const QString &programFolder);
+    // Chooses the password the root account gets, before criaBanco: PASS of the program
+    // folder's CONFIG.ini when it sets one, so that the desks and the server agree; otherwise a
+    // new random password, written as PASS to CONFIG.ini (readable by its owner only) before
+    // any account has it. False, with a message for the user, when CONFIG.ini cannot be
+    // written: then no account may be given a password that nobody could read back.
+    bool preparaSenha(QString *error);
+
+    // 24 letters and digits from the system's cryptographic random source.
+    static QString novaSenha();
 
     // Accounts that are kept besides 'root'@'%': the server's own locked system account
     // (it owns the system views and cannot log in).

@@ -268,6 +268,15 @@ void TFrmManager::btnInstalarClick()
         if (!installer.servidorNovo()) {
             mensagem(2, tr("O banco de dados existente em %1 foi mantido.").arg(m_service.server().dataDirectory()));
         } else {
+            if (!installer.preparaSenha(&error)) {
+                // Without its password in CONFIG.ini the new server could not be reached by
+                // anybody: the installation is taken back and may simply be run again.
+                m_service.stop(nullptr);
+                m_service.remove();
+                mensagem(0, error + QStringLiteral("\n") + tr("A instalação foi desfeita."));
+                termina(1);
+                return;
+            }
             ampulheta(true);
             const bool created = installer.criaBanco(&error);
             ampulheta(false);

@@ -7,6 +7,10 @@
         <source>Não foi possível criar o arquivo %1: %2</source>
         <translation>Could not create the file %1: %2</translation>
     </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseConnection</name>
@@ -658,6 +662,10 @@
     <message>
         <source>A criação do banco de dados foi interrompida numa instalação anterior. Os dados em %1 foram mantidos; remova essa pasta e instale de novo.</source>
         <translation>The creation of the database was interrupted by an earlier installation. The data in %1 was kept; remove that folder and install again.</translation>
+    </message>
+    <message>
+        <source>A instalação foi desfeita.</source>
+        <translation>The installation was undone.</translation>
     </message>
 </context>
 <context>

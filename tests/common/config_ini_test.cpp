@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -115,4 +117,35 @@ TEST(ConfigIni, UnwritableFolderGivesAMessage)
         EXPECT_FALSE(inReadOnly.createIfMissing(&error));
     }
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(ConfigIni, PasswordIsWrittenForItsOwnerOnlyAndStaysSo)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    EXPECT_EQ(config.configuredPassword(), "");
+    const auto mode = [&] {
+        struct stat info{};
+        return stat(QFile::encodeName(config.path()).constData(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+
+    QString error;
+    ASSERT_TRUE(config.writePassword("Abc123", &error)) << error.toStdString();
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=localhost\r\nPORT=6306\r\nPASS=Abc123\r\n"));
+    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(config.configuredPassword(), "Abc123");
+
+    // The desk's own later writes keep the file as private as it is.
+    ASSERT_TRUE(ConfigIni(folder.path()).writeRememberedUser("ATENDENTE", &error));
+    EXPECT_EQ(mode(), 0600u);
+
+    // An empty PASS names no password.
+    writeAll(config.path(), "[DB]\r\nPASS=\r\n");
+    EXPECT_EQ(config.configuredPassword(), "");
+
+    // A folder where the file should be: a message naming the file, nothing written.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkpath(other.filePath("CONFIG.ini")));
+    EXPECT_FALSE(ConfigIni(other.path()).writePassword("Abc123", &error));
+    EXPECT_TRUE(error.contains("CONFIG.ini")) << error.toStdString();
 }

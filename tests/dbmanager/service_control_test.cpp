@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTcpServer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,22 +173,15 @@ TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
     EXPECT_EQ(lost.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
 }
 
-TEST(DatabaseInstaller, RootPasswordIsTheDesksSetting)
+TEST(DatabaseInstaller, NewPasswordsAreLongAndNeverRepeat)
 {
-    QTemporaryDir folder;
-    const auto writeConfig = [&](const QByteArray &text) {
-        QFile config(folder.path() + "/CONFIG.ini");
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        config.write(text);
-    };
-    const std::string suite = ConnectionDefaults::Password;
-    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "no CONFIG.ini";
-    writeConfig("[DB]\nHOST=localhost\nPORT=6306\n");
-    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "no PASS";
-    writeConfig("[DB]\nPASS=\n");
-    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), suite) << "empty PASS";
-    writeConfig("[DB]\nPASS=outra-senha\n");
-    EXPECT_EQ(DatabaseInstaller::senhaRoot(folder.path()).toStdString(), "outra-senha");
+    QSet<QString> drawn;
+    for (int i = 0; i < 200; ++i) {
+        const QString password = DatabaseInstaller::novaSenha();
+        EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9]{24}$").match(password).hasMatch()) << password.toStdString();
+        drawn.insert(password);
+    }
+    EXPECT_EQ(drawn.size(), 200);
 }
 
 TEST(FrmManager, InstallButtonInstallsAndStartsButCreatesNoDatabase)

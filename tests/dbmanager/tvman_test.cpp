@@ -1,3 +1,4 @@
+#include "common/config_ini.h"
 #include "common/connection_defaults.h"
 #include "common/platform/service_control.h"
 #include "dbmanager/frm_manager.h"
@@ -6,10 +7,12 @@
 #include "schema/schema_inspector.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +62,31 @@ int countRows(const QString &connection, const QString &sql)
     return query.value(0).toInt();
 }
 
+// The files under a folder (relative paths) whose bytes contain the text.
+QStringList filesContaining(const QString &folder, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            found << QDir(folder).relativeFilePath(file.fileName());
+    }
+    return found;
+}
+
+// The processes whose command line contains the text.
+QStringList commandLinesContaining(const QByteArray &text)
+{
+    QStringList found;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile cmdline("/proc/" + pid + "/cmdline");
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(text))
+            found << pid;
+    }
+    return found;
+}
+
 // Stops the server of a folder whatever happens in the test.
 struct StopOnExit
 {
@@ -78,7 +108,6 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
     const int port = location.port;
     StopOnExit guard{ServiceControl(location)};
     ServiceControl &service = guard.service;
-    const QString password = QString::fromLatin1(ConnectionDefaults::Password);
 
     // A data directory left half-made by an installation that was killed.
     ASSERT_TRUE(QDir().mkpath(folder.path() + "/database/data/mysql"));
@@ -89,7 +118,18 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
 
     auto [code, output] = runTvman({"install"}, folder.path(), port);
     ASSERT_EQ(code, 0) << output.toStdString();
+
+    // The installation's own password: drawn for it, kept in CONFIG.ini for its owner only,
+    // and nowhere else to be read.
+    const QString password = ConfigIni(folder.path()).configuredPassword();
+    EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9]{20,}$").match(password).hasMatch()) << password.toStdString();
+    EXPECT_NE(password, QString::fromLatin1(ConnectionDefaults::Password));
+    struct stat config{};
+    ASSERT_EQ(stat(QFile::encodeName(folder.path() + "/CONFIG.ini").constData(), &config), 0);
+    EXPECT_EQ(config.st_mode & 07777, 0600u);
     EXPECT_FALSE(output.contains(password)) << "the password was shown";
+    EXPECT_EQ(filesContaining(folder.path(), password.toUtf8()), QStringList{"CONFIG.ini"});
+    EXPECT_EQ(commandLinesContaining(password.toUtf8()), QStringList());
     EXPECT_EQ(service.state(), ServiceControl::Running);
     const QStringList aside = QDir(folder.path() + "/database").entryList({"data.incomplete-*"}, QDir::Dirs);
     ASSERT_EQ(aside.size(), 1);
@@ -105,9 +145,10 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
     EXPECT_TRUE(optionText.contains("[client]\nuser=\nhost=\npassword=\nport=\n"));
     EXPECT_FALSE(optionText.contains(password));
 
-    // Accounts: only 'root'@'%' with the suite's password logs in.
+    // Accounts: only 'root'@'%' with the installation's password logs in.
     EXPECT_NE(login("empty", port, QString()).toStdString(), "");
     EXPECT_NE(login("wrong", port, "x" + password).toStdString(), "");
+    EXPECT_NE(login("default", port, QString::fromLatin1(ConnectionDefaults::Password)).toStdString(), "");
     ASSERT_EQ(login("suite", port, password, "torvane").toStdString(), "");
     {
         QSqlQuery query(QSqlDatabase::database("suite"));
@@ -236,4 +277,40 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
     EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM anotacoes WHERE Mensagem = 'kept'"), 1);
     EXPECT_EQ(countRows("interrupted", "SELECT COUNT(*) FROM usuarios"), 2);
     closeConnection("interrupted");
+}
+
+// A CONFIG.ini that already names a password keeps it; one that cannot be written stops the
+// installation before any account is changed and takes the new service back.
+TEST(Tvman, InstallKeepsAConfiguredPasswordAndUndoesItselfWhenItCannotWriteOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ServiceControl::Location location;
+    location.programFolder = folder.path();
+    location.port = MariaDbServer::freePort();
+    const int port = location.port;
+    StopOnExit guard{ServiceControl(location)};
+    const QString configPath = folder.path() + "/CONFIG.ini";
+
+    // A folder in the file's place cannot be written, even by root.
+    ASSERT_TRUE(QDir().mkpath(configPath));
+    auto [code, output] = runTvman({"install"}, folder.path(), port);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains("CONFIG.ini") && output.contains("desfeita")) << output.toStdString();
+    EXPECT_EQ(guard.service.state(), ServiceControl::NotInstalled);
+
+    ASSERT_TRUE(QDir().rmdir(configPath));
+    const QByteArray kept = "[DB]\r\nHOST=localhost\r\nPORT=6306\r\nPASS=Kept4Password\r\n";
+    {
+        QFile config(configPath);
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(kept);
+    }
+    std::tie(code, output) = runTvman({"install"}, folder.path(), port);
+    ASSERT_EQ(code, 0) << output.toStdString();
+    QFile config(configPath);
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(config.readAll(), kept);
+    EXPECT_EQ(login("kept", port, "Kept4Password", "torvane").toStdString(), "");
+    closeConnection("kept");
 }
