@@ -87,6 +87,15 @@ QStringList commandLinesContaining(const QByteArray &text)
     return found;
 }
 
+// A program folder of the test's own on a free port.
+ServiceControl::Location temporaryLocation(const QTemporaryDir &folder)
+{
+    ServiceControl::Location location;
+    location.programFolder = folder.path();
+    location.port = MariaDbServer::freePort();
+    return location;
+}
+
 // Stops the server of a folder whatever happens in the test.
 struct StopOnExit
 {
@@ -102,9 +111,7 @@ TEST(Tvman, InstallCreatesTheDatabaseAndTheServerMovesThroughItsStates)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ServiceControl::Location location;
-    location.programFolder = folder.path();
-    location.port = MariaDbServer::freePort();
+    const ServiceControl::Location location = temporaryLocation(folder);
     const int port = location.port;
     StopOnExit guard{ServiceControl(location)};
     ServiceControl &service = guard.service;
@@ -285,9 +292,7 @@ TEST(Tvman, InstallKeepsAConfiguredPasswordAndUndoesItselfWhenItCannotWriteOne)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ServiceControl::Location location;
-    location.programFolder = folder.path();
-    location.port = MariaDbServer::freePort();
+    const ServiceControl::Location location = temporaryLocation(folder);
     const int port = location.port;
     StopOnExit guard{ServiceControl(location)};
     const QString configPath = folder.path() + "/CONFIG.ini";
