@@ -1,0 +1,474 @@
+// The desk's lookups on a lot with years of history, each run against the same rows with the
+// schema's secondary indexes ("indexed") and with primary keys only ("no_index"), side by side.
+//
+//   build/bench/history_bench                                   all lookups, times in microseconds
+//   build/bench/history_bench --benchmark_filter=open_stay      some of them
+//   build/bench/history_bench --refill                          write the history again
+//   build/bench/history_bench --stays=100000                    a smaller history (refilled)
+//
+// The program starts a MariaDB server of its own in build/benchdb on a free port and stops it at
+// the end. The first run fills 1,000,000 closed stays with their cash entries, receipts and
+// subscribers (about a minute) and copies them into a second database without the secondary
+// indexes; later runs with the same sizes find both complete (a marker file says so) and start
+// at once. The server keeps the whole history in its buffer pool, so "no_index" times are the
+// cost of reading whole tables in memory, not of reading them from disk.
+//
+// Every operation is registered once for both databases (registerSideBySide). Whole desk
+// operations (an entry, an exit) can join the lookups the same way; one that writes must leave
+// the rows as it found them (a transaction rolled back at its end) so that both stay alike.
+
+#include "bench/history_filler.h"
+#include "common/database_connection.h"
+#include "common/platform/mariadb_server.h"
+#include "common/sql.h"
+#include "common/tv_exception.h"
+#include "schema/database_schema.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char IndexedDatabase[] = "torvane_history";
+const char PlainDatabase[] = "torvane_history_noindex";
+
+QString benchFolder()
+{
+    const QByteArray fromEnvironment = qgetenv("TORVANE_BENCH_DB_FOLDER");
+    return fromEnvironment.isEmpty() ? QStringLiteral(TORVANE_BENCH_DB_FOLDER) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+void say(const QString &line)
+{
+    std::fprintf(stderr, "history_bench: %s\n", qPrintable(line));
+}
+
+// A statement on a query of its own, prepared with its values bound in order when it has any;
+// the query is returned before its first row.
+QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (values.isEmpty()) {
+        Sql::exec(query, sql);
+        return query;
+    }
+    Sql::prepare(query, sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    Sql::exec(query);
+    return query;
+}
+
+QVariant scalar(const QSqlDatabase &database, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query = run(database, sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+// The benchmark's database server: its data directory outlives the run, its process does not.
+class BenchServer
+{
+public:
+    explicit BenchServer(const QString &folder) : m_server(folder, MariaDbServer::freePort())
+    {
+        // A server left running by an interrupted run holds the data directory.
+        MariaDbServer(folder, 0).stop(nullptr);
+        QString error;
+        const QStringList lines{"bind-address=127.0.0.1",
+                                "innodb_buffer_pool_size=2G",
+                                "innodb_log_file_size=512M",
+                                "innodb_flush_log_at_trx_commit=2",
+                                "skip-log-bin",
+                                "max_allowed_packet=64M"};
+        if (!m_server.writeOptionFile(&error, lines) || (!m_server.isInitialized() && !m_server.initialize(&error))
+            || !m_server.start(&error, 120000))
+            throw std::runtime_error("cannot start the benchmark's database server: " + error.toStdString());
+    }
+    ~BenchServer() { m_server.stop(nullptr); }
+    BenchServer(const BenchServer &) = delete;
+    BenchServer &operator=(const BenchServer &) = delete;
+
+    std::unique_ptr<DatabaseConnection> connect(const QString &database) const
+    {
+        ConnectionSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = QString::number(m_server.port());
+        settings.user = QStringLiteral("root");
+        settings.databaseName = database;
+        return DatabaseConnection::create(settings, true, "history_bench_" + (database.isEmpty() ? QStringLiteral("server") : database));
+    }
+
+    QString folder() const { return m_server.folder(); }
+
+private:
+    MariaDbServer m_server;
+};
+
+// The marker of a complete history: the sizes it was filled with, then how long the fill and
+// the copy took.
+struct Marker
+{
+    QString sizes;
+    qint64 fillMilliseconds = 0;
+    qint64 copyMilliseconds = 0;
+};
+
+QString sizesOf(const HistoryFiller::Options &o)
+{
+    return QStringLiteral("stays=%1 open=%2 plates=%3 subscribers=%4 postings=%5 open_cash=%6 cash_users=%7 years=%8 "
+                          "seed=%9 revision=%10 schema=%11")
+        .arg(o.closedStays)
+        .arg(o.openStays)
+        .arg(o.distinctPlates)
+        .arg(o.subscribers)
+        .arg(o.postingsPerSubscriber)
+        .arg(o.openCashEntries)
+        .arg(o.cashUsers)
+        .arg(o.years)
+        .arg(o.seed)
+        .arg(HistoryFiller::Revision)
+        .arg(DatabaseSchema::CurrentVersion);
+}
+
+Marker readMarker(const QString &path)
+{
+    Marker marker;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return marker;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    marker.sizes = lines.value(0);
+    const QStringList times = lines.value(1).split(' ');
+    marker.fillMilliseconds = times.value(0).toLongLong();
+    marker.copyMilliseconds = times.value(1).toLongLong();
+    return marker;
+}
+
+void writeMarker(const QString &path, const Marker &marker)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
+        || file.write(QStringLiteral("%1\n%2 %3\n").arg(marker.sizes).arg(marker.fillMilliseconds).arg(marker.copyMilliseconds).toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The same rows in a database whose tables have their primary keys only.
+void copyWithoutIndexes(const QSqlDatabase &plain)
+{
+    run(plain, QStringLiteral("SET SESSION unique_checks=0, foreign_key_checks=0"));
+    for (TableDefinition table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion)) {
+        table.indexes.clear();
+        run(plain, table.createStatement());
+        run(plain, "INSERT INTO `" + table.name + "` SELECT * FROM `" + QLatin1String(IndexedDatabase) + "`.`"
+                           + table.name + '`');
+    }
+}
+
+// Fills both databases unless the marker says they hold a complete history of these sizes.
+Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &options, bool refill)
+{
+    const QString markerPath = server.folder() + "/history.complete";
+    Marker marker = readMarker(markerPath);
+    if (!refill && marker.sizes == sizesOf(options)) {
+        say(QStringLiteral("reusing the history in %1 (%2)").arg(server.folder(), marker.sizes));
+        return marker;
+    }
+    QFile::remove(markerPath);
+    {
+        const auto admin = server.connect(QString());
+        for (const char *name : {IndexedDatabase, PlainDatabase}) {
+            run(admin->database(), QStringLiteral("DROP DATABASE IF EXISTS ") + QLatin1String(name));
+            run(admin->database(), QStringLiteral("CREATE DATABASE ") + QLatin1String(name)
+                                           + QStringLiteral(" DEFAULT CHARACTER SET latin1"));
+        }
+    }
+    say(QStringLiteral("filling %1").arg(sizesOf(options)));
+    marker.sizes = sizesOf(options);
+    {
+        const auto indexed = server.connect(QLatin1String(IndexedDatabase));
+        marker.fillMilliseconds = HistoryFiller(options).fill(indexed->database(), say).milliseconds;
+    }
+    QElapsedTimer copy;
+    copy.start();
+    {
+        const auto plain = server.connect(QLatin1String(PlainDatabase));
+        copyWithoutIndexes(plain->database());
+    }
+    marker.copyMilliseconds = copy.elapsed();
+    say(QStringLiteral("copied without secondary indexes in %1 s").arg(marker.copyMilliseconds / 1000.0, 0, 'f', 1));
+    writeMarker(markerPath, marker);
+    return marker;
+}
+
+// Reads every table of a database once, so that the first measurements do not pay for
+// bringing pages from disk.
+void warm(const QSqlDatabase &database)
+{
+    for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion))
+        run(database, "CHECKSUM TABLE `" + table.name + '`');
+}
+
+using Operation = std::function<qint64(const QSqlDatabase &)>; // returns the rows it read
+
+struct Databases
+{
+    QSqlDatabase indexed;
+    QSqlDatabase plain;
+};
+
+// One operation as two benchmarks next to each other: on the indexed rows and on the same rows
+// with primary keys only.
+void registerSideBySide(const std::string &name, const Operation &operation, const Databases &databases)
+{
+    const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed},
+                                                           {"no_index", databases.plain}};
+    for (const auto &[side, database] : sides) {
+        benchmark::RegisterBenchmark((name + '/' + side).c_str(),
+                                     [operation, database = database](benchmark::State &state) {
+                                         qint64 rows = 0;
+                                         for (auto _ : state)
+                                             rows = operation(database);
+                                         state.counters["rows"] = double(rows);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+}
+
+// A lookup as the desk runs it: a query of its own, prepared, the values bound, every row read.
+Operation lookup(const QString &sql, const QVariantList &values)
+{
+    return [sql, values](const QSqlDatabase &database) {
+        QSqlQuery query = run(database, sql, values);
+        qint64 rows = 0;
+        while (query.next()) {
+            benchmark::DoNotOptimize(query.value(0));
+            ++rows;
+        }
+        return rows;
+    };
+}
+
+// The yard list: the open stays with their type's colour and, for a plate of an active and
+// valid subscriber who has paid a posting, the subscriber's name (the desk's stricter setting,
+// the costlier form); newest first.
+const char YardList[] =
+    "SELECT movimentos.id, movimentos.NumeroCupom, movimentos.Entrada, movimentos.Placa, movimentos.Descricao, "
+    "movimentos.TipoVeiculo, movimentos.Etiquetas, tipos_veiculos.Cor AS CorPatio, "
+    "(SELECT mensalistas.NomeCliente FROM mensalistas_veiculos "
+    "INNER JOIN mensalistas ON mensalistas.id = mensalistas_veiculos.IdMensalista "
+    "WHERE mensalistas_veiculos.Placa = movimentos.Placa AND mensalistas_veiculos._active=\"Y\" "
+    "AND mensalistas._active=\"Y\" AND (mensalistas.Validade IS NULL OR CURDATE() <= mensalistas.Validade) "
+    "AND EXISTS (SELECT 1 FROM mensalistas_pagamentos WHERE mensalistas_pagamentos.IdMensalista = mensalistas.id "
+    "AND mensalistas_pagamentos.DataPagamento IS NOT NULL AND mensalistas_pagamentos.ValorPago >= "
+    "mensalistas_pagamentos.ValorTotal - mensalistas_pagamentos.ValorDesconto + mensalistas_pagamentos.ValorAcrescimo) "
+    "LIMIT 1) AS NomeMensalista "
+    "FROM movimentos LEFT JOIN tipos_veiculos ON tipos_veiculos.id = movimentos.TipoVeiculo "
+    "WHERE movimentos.Saida IS NULL ORDER BY movimentos.id DESC";
+
+const char SubscriberByPlate[] =
+    "SELECT mensalistas.Id, mensalistas.NomeCliente, mensalistas_veiculos.IdTipoVeiculo, "
+    "mensalistas_veiculos.Descricao AS DescricaoVeiculo, planos.ValorMensal, planos.Configuracao, "
+    "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano FROM mensalistas "
+    "INNER JOIN mensalistas_veiculos ON mensalistas_veiculos.IdMensalista = mensalistas.Id "
+    "INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
+    "WHERE mensalistas._active=\"Y\" AND mensalistas_veiculos._active=\"Y\" AND mensalistas_veiculos.Placa LIKE ? "
+    "AND ((mensalistas.Validade IS NULL) OR (CURDATE() <= mensalistas.Validade))";
+
+// The plates, subscriber and user the lookups ask about, taken from the history itself.
+struct Picks
+{
+    QString frequentPlate; // the plate with the most stays, not in the yard
+    QString rarePlate;     // a plate with one stay, not in the yard
+    QString insidePlate;   // the plate in the yard with the most stays
+    QString lapsedPlate;   // the plate with the most stays among those not seen for a year
+    int subscriber = 0;    // a valid subscriber with a vehicle in the yard, the most stays among those
+    QString subscriberPlate;
+    QDate settledDue;      // the subscriber's latest settled posting
+    int cashUser = 0;      // the operator with the most open cash entries
+    int nextTicket = 0;    // the first ticket number an entry tries
+    int ticketInUse = 0;
+};
+
+Picks pick(const QSqlDatabase &db)
+{
+    Picks p;
+    p.frequentPlate = scalar(db, "SELECT Placa FROM movimentos GROUP BY Placa HAVING SUM(Saida IS NULL) = 0 "
+                                 "ORDER BY COUNT(*) DESC, Placa LIMIT 1").toString();
+    p.rarePlate = scalar(db, "SELECT Placa FROM movimentos GROUP BY Placa HAVING COUNT(*) = 1 AND SUM(Saida IS NULL) = 0 "
+                             "ORDER BY Placa LIMIT 1").toString();
+    p.insidePlate = scalar(db, "SELECT yard.Placa FROM movimentos AS yard WHERE yard.Saida IS NULL ORDER BY "
+                               "(SELECT COUNT(*) FROM movimentos WHERE movimentos.Placa = yard.Placa) DESC, yard.Placa "
+                               "LIMIT 1").toString();
+    p.lapsedPlate = scalar(db, "SELECT Placa FROM movimentos GROUP BY Placa "
+                               "HAVING MAX(Entrada) < NOW() - INTERVAL 1 YEAR ORDER BY COUNT(*) DESC, Placa LIMIT 1")
+                        .toString();
+    QSqlQuery query = run(db, "SELECT mensalistas_veiculos.IdMensalista, mensalistas_veiculos.Placa "
+                              "FROM mensalistas_veiculos "
+                              "INNER JOIN mensalistas ON mensalistas.id = mensalistas_veiculos.IdMensalista "
+                              "INNER JOIN movimentos ON movimentos.Placa = mensalistas_veiculos.Placa "
+                              "WHERE mensalistas.Validade IS NULL OR CURDATE() <= mensalistas.Validade "
+                              "GROUP BY mensalistas_veiculos.IdMensalista, mensalistas_veiculos.Placa "
+                              "ORDER BY SUM(movimentos.Saida IS NULL) DESC, COUNT(*) DESC LIMIT 1");
+    if (query.next()) {
+        p.subscriber = query.value(0).toInt();
+        p.subscriberPlate = query.value(1).toString();
+    }
+    p.settledDue = scalar(db, "SELECT MAX(DataVencimento) FROM mensalistas_pagamentos WHERE _active=\"Y\" "
+                              "AND IdMensalista = ? AND ValorTotal <= ValorPago + ValorDesconto", {p.subscriber})
+                       .toDate();
+    p.cashUser = scalar(db, "SELECT IdUsuario FROM caixa WHERE Fechamento IS NULL GROUP BY IdUsuario "
+                            "ORDER BY COUNT(*) DESC, IdUsuario LIMIT 1").toInt();
+    p.nextTicket = scalar(db, "SELECT NumeroCupom FROM configuracoes").toInt() % 9998 + 1;
+    p.ticketInUse = scalar(db, "SELECT NumeroCupom FROM movimentos WHERE Saida IS NULL ORDER BY id LIMIT 1").toInt();
+    say(QStringLiteral("plates: frequent %1, rare %2, in the yard %3, not seen for a year %4; subscriber %5 (%6); "
+                       "cash of user %7")
+            .arg(p.frequentPlate, p.rarePlate, p.insidePlate, p.lapsedPlate)
+            .arg(p.subscriber)
+            .arg(p.subscriberPlate)
+            .arg(p.cashUser));
+    return p;
+}
+
+void registerLookups(const Picks &p, const Databases &databases)
+{
+    using Cases = std::vector<std::pair<const char *, QVariantList>>; // case name (may be empty), values
+    const struct
+    {
+        const char *name;
+        const char *sql;
+        Cases cases;
+    } lookups[] = {
+        // Entry or exit of a typed plate, and the entry's defaults and estimate.
+        {"open_stay_by_plate", "SELECT id FROM movimentos WHERE Saida IS NULL AND Placa LIKE ? LIMIT 1",
+         {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"inside", {p.insidePlate}}}},
+        {"exit_open_stay",
+         "SELECT Placa, Descricao, TipoVeiculo, ValorPago, Convenio, Entrada, MultivagasEntrada FROM movimentos "
+         "WHERE Saida IS NULL AND Placa = ?",
+         {{"inside", {p.insidePlate}}}},
+        {"last_stay", "SELECT TipoVeiculo, Descricao FROM movimentos WHERE Placa LIKE ? ORDER BY id DESC LIMIT 1",
+         {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"lapsed", {p.lapsedPlate}}}},
+        {"estimated_stay",
+         "SELECT ROUND(AVG(TIMESTAMPDIFF(MINUTE,Entrada,Saida))) AS Media FROM movimentos "
+         "WHERE (Saida IS NOT NULL) AND (Placa LIKE ?) LIMIT 10",
+         {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}}},
+        {"plate_note", "SELECT Mensagem, ImprimirNoCupom, ImpedirEntrada FROM anotacoes WHERE _active=\"Y\" AND Placa LIKE ?",
+         {{"frequent", {p.frequentPlate}}}},
+        {"voucher_by_plate", "SELECT id, Codigo, Descricao, Placa, SaldoAtual FROM vouchers WHERE Placa = ? OR Id = ? LIMIT 1",
+         {{"frequent", {p.frequentPlate, 0}}}},
+        // The yard and the entry's ticket number.
+        {"yard_list", YardList, {{"", {}}}},
+        {"tickets_in_use", "SELECT NumeroCupom FROM movimentos WHERE Saida IS NULL", {{"", {}}}},
+        {"ticket_check", "SELECT id FROM movimentos WHERE Saida IS NULL AND NumeroCupom = ? LIMIT 1",
+         {{"free", {p.nextTicket}}, {"in_use", {p.ticketInUse}}}},
+        // The subscriber behind a plate, what it has used, and its vehicles in the yard.
+        {"subscriber_by_plate", SubscriberByPlate, {{"regular", {p.subscriberPlate}}}},
+        {"subscriber_last_use",
+         "SELECT movimentos.UltimoUsoMensalista FROM movimentos INNER JOIN mensalistas_veiculos "
+         "ON mensalistas_veiculos.Placa = movimentos.Placa WHERE mensalistas_veiculos._active=\"Y\" "
+         "AND mensalistas_veiculos.IdMensalista = ? AND movimentos.UltimoUsoMensalista IS NOT NULL "
+         "ORDER BY movimentos.UltimoUsoMensalista DESC LIMIT 1",
+         {{"regular", {p.subscriber}}}},
+        {"subscriber_postings",
+         "SELECT DataVencimento, ValorTotal, ValorPago, ValorDesconto FROM mensalistas_pagamentos "
+         "WHERE _active=\"Y\" AND IdMensalista = ? ORDER BY DataVencimento ASC",
+         {{"regular", {p.subscriber}}}},
+        {"subscriber_minutes_used",
+         "SELECT SUM(movimentos.MinutosUsoMensalista) FROM movimentos INNER JOIN mensalistas_veiculos "
+         "ON mensalistas_veiculos.Placa = movimentos.Placa WHERE mensalistas_veiculos._active=\"Y\" "
+         "AND mensalistas_veiculos.IdMensalista = ? AND movimentos.Saida > ?",
+         {{"regular", {p.subscriber, p.settledDue}}}},
+        {"subscriber_open_stays",
+         "SELECT movimentos.Id, movimentos.Placa FROM mensalistas_veiculos RIGHT JOIN movimentos "
+         "ON (movimentos.Placa = mensalistas_veiculos.Placa AND movimentos.Saida IS NULL) "
+         "WHERE mensalistas_veiculos._active=\"Y\" AND mensalistas_veiculos.IdMensalista = ? "
+         "AND movimentos.Saida IS NULL ORDER BY movimentos.Id ASC",
+         {{"regular", {p.subscriber}}}},
+        // The cash register of the operator at the desk.
+        {"open_cash", "SELECT * FROM caixa WHERE Fechamento IS NULL AND IdUsuario = ? ORDER BY id DESC",
+         {{"user", {p.cashUser}}}},
+    };
+    for (const auto &l : lookups) {
+        for (const auto &[name, values] : l.cases) {
+            const std::string full = *name ? std::string(l.name) + '/' + name : std::string(l.name);
+            registerSideBySide(full, lookup(QString::fromLatin1(l.sql), values), databases);
+        }
+    }
+}
+
+// Takes the program's own flags out of the arguments; Google Benchmark reads the rest.
+struct Flags
+{
+    bool refill = false;
+    qint64 stays = 0;
+};
+
+Flags takeFlags(int &argc, char **argv)
+{
+    Flags flags;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--refill") == 0)
+            flags.refill = true;
+        else if (std::strncmp(argv[i], "--stays=", 8) == 0)
+            flags.stays = QByteArray(argv[i] + 8).toLongLong();
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return flags;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Flags flags = takeFlags(argc, argv);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    try {
+        HistoryFiller::Options options;
+        if (flags.stays > 0)
+            options.closedStays = flags.stays;
+        BenchServer server(benchFolder());
+        const Marker marker = ensureHistory(server, options, flags.refill);
+        benchmark::AddCustomContext("history", marker.sizes.toStdString());
+        benchmark::AddCustomContext("history_fill_seconds", QString::number(marker.fillMilliseconds / 1000.0, 'f', 1).toStdString());
+        benchmark::AddCustomContext("history_copy_seconds", QString::number(marker.copyMilliseconds / 1000.0, 'f', 1).toStdString());
+
+        const auto indexed = server.connect(QLatin1String(IndexedDatabase));
+        const auto plain = server.connect(QLatin1String(PlainDatabase));
+        const Databases databases{indexed->database(), plain->database()};
+        warm(databases.indexed);
+        warm(databases.plain);
+        registerLookups(pick(databases.indexed), databases);
+        benchmark::RunSpecifiedBenchmarks();
+        // The registered benchmarks hold the connections; they go before the connections close.
+        benchmark::ClearRegisteredBenchmarks();
+        benchmark::Shutdown();
+    } catch (const TVException &error) {
+        say(error.message());
+        return 1;
+    } catch (const std::exception &error) {
+        say(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+    return 0;
+}
