@@ -363,6 +363,14 @@ void registerLookups(const Picks &p, const Databases &databases)
          {{"inside", {p.insidePlate}}}},
         {"last_stay", "SELECT TipoVeiculo, Descricao FROM movimentos WHERE Placa LIKE ? ORDER BY id DESC LIMIT 1",
          {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"lapsed", {p.lapsedPlate}}}},
+        // The same row found by its id first: the plate's highest id is read from the plate
+        // index alone, where ORDER BY id over a LIKE range has the server either sort the
+        // plate's stays or walk the primary key back from the newest stay until it meets the
+        // plate, which takes long for a plate that has not come for a while.
+        {"last_stay_by_max_id",
+         "SELECT TipoVeiculo, Descricao FROM movimentos "
+         "WHERE id = (SELECT MAX(id) FROM movimentos WHERE Placa LIKE ?)",
+         {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"lapsed", {p.lapsedPlate}}}},
         {"estimated_stay",
          "SELECT ROUND(AVG(TIMESTAMPDIFF(MINUTE,Entrada,Saida))) AS Media FROM movimentos "
          "WHERE (Saida IS NOT NULL) AND (Placa LIKE ?) LIMIT 10",
