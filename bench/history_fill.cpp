@@ -71,7 +71,8 @@ int main(int argc, char **argv)
         {"no-indexes", "Primary keys only, without the schema's secondary indexes."},
     });
     for (const SizeOption &size : sizes)
-        parser.addOption({size.name, size.description, "n", QString::number(*size.target)});
+        parser.addOption({size.name, QStringLiteral("%1 Default: %2.").arg(QLatin1String(size.description)).arg(*size.target),
+                          "n", QString::number(*size.target)});
     parser.process(app);
 
     const QString database = parser.value("database");
