@@ -8,7 +8,7 @@
 //
 // The program starts a MariaDB server of its own in build/benchdb on a free port and stops it at
 // the end. The first run fills 1,000,000 closed stays with their cash entries, receipts and
-// subscribers (about a minute) and copies them into a second database without the secondary
+// subscribers (a minute or two) and copies them into a second database without the secondary
 // indexes; later runs with the same sizes find both complete (a marker file says so) and start
 // at once. The server keeps the whole history in its buffer pool, so "no_index" times are the
 // cost of reading whole tables in memory, not of reading them from disk.
