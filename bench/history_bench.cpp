@@ -361,13 +361,10 @@ void registerLookups(const Picks &p, const Databases &databases)
          "SELECT Placa, Descricao, TipoVeiculo, ValorPago, Convenio, Entrada, MultivagasEntrada FROM movimentos "
          "WHERE Saida IS NULL AND Placa = ?",
          {{"inside", {p.insidePlate}}}},
-        {"last_stay", "SELECT TipoVeiculo, Descricao FROM movimentos WHERE Placa LIKE ? ORDER BY id DESC LIMIT 1",
-         {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"lapsed", {p.lapsedPlate}}}},
-        // The same row found by its id first: the plate's highest id is read from the plate
-        // index alone, where ORDER BY id over a LIKE range has the server either sort the
-        // plate's stays or walk the primary key back from the newest stay until it meets the
-        // plate, which takes long for a plate that has not come for a while.
-        {"last_stay_by_max_id",
+        // The plate's last stay is the row of its highest id, read from the plate's index
+        // alone; ORDER BY id over a LIKE range would have the server sort the plate's stays or
+        // walk the primary key back from the newest stay until it meets the plate.
+        {"last_stay",
          "SELECT TipoVeiculo, Descricao FROM movimentos "
          "WHERE id = (SELECT MAX(id) FROM movimentos WHERE Placa LIKE ?)",
          {{"frequent", {p.frequentPlate}}, {"rare", {p.rarePlate}}, {"lapsed", {p.lapsedPlate}}}},

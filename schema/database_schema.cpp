@@ -53,7 +53,8 @@ ColumnDefinition key(const char *name) { return col(name, "int(11)", No, "AUTO_I
 
 // The lookups of the desk and the reports by plate, open stay, ticket number, user's open cash
 // entries, date and owner, which would otherwise read whole tables once a lot has years of
-// history. Every indexed column exists in both forms, so both carry the same indexes; the
+// history. A plate's stays carry their entry and its subscriber's last use in the index, so
+// that the estimated stay and the subscriber's last use never read the rows of a frequent plate. Every indexed column exists in both forms, so both carry the same indexes; the
 // upgrade creates them on databases made before they existed.
 void addSecondaryIndexes(QList<TableDefinition> &tables)
 {
@@ -63,7 +64,8 @@ void addSecondaryIndexes(QList<TableDefinition> &tables)
         {"caixa", {"IdUsuario", "Fechamento"}},
         {"mensalistas_pagamentos", {"IdMensalista", "DataVencimento"}},
         {"mensalistas_veiculos", {"IdMensalista"}},
-        {"movimentos", {"Placa", "Saida"}},
+        {"movimentos", {"Placa", "Saida", "Entrada"}},
+        {"movimentos", {"Placa", "UltimoUsoMensalista"}},
         {"movimentos", {"Saida", "NumeroCupom"}},
         {"movimentos", {"Saida", "TipoVeiculo"}},
         {"ordens_servicos", {"NumeroOS"}},

@@ -328,9 +328,10 @@ TEST(DatabaseSchema, NewDatabaseHasTheIndexesOfTheDesksLookups)
     for (const TableDefinition &table : SchemaInspector::read(db.connection()))
         for (const IndexDefinition &index : table.indexes)
             live << table.name + " " + index.columns.join(',');
-    // The lookups by plate and open stay, ticket numbers in use, the yard by type, a user's open
-    // cash entries, dates of the reports and the owners of vehicles, fees, items and notes.
-    for (const char *lookup : {"movimentos Placa,Saida", "movimentos Saida,NumeroCupom", "movimentos Saida,TipoVeiculo",
+    // The lookups by plate and open stay (with the entry, for the estimated stay), a subscriber's
+    // last use, ticket numbers in use, the yard by type, a user's open cash entries, dates of
+    // the reports and the owners of vehicles, fees, items and notes.
+    for (const char *lookup : {"movimentos Placa,Saida,Entrada", "movimentos Placa,UltimoUsoMensalista", "movimentos Saida,NumeroCupom", "movimentos Saida,TipoVeiculo",
                                "caixa IdUsuario,Fechamento", "caixa DataHora", "recibos DataEmissao",
                                "mensalistas_pagamentos IdMensalista,DataVencimento", "mensalistas_veiculos IdMensalista",
                                "ordens_servicos Placa", "ordens_servicos NumeroOS", "ordens_servicos_itens IdOS",

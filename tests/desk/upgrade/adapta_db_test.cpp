@@ -380,7 +380,7 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
 
     // A login on a current database runs no step but still brings back an index that went
     // missing, and leaves the version alone.
-    db.exec("DROP INDEX ix_movimentos_Placa_Saida ON movimentos");
+    db.exec("DROP INDEX ix_movimentos_Placa_Saida_Entrada ON movimentos");
     const RunResult second = upgrade(db);
     EXPECT_EQ(second.errorCode, 0);
     EXPECT_TRUE(second.steps.isEmpty());
