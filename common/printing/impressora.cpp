@@ -80,10 +80,23 @@ QString Impressora::caminhoNovo(const QString &titulo, const QString &extensao, 
     return caminho;
 }
 
+QString Impressora::linhaImprimivel(const QString &linha)
+{
+    QString resultado = linha;
+    for (QChar &c : resultado) {
+        if (c.category() == QChar::Other_Control && c != u'\r')
+            c = u' ';
+    }
+    return resultado;
+}
+
 bool Impressora::imprimeLinhas(const QString &titulo, const QStringList &linhas)
 {
     m_motivo.clear();
-    return m_destino.paraPasta() ? linhasParaPasta(titulo, linhas) : linhasParaImpressora(titulo, linhas);
+    QStringList imprimiveis;
+    for (const QString &linha : linhas)
+        imprimiveis << linhaImprimivel(linha);
+    return m_destino.paraPasta() ? linhasParaPasta(titulo, imprimiveis) : linhasParaImpressora(titulo, imprimiveis);
 }
 
 bool Impressora::linhasParaPasta(const QString &titulo, const QStringList &linhas)

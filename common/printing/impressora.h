@@ -32,6 +32,11 @@ public:
     virtual bool imprimeLinhas(const QString &titulo, const QStringList &linhas);
     virtual bool imprimePagina(const QString &titulo, const PaginaImpressao &pagina);
 
+    // A line as the printer gets it: line feeds, tabs and other control characters inside a
+    // value become blanks, so one line stays one printed line. The carriage return that ends a
+    // wrapped name stays: it is part of the centred text.
+    static QString linhaImprimivel(const QString &linha);
+
     // Why the last job failed, in the interface language.
     QString motivo() const { return m_motivo; }
 

@@ -3,6 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/formas_pgto_model.h"
+#include "common/printing/fonte_cupom.h"
 #include "common/system_functions.h"
 #include "common/text_functions.h"
 #include "common/translation.h"
@@ -14,6 +15,7 @@
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
+#include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/users/usuarios_operacoes.h"
 
 #include <QApplication>
@@ -421,9 +423,8 @@ void TFrmAtendimento::aplicaLayout()
 
 bool TFrmAtendimento::FormShow()
 {
-    const QString font = QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf"));
-    if (QFileInfo::exists(font) && m_fontId < 0)
-        m_fontId = QFontDatabase::addApplicationFont(font);
+    // The printouts' font, registered while the window is open.
+    FonteCupom::registra(QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf")));
 
     int idUsuario = 0;
     if (!m_ambiente.login || !m_ambiente.login(&idUsuario)) {
@@ -650,6 +651,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
     case DeskKeys::CashRegister:
         abreCaixa();
         return;
+    case DeskKeys::LostTicket:
+        TFrmTermoExtravioCupom(m_connection, this).exec();
+        m_txtPlaca->setFocus();
+        return;
     case DeskKeys::CancelStay:
         cancelaMovimento();
         return;
@@ -738,10 +743,7 @@ bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
 
 void TFrmAtendimento::closeEvent(QCloseEvent *event)
 {
-    if (m_fontId >= 0) {
-        QFontDatabase::removeApplicationFont(m_fontId);
-        m_fontId = -1;
-    }
+    FonteCupom::libera();
     m_tmrAtualizarPermanencia.stop();
     QWidget::closeEvent(event);
 }

@@ -143,7 +143,6 @@ private:
     DeskLayout m_layout;
     AssistantAnimation m_animacao;
     QList<int> m_idsTiposVeiculos;
-    int m_fontId = -1; // the ticket font of the program folder, while the desk runs
 
     QFrame *m_pnlTopo = nullptr;
     QLabel *m_lblInformacao = nullptr;

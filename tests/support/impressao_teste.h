@@ -13,6 +13,17 @@
 
 #include <gtest/gtest.h>
 
+// Readable failure messages for texts and lists of texts (lines made visible between bars).
+inline void PrintTo(const QString &texto, std::ostream *os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &linhas, std::ostream *os)
+{
+    for (const QString &linha : linhas)
+        *os << "\n|" << QString(linha).replace(u'\r', QStringLiteral("<CR>")).toStdString() << '|';
+}
+
 class PastaImpressao
 {
 public:
