@@ -54,6 +54,18 @@ private:
     QTemporaryDir m_pasta;
 };
 
+// The draw log of the texts at or below y, one "x|y|size|text" entry each.
+inline QStringList textosDesenhados(const PaginaImpressao &pagina, double yMinimo)
+{
+    QStringList resultado;
+    for (const PaginaImpressao::Texto &t : pagina.textos()) {
+        if (t.y >= yMinimo)
+            resultado << QString::number(t.x) + u'|' + QString::number(t.y) + u'|' + QString::number(t.tamanho) + u'|'
+                    + t.texto;
+    }
+    return resultado;
+}
+
 // One word of a PDF page as pdftotext -bbox reads it, in points from the top-left corner.
 struct PalavraPdf
 {

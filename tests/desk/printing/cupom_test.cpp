@@ -285,11 +285,7 @@ TEST(TCupom, PageModeWithoutBarcodeOrDescription)
         QStringLiteral("210|519|8|SOFTWARE PARA ESTACIONAMENTOS"),
         QStringLiteral("0|544|13|") + QString(40, QChar(0x2014)),
     };
-    QStringList desenhados;
-    for (const PaginaImpressao::Texto &t : pagina.textos()) {
-        if (t.y >= q)
-            desenhados << QStringLiteral("%1|%2|%3|%4").arg(t.x).arg(t.y).arg(t.tamanho).arg(t.texto);
-    }
+    const QStringList desenhados = textosDesenhados(pagina, q);
     // Nothing after the last rule: no description and an empty tariff grid.
     EXPECT_EQ(texto(desenhados), texto(esperados));
 }
