@@ -158,17 +158,30 @@ TEST(TTermoExtravioConsulta, FindsOnlyStaysStillInTheYard)
     EXPECT_FALSE(consulta.PermanenciaNoPatio(QStringLiteral("' OR '1'='1")).has_value());
 }
 
+namespace {
+
+// The window shown over a yard with one stay, printing into a private folder.
+struct JanelaFixture : PatioFixture
+{
+    JanelaFixture() : conexao(QStringLiteral("termo_") + db.name()), janela(&conexao)
+    {
+        conexao.setSettings(db.connectionSettings());
+        conexao.open();
+        janela.show();
+        QApplication::processEvents();
+    }
+    PastaImpressao pasta;
+    DatabaseConnection conexao;
+    TFrmTermoExtravioCupom janela;
+};
+
+} // namespace
 
 TEST(TFrmTermoExtravioCupom, TypedFieldsFindTheStayAndPrintTheDeclaration)
 {
-    PatioFixture fixture;
-    PastaImpressao pasta;
-    DatabaseConnection conexao(QStringLiteral("termo_") + fixture.db.name());
-    conexao.setSettings(fixture.db.connectionSettings());
-    conexao.open();
-    TFrmTermoExtravioCupom janela(&conexao);
-    janela.show();
-    QApplication::processEvents();
+    JanelaFixture fixture;
+    TFrmTermoExtravioCupom &janela = fixture.janela;
+    const PastaImpressao &pasta = fixture.pasta;
     ASSERT_TRUE(janela.txtNome()->hasFocus());
 
     QTest::keyClicks(janela.txtNome(), QStringLiteral("jose da silva"));
@@ -199,14 +212,9 @@ TEST(TFrmTermoExtravioCupom, TypedFieldsFindTheStayAndPrintTheDeclaration)
 
 TEST(TFrmTermoExtravioCupom, APlateNotInTheYardIsRefusedAndNothingIsPrinted)
 {
-    PatioFixture fixture;
-    PastaImpressao pasta;
-    DatabaseConnection conexao(QStringLiteral("termo_") + fixture.db.name());
-    conexao.setSettings(fixture.db.connectionSettings());
-    conexao.open();
-    TFrmTermoExtravioCupom janela(&conexao);
-    janela.show();
-    QApplication::processEvents();
+    JanelaFixture fixture;
+    TFrmTermoExtravioCupom &janela = fixture.janela;
+    const PastaImpressao &pasta = fixture.pasta;
     QTest::keyClicks(janela.txtNome(), QStringLiteral("ANA"));
     janela.txtPlaca()->setFocus();
     QTest::keyClicks(janela.txtPlaca(), QStringLiteral("XYZ9876"));
