@@ -308,3 +308,19 @@ TEST(TCupom, AScannerReadsThePlateWithoutItsFirstHyphen)
         QFile::remove(pdf);
     }
 }
+
+TEST(TCupom, ASixteenCharacterSloganMovesTheMarkAndTheDateFollowsTheLanguage)
+{
+    ASSERT_TRUE(InstalaTraducao(QStringLiteral("en_US")));
+    TCupom cupom;
+    preenche(cupom, false);
+    cupom.SetCodigoBarras(QStringLiteral("ABC-1234"));
+    const QStringList desenhados = textosDesenhados(cupom.Pagina(), 0);
+    const QStringList linhas = cupom.LinhasTexto();
+    InstalaTraducao(QStringLiteral("pt_BR"));
+    // No tax line: Q = 38 + 4 * 30; A = Q + 214.
+    EXPECT_TRUE(desenhados.contains(QStringLiteral("190|484|16|\u2122"))) << desenhados.join(u'\n').toStdString();
+    EXPECT_TRUE(desenhados.contains(QStringLiteral("290|489|8|PARKING SOFTWARE")));
+    EXPECT_TRUE(desenhados.contains(QStringLiteral("120|342|13|        Date: 03/05/2024")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("         Entry:  03/05/2024 as 09:07")));
+}
