@@ -16,6 +16,8 @@
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
+#include "desk/printing/recibo.h"
+#include "desk/printing/recibo_leitura.h"
 #include "desk/users/usuarios_operacoes.h"
 
 #include <QApplication>
@@ -577,6 +579,31 @@ void TFrmAtendimento::abreModuloFiscal()
     const QString path = QDir(m_programFolder).filePath(QStringLiteral("fisc32"));
     if (!QFileInfo(path).isExecutable() || !QProcess::startDetached(path, {}, m_programFolder))
         m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
+}
+
+void TFrmAtendimento::ImprimeRecibo(int idRecibo)
+{
+    TRecibo recibo;
+    TReciboLeitura leitura(m_connection->database());
+    leitura.CarregaConfiguracoes(recibo);
+    if (leitura.HabilitarFiscal()) {
+        const QString fiscal = QDir(m_programFolder).filePath(QStringLiteral("fisc32"));
+        if (QFileInfo(fiscal).isExecutable())
+            ExecutaEEspera(fiscal, {QStringLiteral("/EMITIR"), QStringLiteral("recibos:") + QString::number(idRecibo)});
+        else
+            m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
+        LimpaTela();
+        return;
+    }
+    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."))
+        != 6)
+        return;
+    if (leitura.CarregaRecibo(idRecibo, recibo)) {
+        recibo.Execute();
+        if (recibo.Falhou())
+            m_ambiente.mensagem(0, tr("IMPRESSÃO"), TRecibo::Erro() + QStringLiteral("\n\n") + recibo.Motivo());
+    }
+    LimpaTela();
 }
 
 void TFrmAtendimento::abreAjuda()

@@ -72,6 +72,9 @@ public:
     void ListarTiposVeiculos();
     void CarregaPermissoesUsuario(int idUsuario);
     void CarregaConfiguracoes();
+    // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
+    // fiscal module when the settings enable it; then returns to idle.
+    void ImprimeRecibo(int idRecibo);
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);

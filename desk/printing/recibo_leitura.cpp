@@ -20,6 +20,12 @@ QDateTime momento(const QVariant &valor)
 
 bool TReciboLeitura::Carrega(int id, TRecibo &recibo)
 {
+    CarregaConfiguracoes(recibo);
+    return CarregaRecibo(id, recibo);
+}
+
+void TReciboLeitura::CarregaConfiguracoes(TRecibo &recibo)
+{
     QSqlQuery configuracoes(m_db);
     Sql::exec(configuracoes, QStringLiteral(
         "SELECT      ImprimirLPT1,     HabilitarFiscal,     LinhasExtrasCupom,     RazaoSocial,     CpfCnpj, "
@@ -28,7 +34,10 @@ bool TReciboLeitura::Carrega(int id, TRecibo &recibo)
         recibo.DefinirConfiguracoes(configuracoes.record());
         m_habilitarFiscal = configuracoes.value(QStringLiteral("HabilitarFiscal")).toString() == QLatin1String("Y");
     }
+}
 
+bool TReciboLeitura::CarregaRecibo(int id, TRecibo &recibo)
+{
     QSqlQuery linha(m_db);
     linha.setNumericalPrecisionPolicy(QSql::HighPrecision);
     Sql::prepare(linha, QStringLiteral("SELECT * FROM recibos WHERE id=? LIMIT 1"));

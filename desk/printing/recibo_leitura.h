@@ -10,11 +10,15 @@ class TReciboLeitura
 public:
     explicit TReciboLeitura(const QSqlDatabase &db) : m_db(db) {}
 
-    // False when there is no receipt with that id. Throws a DatabaseException when a statement
-    // fails.
+    // The settings and the receipt row; false when there is no receipt with that id. Throws a
+    // DatabaseException when a statement fails.
     bool Carrega(int id, TRecibo &recibo);
-    // The settings' HabilitarFiscal as read by the last Carrega: the receipt then goes to the
-    // fiscal module instead of the printer.
+    // The settings alone (mode, extra lines, header, HabilitarFiscal).
+    void CarregaConfiguracoes(TRecibo &recibo);
+    // The receipt row alone; false when there is none with that id.
+    bool CarregaRecibo(int id, TRecibo &recibo);
+    // The settings' HabilitarFiscal as last read: the receipt then goes to the fiscal module
+    // instead of the printer.
     bool HabilitarFiscal() const { return m_habilitarFiscal; }
 
 private:
