@@ -25,7 +25,8 @@ QString QuebraTexto(const QString &texto, int largura)
         if (!aspa.isNull()) {
             if (c == aspa)
                 aspa = QChar();
-        } else if (c == u'"' || c == u'\'') {
+        } else if ((c == u'"' || c == u'\'') && texto.indexOf(c, i + 1) >= 0) {
+            // Only a closed pair protects its text: a lone apostrophe (D'AVILA) is a letter.
             aspa = c;
         } else {
             podeQuebrar[i] = quebra(c);

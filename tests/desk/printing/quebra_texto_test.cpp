@@ -26,6 +26,8 @@ TEST(QuebraTexto, WrapsAfterBlanksHyphensAndTabsAndKeepsLongWordsAndQuotesWhole)
         {"SUPERCALIFRAGILISTICO", 8, "SUPERCALIFRAGILISTICO"},
         // Nothing is broken between quotes.
         {"A \"B C D E\" F G", 6, "A \r\n\"B C D E\" \r\nF G"},
+        // A lone apostrophe is no quote: the rest of the name still wraps.
+        {"D'AVILA ESTACIONAMENTO LTDA", 10, "D'AVILA \r\nESTACIONAMENTO \r\nLTDA"},
         {"", 5, ""},
     };
     for (const Caso &caso : casos)
