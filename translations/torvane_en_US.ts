@@ -738,6 +738,18 @@
         <source>Excluir OS</source>
         <translation>Delete SO</translation>
     </message>
+    <message>
+        <source>IMPRESSÃO DO RECIBO</source>
+        <translation>RECEIPT PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the receipt, press ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>

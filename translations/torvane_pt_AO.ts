@@ -738,6 +738,18 @@
         <source>Excluir OS</source>
         <translation>Excluir OS</translation>
     </message>
+    <message>
+        <source>IMPRESSÃO DO RECIBO</source>
+        <translation>IMPRESSÃO DO RECIBO</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>

@@ -7,6 +7,7 @@
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/printing/frm_termo_extravio_cupom.h"
 #include "schema/database_schema.h"
 #include "tests/support/impressao_teste.h"
 #include "tests/support/test_server.h"
@@ -18,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -408,4 +410,20 @@ TEST_F(DeskWindowTest, ImprimeReciboHandsTheReceiptToTheFiscalModuleInsteadOfPri
     ASSERT_TRUE(notado.open(QIODevice::ReadOnly));
     EXPECT_EQ(notado.readAll().trimmed(), QStringLiteral("/EMITIR|recibos:%1").arg(id).toUtf8());
     EXPECT_TRUE(pasta.arquivos().isEmpty());
+}
+
+TEST_F(DeskWindowTest, F6OpensTheLostTicketDeclarationAndThenThePlateHasTheFocus)
+{
+    start();
+    bool aberta = false;
+    QTimer::singleShot(0, [&aberta] {
+        auto *termo = qobject_cast<TFrmTermoExtravioCupom *>(QApplication::activeModalWidget());
+        aberta = termo != nullptr;
+        if (termo)
+            QTest::keyClick(termo->txtNome(), Qt::Key_Escape);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F6);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 }
