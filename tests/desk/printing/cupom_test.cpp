@@ -3,6 +3,8 @@
 #include "common/printing/impressora.h"
 #include "common/translation.h"
 #include "desk/printing/cupom.h"
+#include "desk/printing/tarifa_cupom.h"
+#include "tests/desk/printing/impressao_fixture.h"
 #include "tests/support/impressao_teste.h"
 
 #include <functional>
@@ -323,4 +325,26 @@ TEST(TCupom, ASixteenCharacterSloganMovesTheMarkAndTheDateFollowsTheLanguage)
     EXPECT_TRUE(desenhados.contains(QStringLiteral("290|489|8|PARKING SOFTWARE")));
     EXPECT_TRUE(desenhados.contains(QStringLiteral("120|342|13|        Date: 03/05/2024")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("         Entry:  03/05/2024 as 09:07")));
+}
+
+TEST(TTarifaCupom, ReadsTheVehicleTypesPricesExactly)
+{
+    ImpressaoFixture fixture;
+    QSqlQuery query(fixture.db.connection());
+    Sql::exec(query, QStringLiteral(
+        "UPDATE tipos_veiculos SET PrimeiraHoraMinutos=60, PrimeiraHoraValor=10.00, Valor15min=5.00, "
+        "Valor15minAdicional=5.00, Valor30min=0, Valor30minAdicional=0, ValorHora=12.10, ValorHoraAdicional=10.00, "
+        "Tolerancia=5 WHERE id=2"));
+    TTarifaCupom tarifa(fixture.db.connection());
+    ASSERT_TRUE(tarifa.Carrega(2));
+    EXPECT_EQ(tarifa.Descricao(), QStringLiteral("CARRO"));
+    EXPECT_EQ(tarifa.Tarifa().ValorHora, 121000);
+    TCupom cupom;
+    preenche(cupom);
+    cupom.DefinirTarifa(tarifa.Tarifa());
+    QStringList esperado = cupomCompleto;
+    esperado[13] = QStringLiteral("          Hora: R$ 12,10");
+    EXPECT_EQ(texto(cupom.LinhasTexto()), texto(esperado));
+    EXPECT_FALSE(tarifa.Carrega(99));
+    EXPECT_EQ(tarifa.Tarifa().ValorHora, 0);
 }
