@@ -18,7 +18,7 @@ PACKAGES=(
   mariadb-server mariadb-client
   libzip-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth poppler-utils
+  fonts-dejavu-core xvfb xauth poppler-utils zbar-tools cups-client
 )
 
 install_packages() {

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>CabecalhoImpressao</name>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>IM</source>
+        <translation>IM</translation>
+    </message>
+</context>
+<context>
     <name>ConfigIni</name>
     <message>
         <source>Não foi possível criar o arquivo %1: %2</source>
@@ -94,6 +109,45 @@
     <message>
         <source>O cliente perdeu a conexão com o servidor.</source>
         <translation>The client lost the connection to the server.</translation>
+    </message>
+</context>
+<context>
+    <name>Impressora</name>
+    <message>
+        <source>Não foi possível criar a pasta de impressão %1.</source>
+        <translation>Could not create the print folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar %1: %2</source>
+        <translation>Could not run %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu.</source>
+        <translation>The printer did not respond.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou o trabalho: %1</source>
+        <translation>The printer refused the job: %1</translation>
+    </message>
+    <message>
+        <source>A impressora continua ocupada com outro documento.</source>
+        <translation>The printer is still busy with another document.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Could not write %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora padrão está configurada.</source>
+        <translation>No default printer is set up.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não aceitou o documento.</source>
+        <translation>The printer %1 did not accept the document.</translation>
     </message>
 </context>
 <context>
@@ -329,6 +383,129 @@
     </message>
 </context>
 <context>
+    <name>TCupom</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Pre-pago</source>
+        <translation>Prepaid</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>MENSAGEM:</source>
+        <translation>MESSAGE:</translation>
+    </message>
+    <message>
+        <source>15min</source>
+        <translation>15min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30min</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Fracao 15min</source>
+        <translation>Extra 15min</translation>
+    </message>
+    <message>
+        <source>Fracao 30min</source>
+        <translation>Extra 30min</translation>
+    </message>
+    <message>
+        <source>Fracao Hora</source>
+        <translation>Extra hour</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>INDISPENSAVEL A APRESENTACAO DESTE</source>
+        <translation>THIS TICKET MUST BE PRESENTED</translation>
+    </message>
+    <message>
+        <source>PARA RETIRADA DO VEICULO</source>
+        <translation>TO COLLECT THE VEHICLE</translation>
+    </message>
+    <message>
+        <source>MENSAGEM</source>
+        <translation>MESSAGE</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Indispensavel a apresentacao deste</source>
+        <translation>This ticket must be presented</translation>
+    </message>
+    <message>
+        <source>cupom para a retirada do veiculo</source>
+        <translation>to collect the vehicle</translation>
+    </message>
+    <message>
+        <source>SOFTWARE PARA ESTACIONAMENTOS</source>
+        <translation>PARKING SOFTWARE</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>15 MIN</source>
+        <translation>15 MIN</translation>
+    </message>
+    <message>
+        <source>FRACAO 15 MIN</source>
+        <translation>EXTRA 15 MIN</translation>
+    </message>
+    <message>
+        <source>30 MIN</source>
+        <translation>30 MIN</translation>
+    </message>
+    <message>
+        <source>FRACAO 30 MIN</source>
+        <translation>EXTRA 30 MIN</translation>
+    </message>
+    <message>
+        <source>HORA</source>
+        <translation>HOUR</translation>
+    </message>
+    <message>
+        <source>FRACAO HORA</source>
+        <translation>EXTRA HOUR</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -561,6 +738,18 @@
         <source>Excluir OS</source>
         <translation>Delete SO</translation>
     </message>
+    <message>
+        <source>IMPRESSÃO DO RECIBO</source>
+        <translation>RECEIPT PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the receipt, press ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -771,6 +960,187 @@
     </message>
 </context>
 <context>
+    <name>TFrmTermoExtravioCupom</name>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>ID document</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição do veículo</source>
+        <translation>Vehicle description</translation>
+    </message>
+    <message>
+        <source>  TERMO DE EXTRAVIO DO CUPOM</source>
+        <translation>  LOST TICKET DECLARATION</translation>
+    </message>
+    <message>
+        <source>VEÍCULO NÃO ENCONTRADO</source>
+        <translation>VEHICLE NOT FOUND</translation>
+    </message>
+    <message>
+        <source>O veículo precisa estar na permanência para realizar o procedimento.</source>
+        <translation>The vehicle must be in the yard for this procedure.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+</context>
+<context>
+    <name>TRecibo</name>
+    <message>
+        <source>RECIBO DE SERVICOS</source>
+        <translation>RECEIPT OF SERVICES</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Emissao</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Saida</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <source>Nome/Razao</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E X T R A T O</source>
+        <translation>S T A T E M E N T</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>FORMA</source>
+        <translation>PAID BY</translation>
+    </message>
+    <message>
+        <source>EXTRATO</source>
+        <translation>STATEMENT</translation>
+    </message>
+    <message>
+        <source>Recibo para simples conferencia - sem valor fiscal</source>
+        <translation>Receipt for checking only - not a tax document</translation>
+    </message>
+</context>
+<context>
+    <name>TTermoExtravio</name>
+    <message>
+        <source>Eu,</source>
+        <translation>I,</translation>
+    </message>
+    <message>
+        <source>portador do documento:</source>
+        <translation>holder of document:</translation>
+    </message>
+    <message>
+        <source>declaro para os devidos fins, ser o</source>
+        <translation>declare for all due purposes that I am</translation>
+    </message>
+    <message>
+        <source>responsavel legal pelo veiculo: </source>
+        <translation>the party legally responsible for: </translation>
+    </message>
+    <message>
+        <source>placa:</source>
+        <translation>plate:</translation>
+    </message>
+    <message>
+        <source>e após, assumidamente, haver extraviado</source>
+        <translation>and that, admittedly, having lost</translation>
+    </message>
+    <message>
+        <source>o cupom de retirada do veiculo, emitido</source>
+        <translation>the ticket for collecting the vehicle,</translation>
+    </message>
+    <message>
+        <source>por este estabelecimento venho requerer</source>
+        <translation>issued by this establishment, I request</translation>
+    </message>
+    <message>
+        <source>a retirada do veiculo em atencao desta</source>
+        <translation>to take the vehicle out, as this</translation>
+    </message>
+    <message>
+        <source>empresa com o Art. 148 do Codigo Penal</source>
+        <translation>company allows under Art. 148 of the</translation>
+    </message>
+    <message>
+        <source>Brasileiro, e em minha plena ciencia</source>
+        <translation>Brazilian Penal Code, fully aware</translation>
+    </message>
+    <message>
+        <source>dos Artigos 155 e 157 do mesmo codigo.</source>
+        <translation>of Articles 155 and 157 of that code.</translation>
+    </message>
+    <message>
+        <source>dos artigos 155 e 157 do mesmo codigo.</source>
+        <translation>of articles 155 and 157 of that code.</translation>
+    </message>
+    <message>
+        <source>Entrada:</source>
+        <translation>Entry:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>TERMO DE EXTRAVIO</source>
+        <translation>LOST TICKET DECLARATION</translation>
+    </message>
+</context>
+<context>
     <name>T_Autenticacao</name>
     <message>
         <source>&amp;Entrar</source>
@@ -816,6 +1186,13 @@
     </message>
 </context>
 <context>
+    <name>TextoImpressao</name>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation>mm/dd/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>TipoLancamentoCaixa</name>
     <message>
         <source>Variável</source>
@@ -844,6 +1221,13 @@
     <message>
         <source>Aplicativos</source>
         <translation>Apps</translation>
+    </message>
+</context>
+<context>
+    <name>TrabalhoImpressao</name>
+    <message>
+        <source>Erro ao imprimir</source>
+        <translation>Printing error</translation>
     </message>
 </context>
 <context>

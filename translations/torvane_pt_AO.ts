@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_AO" sourcelanguage="pt_BR">
 <context>
+    <name>CabecalhoImpressao</name>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>IM</source>
+        <translation>IM</translation>
+    </message>
+</context>
+<context>
     <name>ConfigIni</name>
     <message>
         <source>Não foi possível criar o arquivo %1: %2</source>
@@ -94,6 +109,45 @@
     <message>
         <source>O cliente perdeu a conexão com o servidor.</source>
         <translation>O cliente perdeu a conexão com o servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>Impressora</name>
+    <message>
+        <source>Não foi possível criar a pasta de impressão %1.</source>
+        <translation>Não foi possível criar a pasta de impressão %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar %1: %2</source>
+        <translation>Não foi possível executar %1: %2</translation>
+    </message>
+    <message>
+        <source>A impressora não respondeu.</source>
+        <translation>A impressora não respondeu.</translation>
+    </message>
+    <message>
+        <source>A impressora recusou o trabalho: %1</source>
+        <translation>A impressora recusou o trabalho: %1</translation>
+    </message>
+    <message>
+        <source>A impressora continua ocupada com outro documento.</source>
+        <translation>A impressora continua ocupada com outro documento.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora padrão está configurada.</source>
+        <translation>Nenhuma impressora padrão está configurada.</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não aceitou o documento.</source>
+        <translation>A impressora %1 não aceitou o documento.</translation>
     </message>
 </context>
 <context>
@@ -329,6 +383,129 @@
     </message>
 </context>
 <context>
+    <name>TCupom</name>
+    <message>
+        <source>Ticket</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descricao</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Pre-pago</source>
+        <translation>Pre-pago</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>MENSAGEM:</source>
+        <translation>MENSAGEM:</translation>
+    </message>
+    <message>
+        <source>15min</source>
+        <translation>15min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30min</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Fracao 15min</source>
+        <translation>Fracao 15min</translation>
+    </message>
+    <message>
+        <source>Fracao 30min</source>
+        <translation>Fracao 30min</translation>
+    </message>
+    <message>
+        <source>Fracao Hora</source>
+        <translation>Fracao Hora</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>INDISPENSAVEL A APRESENTACAO DESTE</source>
+        <translation>INDISPENSAVEL A APRESENTACAO DESTE</translation>
+    </message>
+    <message>
+        <source>PARA RETIRADA DO VEICULO</source>
+        <translation>PARA RETIRADA DO VEICULO</translation>
+    </message>
+    <message>
+        <source>MENSAGEM</source>
+        <translation>MENSAGEM</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Indispensavel a apresentacao deste</source>
+        <translation>Indispensavel a apresentacao deste</translation>
+    </message>
+    <message>
+        <source>cupom para a retirada do veiculo</source>
+        <translation>cupom para a retirada do veiculo</translation>
+    </message>
+    <message>
+        <source>SOFTWARE PARA ESTACIONAMENTOS</source>
+        <translation>SOFTWARE PARA ESTACIONAMENTOS</translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation>MIN</translation>
+    </message>
+    <message>
+        <source>15 MIN</source>
+        <translation>15 MIN</translation>
+    </message>
+    <message>
+        <source>FRACAO 15 MIN</source>
+        <translation>FRACAO 15 MIN</translation>
+    </message>
+    <message>
+        <source>30 MIN</source>
+        <translation>30 MIN</translation>
+    </message>
+    <message>
+        <source>FRACAO 30 MIN</source>
+        <translation>FRACAO 30 MIN</translation>
+    </message>
+    <message>
+        <source>HORA</source>
+        <translation>HORA</translation>
+    </message>
+    <message>
+        <source>FRACAO HORA</source>
+        <translation>FRACAO HORA</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -561,6 +738,18 @@
         <source>Excluir OS</source>
         <translation>Excluir OS</translation>
     </message>
+    <message>
+        <source>IMPRESSÃO DO RECIBO</source>
+        <translation>IMPRESSÃO DO RECIBO</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -771,6 +960,187 @@
     </message>
 </context>
 <context>
+    <name>TFrmTermoExtravioCupom</name>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>RG/CPF</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição do veículo</source>
+        <translation>Descrição do veículo</translation>
+    </message>
+    <message>
+        <source>  TERMO DE EXTRAVIO DO CUPOM</source>
+        <translation>  TERMO DE EXTRAVIO DO CUPOM</translation>
+    </message>
+    <message>
+        <source>VEÍCULO NÃO ENCONTRADO</source>
+        <translation>VEÍCULO NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>O veículo precisa estar na permanência para realizar o procedimento.</source>
+        <translation>O veículo precisa estar na permanência para realizar o procedimento.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+</context>
+<context>
+    <name>TRecibo</name>
+    <message>
+        <source>RECIBO DE SERVICOS</source>
+        <translation>RECIBO DE SERVICOS</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descricao</translation>
+    </message>
+    <message>
+        <source>Emissao</source>
+        <translation>Emissao</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Saida</source>
+        <translation>Saida</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Nome/Razao</source>
+        <translation>Nome/Razao</translation>
+    </message>
+    <message>
+        <source>E X T R A T O</source>
+        <translation>E X T R A T O</translation>
+    </message>
+    <message>
+        <source>VALOR TOTAL</source>
+        <translation>VALOR TOTAL</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>FORMA</source>
+        <translation>FORMA</translation>
+    </message>
+    <message>
+        <source>EXTRATO</source>
+        <translation>EXTRATO</translation>
+    </message>
+    <message>
+        <source>Recibo para simples conferencia - sem valor fiscal</source>
+        <translation>Recibo para simples conferencia - sem valor fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>TTermoExtravio</name>
+    <message>
+        <source>Eu,</source>
+        <translation>Eu,</translation>
+    </message>
+    <message>
+        <source>portador do documento:</source>
+        <translation>portador do documento:</translation>
+    </message>
+    <message>
+        <source>declaro para os devidos fins, ser o</source>
+        <translation>declaro para os devidos fins, ser o</translation>
+    </message>
+    <message>
+        <source>responsavel legal pelo veiculo: </source>
+        <translation>responsavel legal pelo veiculo: </translation>
+    </message>
+    <message>
+        <source>placa:</source>
+        <translation>placa:</translation>
+    </message>
+    <message>
+        <source>e após, assumidamente, haver extraviado</source>
+        <translation>e após, assumidamente, haver extraviado</translation>
+    </message>
+    <message>
+        <source>o cupom de retirada do veiculo, emitido</source>
+        <translation>o cupom de retirada do veiculo, emitido</translation>
+    </message>
+    <message>
+        <source>por este estabelecimento venho requerer</source>
+        <translation>por este estabelecimento venho requerer</translation>
+    </message>
+    <message>
+        <source>a retirada do veiculo em atencao desta</source>
+        <translation>a retirada do veiculo em atencao desta</translation>
+    </message>
+    <message>
+        <source>empresa com o Art. 148 do Codigo Penal</source>
+        <translation>empresa com o Art. 148 do Codigo Penal</translation>
+    </message>
+    <message>
+        <source>Brasileiro, e em minha plena ciencia</source>
+        <translation>Brasileiro, e em minha plena ciencia</translation>
+    </message>
+    <message>
+        <source>dos Artigos 155 e 157 do mesmo codigo.</source>
+        <translation>dos Artigos 155 e 157 do mesmo codigo.</translation>
+    </message>
+    <message>
+        <source>dos artigos 155 e 157 do mesmo codigo.</source>
+        <translation>dos artigos 155 e 157 do mesmo codigo.</translation>
+    </message>
+    <message>
+        <source>Entrada:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>Hora:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>TERMO DE EXTRAVIO</source>
+        <translation>TERMO DE EXTRAVIO</translation>
+    </message>
+</context>
+<context>
     <name>T_Autenticacao</name>
     <message>
         <source>&amp;Entrar</source>
@@ -816,6 +1186,13 @@
     </message>
 </context>
 <context>
+    <name>TextoImpressao</name>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+</context>
+<context>
     <name>TipoLancamentoCaixa</name>
     <message>
         <source>Variável</source>
@@ -844,6 +1221,13 @@
     <message>
         <source>Aplicativos</source>
         <translation>Aplicações</translation>
+    </message>
+</context>
+<context>
+    <name>TrabalhoImpressao</name>
+    <message>
+        <source>Erro ao imprimir</source>
+        <translation>Erro ao imprimir</translation>
     </message>
 </context>
 <context>

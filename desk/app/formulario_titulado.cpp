@@ -3,6 +3,8 @@
 #include "common/widgets/window_behaviour.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QList>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,12 @@
 
 QLabel *MontaFormularioTitulado(QDialog *dialogo, const QString &titulo, QFormLayout *campos, QPushButton *botao,
                                 int larguraMinima)
+{
+    return MontaFormularioTitulado(dialogo, titulo, campos, QList<QPushButton *>{botao}, larguraMinima);
+}
+
+QLabel *MontaFormularioTitulado(QDialog *dialogo, const QString &titulo, QFormLayout *campos,
+                                const QList<QPushButton *> &botoes, int larguraMinima)
 {
     auto *barra = new QLabel(titulo, dialogo);
     barra->setObjectName(QStringLiteral("Titulo"));
@@ -22,7 +30,11 @@ QLabel *MontaFormularioTitulado(QDialog *dialogo, const QString &titulo, QFormLa
     auto *corpo = new QVBoxLayout;
     corpo->setContentsMargins(12, 6, 12, 0);
     corpo->addLayout(campos);
-    corpo->addWidget(botao, 0, Qt::AlignRight);
+    auto *linhaBotoes = new QHBoxLayout;
+    linhaBotoes->addStretch();
+    for (QPushButton *botao : botoes)
+        linhaBotoes->addWidget(botao);
+    corpo->addLayout(linhaBotoes);
     auto *layout = new QVBoxLayout(dialogo);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->addWidget(barra);

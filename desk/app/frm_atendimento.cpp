@@ -3,6 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/formas_pgto_model.h"
+#include "common/printing/fonte_cupom.h"
 #include "common/system_functions.h"
 #include "common/text_functions.h"
 #include "common/translation.h"
@@ -14,6 +15,9 @@
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
+#include "desk/printing/frm_termo_extravio_cupom.h"
+#include "desk/printing/recibo.h"
+#include "desk/printing/recibo_leitura.h"
 #include "desk/users/usuarios_operacoes.h"
 
 #include <QApplication>
@@ -421,9 +425,8 @@ void TFrmAtendimento::aplicaLayout()
 
 bool TFrmAtendimento::FormShow()
 {
-    const QString font = QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf"));
-    if (QFileInfo::exists(font) && m_fontId < 0)
-        m_fontId = QFontDatabase::addApplicationFont(font);
+    // The printouts' font, registered while the window is open.
+    FonteCupom::registra(QDir(m_programFolder).filePath(QStringLiteral("TORVANE.ttf")));
 
     int idUsuario = 0;
     if (!m_ambiente.login || !m_ambiente.login(&idUsuario)) {
@@ -578,6 +581,31 @@ void TFrmAtendimento::abreModuloFiscal()
         m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
 }
 
+void TFrmAtendimento::ImprimeRecibo(int idRecibo)
+{
+    TRecibo recibo;
+    TReciboLeitura leitura(m_connection->database());
+    leitura.CarregaConfiguracoes(recibo);
+    if (leitura.HabilitarFiscal()) {
+        const QString fiscal = QDir(m_programFolder).filePath(QStringLiteral("fisc32"));
+        if (QFileInfo(fiscal).isExecutable())
+            ExecutaEEspera(fiscal, {QStringLiteral("/EMITIR"), QStringLiteral("recibos:") + QString::number(idRecibo)});
+        else
+            m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
+        LimpaTela();
+        return;
+    }
+    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."))
+        != 6)
+        return;
+    if (leitura.CarregaRecibo(idRecibo, recibo)) {
+        recibo.Execute();
+        if (recibo.Falhou())
+            m_ambiente.mensagem(0, tr("IMPRESSÃO"), TRecibo::Erro() + QStringLiteral("\n\n") + recibo.Motivo());
+    }
+    LimpaTela();
+}
+
 void TFrmAtendimento::abreAjuda()
 {
     QUrl url(QString::fromLatin1(HelpAddress));
@@ -649,6 +677,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::CashRegister:
         abreCaixa();
+        return;
+    case DeskKeys::LostTicket:
+        TFrmTermoExtravioCupom(m_connection, this).exec();
+        m_txtPlaca->setFocus();
         return;
     case DeskKeys::CancelStay:
         cancelaMovimento();
@@ -738,10 +770,7 @@ bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
 
 void TFrmAtendimento::closeEvent(QCloseEvent *event)
 {
-    if (m_fontId >= 0) {
-        QFontDatabase::removeApplicationFont(m_fontId);
-        m_fontId = -1;
-    }
+    FonteCupom::libera();
     m_tmrAtualizarPermanencia.stop();
     QWidget::closeEvent(event);
 }

@@ -72,6 +72,9 @@ public:
     void ListarTiposVeiculos();
     void CarregaPermissoesUsuario(int idUsuario);
     void CarregaConfiguracoes();
+    // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
+    // fiscal module when the settings enable it; then returns to idle.
+    void ImprimeRecibo(int idRecibo);
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -143,7 +146,6 @@ private:
     DeskLayout m_layout;
     AssistantAnimation m_animacao;
     QList<int> m_idsTiposVeiculos;
-    int m_fontId = -1; // the ticket font of the program folder, while the desk runs
 
     QFrame *m_pnlTopo = nullptr;
     QLabel *m_lblInformacao = nullptr;

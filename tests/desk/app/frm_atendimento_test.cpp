@@ -7,7 +7,9 @@
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/printing/frm_termo_extravio_cupom.h"
 #include "schema/database_schema.h"
+#include "tests/support/impressao_teste.h"
 #include "tests/support/test_server.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -344,4 +347,83 @@ TEST_F(DeskWindowTest, AssistantPanelLeavesOnTvClose)
     EXPECT_TRUE(window->animacaoAssistente().running());
     QTest::qWait(50);
     EXPECT_LT(window->pnlAssistente()->y(), window->layoutGrade().assistantParked().y());
+}
+
+namespace {
+
+// A receipt row of a stay, printed in line mode unless the fiscal module takes it.
+int insereRecibo(TestDatabase &database, bool fiscal)
+{
+    QSqlQuery query(database.connection());
+    EXPECT_TRUE(query.exec(QStringLiteral("UPDATE configuracoes SET ImprimirLPT1='Y', HabilitarFiscal='%1'")
+                               .arg(fiscal ? "Y" : "N")));
+    EXPECT_TRUE(query.exec(QStringLiteral(
+        "INSERT INTO recibos (DataEmissao, NomeRazao, ValorPago, FormaPgto, NumeroCupom, VeiculoPlaca, Extrato) "
+        "VALUES ('2024-03-05 11:30:00', 'ANA', 13.00, 1, '42', 'ABC1234', 'Permanencia 02:22')")));
+    return query.lastInsertId().toInt();
+}
+
+} // namespace
+
+TEST_F(DeskWindowTest, ImprimeReciboAsksAndPrintsOnlyOnEnter)
+{
+    start();
+    PastaImpressao pasta;
+    const int id = insereRecibo(database, false);
+    window->ImprimeRecibo(id);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+    EXPECT_EQ(shown[0].text, QStringLiteral("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."));
+    EXPECT_TRUE(pasta.arquivos().isEmpty());
+
+    answer = 6;
+    window->ImprimeRecibo(id);
+    const QStringList arquivos = pasta.arquivos();
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_TRUE(arquivos.first().endsWith(QStringLiteral(" TORVANE - Recibo.txt")));
+    const QStringList linhas = pasta.linhasDe(arquivos.first());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0042")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 13,00")));
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(DeskWindowTest, ImprimeReciboHandsTheReceiptToTheFiscalModuleInsteadOfPrinting)
+{
+    start();
+    PastaImpressao pasta;
+    const int id = insereRecibo(database, true);
+    answer = 6;
+    window->ImprimeRecibo(id);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("MÓDULO NÃO ENCONTRADO"));
+
+    // A fiscal module that notes the arguments it was given.
+    QFile fiscal(folder.filePath("fisc32"));
+    ASSERT_TRUE(fiscal.open(QIODevice::WriteOnly));
+    fiscal.write(QStringLiteral("#!/bin/sh\necho \"$1|$2\" > '%1'\n").arg(folder.filePath("fiscal.txt")).toUtf8());
+    fiscal.close();
+    fiscal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    shown.clear();
+    window->ImprimeRecibo(id);
+    EXPECT_TRUE(shown.empty());
+    QFile notado(folder.filePath("fiscal.txt"));
+    ASSERT_TRUE(notado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notado.readAll().trimmed(), QStringLiteral("/EMITIR|recibos:%1").arg(id).toUtf8());
+    EXPECT_TRUE(pasta.arquivos().isEmpty());
+}
+
+TEST_F(DeskWindowTest, F6OpensTheLostTicketDeclarationAndThenThePlateHasTheFocus)
+{
+    start();
+    bool aberta = false;
+    QTimer::singleShot(0, [&aberta] {
+        auto *termo = qobject_cast<TFrmTermoExtravioCupom *>(QApplication::activeModalWidget());
+        aberta = termo != nullptr;
+        if (termo)
+            QTest::keyClick(termo->txtNome(), Qt::Key_Escape);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F6);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 }

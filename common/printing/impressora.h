@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/printing/destino_impressao.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class PaginaImpressao;
+
+// The printing layer. Line mode sends raw text lines to the line printer (a device file or a
+// CUPS queue, through a program run with an argument list); page mode draws a PaginaImpressao
+// on the default CUPS printer. With a print folder every job becomes a file there instead:
+// "<yyyymmdd-hhnnss-zzz> <title>.txt" (the exact lines, UTF-8, CR LF) or ".pdf". A job that
+// cannot be printed returns false with the reason in motivo(); nothing here waits without end.
+class Impressora
+{
+    Q_DECLARE_TR_FUNCTIONS(Impressora)
+
+public:
+    // How long a page-mode job waits for the document in progress (100 ms steps, the desk's
+    // events flowing) and a line-mode job for the printing program, before giving up.
+    static constexpr int EsperaOcupadaMs = 3000;
+    static constexpr int EsperaProgramaMs = 10000;
+
+    explicit Impressora(DestinoImpressao destino = DestinoImpressao::doPrograma());
+    virtual ~Impressora() = default;
+
+    const DestinoImpressao &destino() const { return m_destino; }
+
+    virtual bool imprimeLinhas(const QString &titulo, const QStringList &linhas);
+    virtual bool imprimePagina(const QString &titulo, const PaginaImpressao &pagina);
+
+    // A line as the printer gets it: line feeds, tabs and other control characters inside a
+    // value become blanks, so one line stays one printed line. The carriage return that ends a
+    // wrapped name stays: it is part of the centred text.
+    static QString linhaImprimivel(const QString &linha);
+
+    // Why the last job failed, in the interface language.
+    QString motivo() const { return m_motivo; }
+
+    // The file name of a job written to the print folder.
+    static QString nomeArquivo(const QDateTime &momento, const QString &titulo, const QString &extensao);
+
+    // While one exists the shared printer counts as printing a document: page-mode jobs wait for
+    // it. Whatever else prints pages in the desk (reports) holds one around its document.
+    class DocumentoEmCurso
+    {
+    public:
+        DocumentoEmCurso();
+        ~DocumentoEmCurso();
+        DocumentoEmCurso(const DocumentoEmCurso &) = delete;
+        DocumentoEmCurso &operator=(const DocumentoEmCurso &) = delete;
+    };
+
+protected:
+    bool falha(const QString &motivo);
+
+private:
+    bool esperaImpressoraLivre();
+    QString caminhoNovo(const QString &titulo, const QString &extensao, QString *erro);
+    bool linhasParaPasta(const QString &titulo, const QStringList &linhas);
+    bool linhasParaImpressora(const QString &titulo, const QStringList &linhas);
+    bool paginaParaPasta(const QString &titulo, const PaginaImpressao &pagina);
+    bool paginaParaImpressora(const QString &titulo, const PaginaImpressao &pagina);
+
+    DestinoImpressao m_destino;
+    QString m_motivo;
+};
