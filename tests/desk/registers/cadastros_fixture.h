@@ -2,11 +2,14 @@
 // and a short helper to read it.
 #pragma once
 
+#include "common/database_connection.h"
 #include "schema/database_schema.h"
 #include "tests/support/test_server.h"
 
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -34,4 +37,36 @@ public:
     }
 
     TestDatabase db;
+};
+
+// A register window of type T on its own connection to the fixture's database.
+template <typename T>
+struct JanelaCadastro
+{
+    explicit JanelaCadastro(CadastrosFixture &f) : conexao(QStringLiteral("janela_") + f.db.name())
+    {
+        conexao.setSettings(f.db.connectionSettings());
+        conexao.open();
+    }
+
+    void abre()
+    {
+        janela.show();
+        janela.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+
+    // Replaces the text of a field by typing, as an operator does.
+    void digita(const QString &coluna, const QString &texto)
+    {
+        auto *campo = static_cast<QLineEdit *>(janela.campo(coluna));
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QTest::keyClick(campo, Qt::Key_Home);
+        QTest::keyClicks(campo, texto);
+    }
+
+    DatabaseConnection conexao;
+    T janela{&conexao};
 };

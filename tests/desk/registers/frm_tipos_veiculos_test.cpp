@@ -1,6 +1,5 @@
 // The vehicle type register driven with keys: the price preview follows what is typed, a clock
 // field that is not a time stops it, and the values on screen are what a save stores.
-#include "common/database_connection.h"
 #include "desk/registers/frm_tipos_veiculos.h"
 #include "desk/registers/tipos_veiculos_operacoes.h"
 #include "tests/desk/registers/cadastros_fixture.h"
@@ -14,19 +13,9 @@
 
 namespace {
 
-struct Janela
+struct Janela : JanelaCadastro<TFrmTiposVeiculos>
 {
-    explicit Janela(CadastrosFixture &f) : conexao(QStringLiteral("tipos_") + f.db.name())
-    {
-        conexao.setSettings(f.db.connectionSettings());
-        conexao.open();
-    }
-
-    void abre()
-    {
-        janela.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    }
+    using JanelaCadastro::JanelaCadastro;
 
     QStringList previsao() const
     {
@@ -35,20 +24,6 @@ struct Janela
             valores << l->text();
         return valores;
     }
-
-    // Replaces the text of a field by typing, as an operator does.
-    void digita(const QString &coluna, const QString &texto)
-    {
-        auto *campo = static_cast<QLineEdit *>(janela.campo(coluna));
-        campo->setFocus();
-        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(campo, Qt::Key_Backspace);
-        QTest::keyClick(campo, Qt::Key_Home);
-        QTest::keyClicks(campo, texto);
-    }
-
-    DatabaseConnection conexao;
-    TFrmTiposVeiculos janela{&conexao};
 };
 
 TTipoVeiculo horista(int cor = 2272170)

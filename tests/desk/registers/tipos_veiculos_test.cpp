@@ -114,7 +114,7 @@ TEST(TiposVeiculos, TwoDesksSavingTheSameTypeLeaveOneAgreement)
         }
         QSqlDatabase::removeDatabase(nome);
     };
-    for (int rodada = 0; rodada < 5; ++rodada) {
+    for (int rodada = 0; rodada < 10; ++rodada) {
         prontos = 0;
         std::thread a(desk, QStringLiteral("desk_a"));
         std::thread b(desk, QStringLiteral("desk_b"));
