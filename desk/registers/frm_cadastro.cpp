@@ -152,7 +152,7 @@ void TFrmCadastro::mostraFalha(const TFalhaCadastro &falha)
     if (QWidget *alvo = campo(falha.campo)) {
         if (auto *edit = qobject_cast<QLineEdit *>(alvo); edit && falha.limpaCampo)
             edit->clear();
-        alvo->setFocus();
+        focaCampo(alvo);
     }
 }
 
@@ -165,11 +165,18 @@ bool TFrmCadastro::confirmaExclusao(const QString &descricao)
            == T_Pergunta::Sim;
 }
 
+void TFrmCadastro::focaCampo(QWidget *campo)
+{
+    campo->setFocus();
+    if (auto *edit = qobject_cast<QLineEdit *>(campo))
+        edit->selectAll();
+}
+
 void TFrmCadastro::focaPrimeiro()
 {
     const QList<QWidget *> campos = ordemEnter();
     if (!campos.isEmpty())
-        campos.first()->setFocus();
+        focaCampo(campos.first());
 }
 
 void TFrmCadastro::instalaEnter()
@@ -190,7 +197,7 @@ bool TFrmCadastro::eventFilter(QObject *watched, QEvent *event)
                 while (j < campos.size() && !(campos.at(j)->isEnabled() && campos.at(j)->isVisibleTo(this)))
                     ++j;
                 if (j < campos.size())
-                    campos.at(j)->setFocus();
+                    focaCampo(campos.at(j));
                 else if (editando())
                     m_btnGravar->setFocus();
                 else

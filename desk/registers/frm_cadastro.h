@@ -76,6 +76,9 @@ protected:
     void instalaEnter();
     // Reloads the rows and shows `linha` (clamped to the list).
     void recarrega(int linha = 0);
+    // Puts the focus in a field with its text selected, so that typing replaces the value shown
+    // ("0" becomes "15", not "015").
+    static void focaCampo(QWidget *campo);
     // Shows a failure: its message, then the focus in its field (cleared when asked).
     void mostraFalha(const TFalhaCadastro &falha);
     // Asks under "EXCLUSÃO" whether the row named `descricao` is to be deleted; true on Yes.

@@ -175,11 +175,11 @@ void TFrmConvenios::tipoEscolhido(const QString &tipo)
     c.aplicaTipo(tipo);
     mostraConvenio(c, true);
     if (tipo == Minutos)
-        (m_cmbCobranca->isEnabled() ? static_cast<QWidget *>(m_cmbCobranca) : m_txtValor)->setFocus();
+        focaCampo(m_cmbCobranca->isEnabled() ? static_cast<QWidget *>(m_cmbCobranca) : m_txtValor);
     else if (tipo == Percentual)
-        m_txtDescontoPercentual->setFocus();
+        focaCampo(m_txtDescontoPercentual);
     else
-        m_txtDescontoValor->setFocus();
+        focaCampo(m_txtDescontoValor);
 }
 
 void TFrmConvenios::prePagoAlterado(bool marcado)

@@ -5,9 +5,20 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString sn(bool valor) { return valor ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// Text for a column that may be NULL: an empty text is NULL.
+QVariant textoOuNulo(const QString &texto) { return texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto); }
+
+// A clock field with nothing typed in it ("", or the mask's colon alone).
+bool semDigitos(const QString &texto)
+{
+    return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isDigit(); });
+}
 
 THora horaDaColuna(const QString &texto)
 {
@@ -77,8 +88,8 @@ QList<std::pair<QString, QVariant>> TTipoVeiculo::colunas() const
         {QStringLiteral("ValorHoraAdicional"), ValorHoraAdicional.toSqlValue()},
         {QStringLiteral("Lotacao"), Lotacao},
         {QStringLiteral("PernoiteLimitar"), sn(PernoiteLimitar)},
-        {QStringLiteral("PernoiteEntrada"), PernoiteEntrada},
-        {QStringLiteral("PernoiteSaida"), PernoiteSaida},
+        {QStringLiteral("PernoiteEntrada"), textoOuNulo(PernoiteEntrada)},
+        {QStringLiteral("PernoiteSaida"), textoOuNulo(PernoiteSaida)},
         {QStringLiteral("HorasPernoite"), HorasPernoite},
         {QStringLiteral("HorasDiaria"), HorasDiaria},
         {QStringLiteral("TurnoManhaEntrada"), TurnoManhaEntrada},
@@ -150,18 +161,27 @@ std::optional<TFalhaCadastro> TTipoVeiculo::valida() const
         {&TurnoManhaEntrada, "TurnoManhaEntrada"}, {&TurnoManhaSaida, "TurnoManhaSaida"},
         {&TurnoTardeEntrada, "TurnoTardeEntrada"}, {&TurnoTardeSaida, "TurnoTardeSaida"},
     };
-    for (const auto &[texto, coluna] : horarios)
-        if (!horario(*texto))
+    for (const auto &[texto, coluna] : horarios) {
+        // A clock field left blank is no typing error: an overnight window that is not used
+        // stays empty and a blank shift is the empty window "00:00". What is typed must be a time.
+        const bool janelaPernoite = texto == &PernoiteEntrada || texto == &PernoiteSaida;
+        if (!horario(*texto) && !(semDigitos(*texto) && !(janelaPernoite && PernoiteLimitar)))
             return horarioInvalido(legenda(QLatin1String(coluna)), QLatin1String(coluna));
+    }
     return std::nullopt;
 }
 
 void TTipoVeiculo::normaliza()
 {
     for (QString *texto : {&PernoiteEntrada, &PernoiteSaida, &TurnoManhaEntrada, &TurnoManhaSaida,
-                           &TurnoTardeEntrada, &TurnoTardeSaida})
+                           &TurnoTardeEntrada, &TurnoTardeSaida}) {
         if (const auto h = ValidacaoCadastro::horario(*texto))
             *texto = *h;
+        else if (texto == &PernoiteEntrada || texto == &PernoiteSaida)
+            texto->clear(); // stored as NULL, as the column starts
+        else
+            *texto = QStringLiteral("00:00");
+    }
 }
 
 TTarifacaoDados TTipoVeiculo::dadosTarifacao(TTarifacaoDados d) const

@@ -63,8 +63,10 @@ public:
 
     // The first failure of the values: empty description, numbers, amounts and clock fields
     // out of their range. Clock fields of one digit of hours ("8:00") pass; normaliza() pads them.
+    // A blank clock field passes, except the overnight window while "Limitar pernoite" is set.
     std::optional<TFalhaCadastro> valida() const;
-    // The clock fields as stored: "08:00" for "8:00". Call after valida() passed.
+    // The clock fields as stored: "08:00" for "8:00"; a blank overnight window empty (NULL in
+    // the row), a blank shift "00:00". Call after valida() passed.
     void normaliza();
 
     // The tariff record of a stay priced by this table, as the desk fills it at an exit: the

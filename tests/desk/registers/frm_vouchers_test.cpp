@@ -29,7 +29,7 @@ TEST(FrmVouchers, ANewVoucherIsTypedThroughAndItsPlateLosesTheAccent)
     QTest::keyClicks(j.janela.focusWidget(), "bc-1234");
     QTest::keyClick(j.janela.focusWidget(), Qt::Key_Return);
     ASSERT_EQ(j.janela.focusWidget(), j.janela.campo("SaldoAtual"));
-    j.digita("SaldoAtual", "25,00");
+    QTest::keyClicks(j.janela.focusWidget(), "25,00"); // replaces the "0,00" shown
     QTest::keyClick(j.janela.focusWidget(), Qt::Key_Return);
     ASSERT_EQ(j.janela.focusWidget(), j.janela.btnGravar());
     QTest::keyClick(j.janela.btnGravar(), Qt::Key_Return);

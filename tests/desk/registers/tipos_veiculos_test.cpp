@@ -173,6 +173,8 @@ TEST(TiposVeiculos, RefusedValuesNameTheirFieldAndWriteNothing)
         {"hour 25", [](TTipoVeiculo &t) { t.TurnoManhaEntrada = "25:00"; }, "TurnoManhaEntrada"},
         {"minute 70", [](TTipoVeiculo &t) { t.PernoiteSaida = "06:70"; }, "PernoiteSaida"},
         {"incomplete mask", [](TTipoVeiculo &t) { t.TurnoTardeSaida = "1_:__"; }, "TurnoTardeSaida"},
+        {"blank window of a limited overnight", [](TTipoVeiculo &t) { t.PernoiteLimitar = true; t.PernoiteSaida = ":"; },
+         "PernoiteSaida"},
         {"tolerance of 3 digits", [](TTipoVeiculo &t) { t.Tolerancia = 100; }, "Tolerancia"},
         {"negative hours", [](TTipoVeiculo &t) { t.HorasDiaria = -1; }, "HorasDiaria"},
     };
@@ -232,4 +234,18 @@ TEST(TiposVeiculos, EveryFieldRoundTripsAsTyped)
             lido = x;
     EXPECT_EQ(lido, t);
     EXPECT_EQ(f.valor("SELECT Descricao FROM tipos_veiculos WHERE id=?", {t.id}).toString(), t.Descricao);
+}
+
+TEST(TiposVeiculos, ARowWithoutClockValuesSavesWithItsBlankFieldsKept)
+{
+    // The first rows of an installation leave the overnight window NULL.
+    CadastrosFixture f;
+    f.db.exec("INSERT INTO tipos_veiculos (Descricao, ValorHora, ValorDiaria, HorasDiaria) VALUES ('CARRO', 1, 5, 24)");
+    const TiposVeiculosOperacoes ops(f.conexao());
+    TTipoVeiculo t = ops.listar().first();
+    EXPECT_TRUE(t.PernoiteEntrada.isEmpty());
+    t.TurnoTardeSaida = ":"; // a shift cleared on the form's mask
+    ASSERT_FALSE(ops.gravar(t));
+    EXPECT_TRUE(f.valor("SELECT PernoiteEntrada FROM tipos_veiculos WHERE id=?", {t.id}).isNull());
+    EXPECT_EQ(f.valor("SELECT TurnoTardeSaida FROM tipos_veiculos WHERE id=?", {t.id}).toString(), "00:00");
 }
