@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Digite corretamente a DESCRIÇÃO do tipo de veículo.</source>
-        <translation>Enter the vehicle type's DESCRIPTION correctly.</translation>
+        <translation>Enter the vehicle type&apos;s DESCRIPTION correctly.</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1250,11 @@
     </message>
     <message>
         <source>Digite corretamente a PLACA do veículo.</source>
-        <translation>Enter the vehicle's PLATE correctly.</translation>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
     </message>
     <message>
         <source>Digite corretamente o CÓDIGO do voucher.</source>
-        <translation>Enter the voucher's CODE correctly.</translation>
+        <translation>Enter the voucher&apos;s CODE correctly.</translation>
     </message>
     <message>
         <source>CÓDIGO EXISTENTE</source>
@@ -1274,7 +1274,7 @@
     </message>
     <message>
         <source>Valor do voucher não pode ser negativo.</source>
-        <translation>The voucher's value cannot be negative.</translation>
+        <translation>The voucher&apos;s value cannot be negative.</translation>
     </message>
     <message>
         <source>Saldo atual</source>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
-        <translation>This voucher's balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
+        <translation>This voucher&apos;s balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,8 @@ TFrmConvenios::TFrmConvenios(DatabaseConnection *conexao, QWidget *parent)
     : TFrmCadastro(tr("  CONVÊNIOS"), parent), m_conexao(conexao), m_txtDescricao(new QLineEdit(this)),
       m_cmbCobranca(new QComboBox(this)), m_txtValor(new TCampoMoeda(this)), m_txtMinutos(CampoNumero(9, this)),
       m_chkPrePago(new QCheckBox(tr("Pré-pago (pagamento na entrada do veículo)"), this)),
-      m_txtDescontoPercentual(CampoNumero(3, this)), m_txtDescontoValor(new TCampoMoeda(this))
+      m_txtDescontoPercentual(CampoNumero(3, this)), m_txtDescontoValor(new TCampoMoeda(this)),
+      m_lblPercentual(new QLabel(tr("% "), this))
 {
     setObjectName(QStringLiteral("FrmConvenios"));
     m_txtDescricao->setObjectName(QStringLiteral("Descricao"));
@@ -76,7 +78,7 @@ TFrmConvenios::TFrmConvenios(DatabaseConnection *conexao, QWidget *parent)
     linhasTempo->addWidget(m_chkPrePago);
     m_paineis.insert(Minutos, porTempo);
     m_paineis.insert(Percentual, painel(this, {new QLabel(tr("Desconto de"), this), m_txtDescontoPercentual,
-                                               new QLabel(tr("% "), this), new QLabel(tr("sobre o total"), this)}));
+                                               m_lblPercentual, new QLabel(tr("sobre o total"), this)}));
     m_paineis.insert(Valor, painel(this, {new QLabel(tr("Desconto de"), this), m_txtDescontoValor,
                                           new QLabel(tr("sobre o total"), this)}));
     for (auto it = m_paineis.cbegin(); it != m_paineis.cend(); ++it)
@@ -94,6 +96,8 @@ TFrmConvenios::TFrmConvenios(DatabaseConnection *conexao, QWidget *parent)
         connect(edit, &QLineEdit::textChanged, this, &TFrmConvenios::campoAlterado);
     connect(m_cmbCobranca, &QComboBox::currentIndexChanged, this, &TFrmConvenios::campoAlterado);
     connect(m_chkPrePago, &QCheckBox::toggled, this, &TFrmConvenios::prePagoAlterado);
+    m_lblPercentual->setObjectName(QStringLiteral("lblPercentual"));
+    m_lblPercentual->installEventFilter(this);
     instalaEnter();
     resize(760, 360);
 }
@@ -212,6 +216,14 @@ bool TFrmConvenios::exclui(int linha)
         return false;
     ConveniosOperacoes(m_conexao->database()).excluir(c.id);
     return true;
+}
+
+bool TFrmConvenios::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the "%" sign is taken for the percentage beside it.
+    if (watched == m_lblPercentual && event->type() == QEvent::MouseButtonPress && m_txtDescontoPercentual->isEnabled())
+        focaCampo(m_txtDescontoPercentual);
+    return TFrmCadastro::eventFilter(watched, event);
 }
 
 QList<QWidget *> TFrmConvenios::ordemEnter() const

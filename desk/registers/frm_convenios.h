@@ -9,6 +9,7 @@
 class DatabaseConnection;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -37,6 +38,7 @@ protected:
     std::optional<TFalhaCadastro> grava(bool novo, int *linhaGravada) override;
     bool exclui(int linha) override;
     QList<QWidget *> ordemEnter() const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void mostraConvenio(const TConvenio &convenio, bool marcaTipo);
@@ -53,6 +55,7 @@ private:
     QCheckBox *m_chkPrePago;
     QLineEdit *m_txtDescontoPercentual;
     TCampoMoeda *m_txtDescontoValor;
+    QLabel *m_lblPercentual;
     QHash<QString, QRadioButton *> m_radios;
     QHash<QString, QWidget *> m_paineis;
 };

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,5 +53,8 @@ TEST(FrmConvenios, AKindClearsTheOthersValuesAndPrepaidIsPaidByTheDriver)
 
     j.janela.campo("Descricao")->setFocus();
     QTest::keyClick(j.janela.campo("Descricao"), Qt::Key_Return);
+    EXPECT_EQ(j.janela.focusWidget(), j.janela.campo("DescontoPercentual"));
+    j.janela.campo("Descricao")->setFocus();
+    QTest::mouseClick(j.janela.findChild<QLabel *>("lblPercentual"), Qt::LeftButton);
     EXPECT_EQ(j.janela.focusWidget(), j.janela.campo("DescontoPercentual"));
 }
