@@ -1,12 +1,12 @@
-// The price preview of a tariff table gives the figures the price simulator gives for the same
-// table, and shows the engine's refusal.
+// The price preview of a tariff table gives the figures the price simulator program gives for
+// the same table, and shows the engine's refusal.
 #include "desk/registers/previsao_preco.h"
 #include "desk/registers/tipo_veiculo.h"
 #include "desk/tariff/tipos.h"
-#include "tools/simulador_tarifa.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -83,20 +83,39 @@ TTipoVeiculo fracoes()
     return t;
 }
 
+// Only a price for the first 15 minutes: nothing can charge what follows them.
+TTipoVeiculo soQuinzeMinutos()
+{
+    TTipoVeiculo t;
+    t.Valor15min = Money::fromUnits(5);
+    return t;
+}
+
 } // namespace
 
 TEST(PrevisaoPreco, EqualsThePriceSimulatorOnTheSameTables)
 {
-    for (const TTipoVeiculo &tabela : {horista(), comPernoiteETurnos(), fracoes()}) {
-        const QList<TPrevisaoPreco::Linha> linhas = TPrevisaoPreco::calcular(tabela.dadosTarifacao());
-        ASSERT_EQ(linhas.size(), 6);
-        for (const TPrevisaoPreco::Linha &linha : linhas) {
-            const std::string entrada = linhaSimulador(tabela, linha.minutos);
-            const TSimuladorTarifa::TLinha saida = TSimuladorTarifa::Processar(entrada);
-            ASSERT_TRUE(saida.valida) << saida.texto;
-            const QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(saida.texto)).object();
-            EXPECT_EQ(linha.valor, *Money::parse(r["ValorTotal"].toString())) << entrada;
-            EXPECT_EQ(linha.erro, r["Erro"].toString()) << entrada;
+    // Every stay of every table goes to torvane-tarifa as one line; its answers come in order.
+    const QList<TTipoVeiculo> tabelas = {horista(), comPernoiteETurnos(), fracoes(), soQuinzeMinutos()};
+    QByteArray entrada;
+    for (const TTipoVeiculo &tabela : tabelas)
+        for (const int minutos : TPrevisaoPreco::permanencias())
+            entrada += QByteArray::fromStdString(linhaSimulador(tabela, minutos)) + '\n';
+    QProcess simulador;
+    simulador.start(QStringLiteral(TORVANE_TARIFA_BIN), {});
+    ASSERT_TRUE(simulador.waitForStarted());
+    simulador.write(entrada);
+    simulador.closeWriteChannel();
+    ASSERT_TRUE(simulador.waitForFinished(30000));
+    const QList<QByteArray> respostas = simulador.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(respostas.size(), tabelas.size() * TPrevisaoPreco::permanencias().size());
+
+    qsizetype i = 0;
+    for (const TTipoVeiculo &tabela : tabelas) {
+        for (const TPrevisaoPreco::Linha &linha : TPrevisaoPreco::calcular(tabela.dadosTarifacao())) {
+            const QJsonObject r = QJsonDocument::fromJson(respostas.at(i++)).object();
+            EXPECT_EQ(linha.valor, *Money::parse(r["ValorTotal"].toString())) << linha.minutos;
+            EXPECT_EQ(linha.erro, r["Erro"].toString()) << linha.minutos;
         }
     }
     const QList<TPrevisaoPreco::Linha> linhas = TPrevisaoPreco::calcular(horista().dadosTarifacao());
@@ -110,10 +129,7 @@ TEST(PrevisaoPreco, EqualsThePriceSimulatorOnTheSameTables)
 
 TEST(PrevisaoPreco, ATableTheEngineCannotUseShowsItsError)
 {
-    // Only a price for the first 15 minutes: nothing can charge what follows them.
-    TTipoVeiculo t;
-    t.Valor15min = Money::fromUnits(5);
-    const QList<TPrevisaoPreco::Linha> linhas = TPrevisaoPreco::calcular(t.dadosTarifacao());
+    const QList<TPrevisaoPreco::Linha> linhas = TPrevisaoPreco::calcular(soQuinzeMinutos().dadosTarifacao());
     EXPECT_TRUE(linhas.at(0).erro.isEmpty());
     EXPECT_EQ(linhas.at(0).valor, Money::fromUnits(5));
     EXPECT_EQ(linhas.at(1).erro, "TOO MANY LOOPS");
