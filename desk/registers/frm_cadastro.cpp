@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFrmCadastro::TFrmCadastro(const QString &titulo, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_lista(new QListWidget(this)),
       m_area(new QVBoxLayout), m_btnIncluir(new QPushButton(tr("&Incluir"), this)),
@@ -77,7 +79,7 @@ void TFrmCadastro::recarrega(int linha)
         m_lista->clear();
         for (int i = 0; i < quantidade(); ++i)
             m_lista->addItem(textoLinha(i));
-        linha = std::clamp(linha, 0, quantidade() - 1);
+        linha = quantidade() == 0 ? -1 : std::clamp(linha, 0, quantidade() - 1);
         m_lista->setCurrentRow(linha);
         if (linha >= 0)
             mostra(linha);
