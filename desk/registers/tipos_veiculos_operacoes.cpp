@@ -48,7 +48,7 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo)
     if (gravado.id > 0) {
         // The row stays locked until the agreement is in step: a second desk saving the same
         // type waits here and then finds the agreement this one made.
-        if (!encontra(m_db, QStringLiteral("SELECT id FROM tipos_veiculos WHERE id=? FOR UPDATE"), gravado.id))
+        if (!encontra(m_db, QStringLiteral("SELECT id FROM tipos_veiculos WHERE id=? AND _active=\"Y\" FOR UPDATE"), gravado.id))
             return TFalhaCadastro{tr("REGISTRO EXCLUÍDO"),
                                   tr("Este tipo de veículo não existe mais. Feche e abra o cadastro de novo."), {}};
         Sql::prepare(query, QStringLiteral("UPDATE tipos_veiculos SET %1 WHERE id=?").arg(atribuicoes.join(',')));

@@ -151,6 +151,10 @@ TEST(TiposVeiculos, DeletionIsRefusedWhileVehiclesOfTheTypeAreInTheYard)
     EXPECT_FALSE(ops.excluir(t.id));
     EXPECT_EQ(f.valor("SELECT _active FROM tipos_veiculos WHERE id=?", {t.id}).toString(), "N");
     EXPECT_EQ(convenioTabela(f, t.id).ativas, 1); // the agreement of a deleted type is left alone
+    // A desk that still shows the deleted type cannot write into it.
+    const auto falhaGravacao = ops.gravar(t);
+    ASSERT_TRUE(falhaGravacao);
+    EXPECT_EQ(falhaGravacao->titulo, "REGISTRO EXCLUÍDO");
     for (const TTipoVeiculo &ativo : ops.listar())
         EXPECT_NE(ativo.id, t.id);
 }
