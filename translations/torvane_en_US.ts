@@ -28,6 +28,45 @@
     </message>
 </context>
 <context>
+    <name>CoresPatio</name>
+    <message>
+        <source>BEGE</source>
+        <translation>BEIGE</translation>
+    </message>
+    <message>
+        <source>VERDE</source>
+        <translation>GREEN</translation>
+    </message>
+    <message>
+        <source>ROXO</source>
+        <translation>PURPLE</translation>
+    </message>
+    <message>
+        <source>AZUL</source>
+        <translation>BLUE</translation>
+    </message>
+    <message>
+        <source>MARROM</source>
+        <translation>BROWN</translation>
+    </message>
+    <message>
+        <source>BORDÔ</source>
+        <translation>MAROON</translation>
+    </message>
+    <message>
+        <source>ALARANJADO</source>
+        <translation>ORANGE</translation>
+    </message>
+    <message>
+        <source>ROSA</source>
+        <translation>PINK</translation>
+    </message>
+    <message>
+        <source>VERDE LEVE</source>
+        <translation>LIGHT GREEN</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
@@ -380,6 +419,37 @@
     <message>
         <source>Ocorreu um erro ao adaptar a base de dados para a nova versão:</source>
         <translation>An error occurred while adapting the database to the new version:</translation>
+    </message>
+</context>
+<context>
+    <name>TConvenio</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Escolha o tipo do convênio.</source>
+        <translation>Choose the kind of agreement.</translation>
+    </message>
+    <message>
+        <source>Escolha quem paga o convênio.</source>
+        <translation>Choose who pays the agreement.</translation>
+    </message>
+    <message>
+        <source>Desconto percentual</source>
+        <translation>Percentage discount</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Valor de:</source>
+        <translation>Price of:</translation>
+    </message>
+    <message>
+        <source>Desconto em valor</source>
+        <translation>Discount in value</translation>
     </message>
 </context>
 <context>
@@ -752,6 +822,33 @@
     </message>
 </context>
 <context>
+    <name>TFrmCadastro</name>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o registro de</source>
+        <translation>Do you really want to delete the record of</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConfigConexao</name>
     <message>
         <source>CONFIGURAÇÕES DE CONEXÃO</source>
@@ -772,6 +869,69 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Could not write the CONFIG.ini file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmConvenios</name>
+    <message>
+        <source>  CONVÊNIOS</source>
+        <translation>  PARTNER AGREEMENTS</translation>
+    </message>
+    <message>
+        <source>Pré-pago (pagamento na entrada do veículo)</source>
+        <translation>Prepaid (paid when the vehicle enters)</translation>
+    </message>
+    <message>
+        <source>% </source>
+        <translation>% </translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CUSTOMER</translation>
+    </message>
+    <message>
+        <source>CONVENIADO</source>
+        <translation>PARTNER</translation>
+    </message>
+    <message>
+        <source>Por tempo</source>
+        <translation>By time</translation>
+    </message>
+    <message>
+        <source>Desconto percentual</source>
+        <translation>Percentage discount</translation>
+    </message>
+    <message>
+        <source>Desconto em valor</source>
+        <translation>Discount in value</translation>
+    </message>
+    <message>
+        <source>Quem paga?</source>
+        <translation>Who pays?</translation>
+    </message>
+    <message>
+        <source>Valor de:</source>
+        <translation>Price of:</translation>
+    </message>
+    <message>
+        <source>para</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Desconto de</source>
+        <translation>Discount of</translation>
+    </message>
+    <message>
+        <source>sobre o total</source>
+        <translation>on the total</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1163,171 @@
     </message>
 </context>
 <context>
+    <name>TFrmTiposVeiculos</name>
+    <message>
+        <source>  TIPOS DE VEÍCULOS</source>
+        <translation>  VEHICLE TYPES</translation>
+    </message>
+    <message>
+        <source>Clássica</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Não converte em diária/pernoite</source>
+        <translation>Not converted into daily/overnight rate</translation>
+    </message>
+    <message>
+        <source>Limitar pernoite</source>
+        <translation>Limit overnight</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>AGREEMENT</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Lotação</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Cor (lista do pátio)</source>
+        <translation>Colour (yard list)</translation>
+    </message>
+    <message>
+        <source>Aplicação</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Tipo de tarifação:</source>
+        <translation>Tariff kind:</translation>
+    </message>
+    <message>
+        <source>1 - Cortesia até:</source>
+        <translation>1 - Courtesy up to:</translation>
+    </message>
+    <message>
+        <source>minutos, tolerância de:</source>
+        <translation>minutes, tolerance of:</translation>
+    </message>
+    <message>
+        <source>minutos.</source>
+        <translation>minutes.</translation>
+    </message>
+    <message>
+        <source>2 - Valor dos primeiros 15 minutos:</source>
+        <translation>2 - Price of the first 15 minutes:</translation>
+    </message>
+    <message>
+        <source>, seguintes:</source>
+        <translation>, following:</translation>
+    </message>
+    <message>
+        <source>3 - Valor dos primeiros 30 minutos:</source>
+        <translation>3 - Price of the first 30 minutes:</translation>
+    </message>
+    <message>
+        <source>4 - Os primeiros </source>
+        <translation>4 - The first </translation>
+    </message>
+    <message>
+        <source>minutos, valor:</source>
+        <translation>minutes, price:</translation>
+    </message>
+    <message>
+        <source>5 - Valor da hora:</source>
+        <translation>5 - Price of the hour:</translation>
+    </message>
+    <message>
+        <source>, até:</source>
+        <translation>, up to:</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>hours.</translation>
+    </message>
+    <message>
+        <source>6 - Valor pernoite:</source>
+        <translation>6 - Overnight price:</translation>
+    </message>
+    <message>
+        <source>Das:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>às</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>7 - Valor diária:</source>
+        <translation>7 - Daily price:</translation>
+    </message>
+    <message>
+        <source>8 - Manhã, das:</source>
+        <translation>8 - Morning, from:</translation>
+    </message>
+    <message>
+        <source>, valor:</source>
+        <translation>, price:</translation>
+    </message>
+    <message>
+        <source>9 - Tarde, das:</source>
+        <translation>9 - Afternoon, from:</translation>
+    </message>
+    <message>
+        <source>Quanto custa (entrada às 08:00)</source>
+        <translation>What it costs (entry at 08:00)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmVouchers</name>
+    <message>
+        <source>  VOUCHERS</source>
+        <translation>  VOUCHERS</translation>
+    </message>
+    <message>
+        <source>Valor original</source>
+        <translation>Original value</translation>
+    </message>
+    <message>
+        <source>Código do voucher:</source>
+        <translation>Voucher code:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Current balance</translation>
+    </message>
+</context>
+<context>
+    <name>TPrevisaoPreco</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 dias</source>
+        <translation>%1 days</translation>
+    </message>
+</context>
+<context>
     <name>TRecibo</name>
     <message>
         <source>RECIBO DE SERVICOS</source>
@@ -1141,6 +1466,24 @@
     </message>
 </context>
 <context>
+    <name>TTipoVeiculo</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DESCRIÇÃO do tipo de veículo.</source>
+        <translation>Enter the vehicle type's DESCRIPTION correctly.</translation>
+    </message>
+</context>
+<context>
+    <name>TTravaNomeada</name>
+    <message>
+        <source>Outro guichê está gravando neste cadastro. Tente de novo em instantes.</source>
+        <translation>Another desk is saving in this register. Try again in a moment.</translation>
+    </message>
+</context>
+<context>
     <name>T_Autenticacao</name>
     <message>
         <source>&amp;Entrar</source>
@@ -1224,10 +1567,52 @@
     </message>
 </context>
 <context>
+    <name>TiposVeiculosOperacoes</name>
+    <message>
+        <source>REGISTRO EXCLUÍDO</source>
+        <translation>RECORD DELETED</translation>
+    </message>
+    <message>
+        <source>Este tipo de veículo não existe mais. Feche e abra o cadastro de novo.</source>
+        <translation>This vehicle type no longer exists. Close and open the register again.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o tipo de veículo porque tem veículos no pátio com esse tipo.</source>
+        <translation>The vehicle type cannot be deleted because there are vehicles of this type in the yard.</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o tipo de veículo porque tem mensalistas com veículos deste tipo.</source>
+        <translation>The vehicle type cannot be deleted because there are subscribers with vehicles of this type.</translation>
+    </message>
+</context>
+<context>
     <name>TrabalhoImpressao</name>
     <message>
         <source>Erro ao imprimir</source>
         <translation>Printing error</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoCadastro</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o valor de &quot;%1&quot;: sem sinal negativo, com no máximo duas casas decimais e até %2.</source>
+        <translation>Enter the value of "%1" correctly: not negative, with at most two decimal places and up to %2.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o número de &quot;%1&quot;, de 0 a %2.</source>
+        <translation>Enter the number of "%1" correctly, from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</source>
+        <translation>Enter the time of "%1" correctly, from 00:00 to 23:59.</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1624,53 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Do you really want to delete the record of</translation>
+    </message>
+</context>
+<context>
+    <name>VouchersOperacoes</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle's PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o CÓDIGO do voucher.</source>
+        <translation>Enter the voucher's CODE correctly.</translation>
+    </message>
+    <message>
+        <source>CÓDIGO EXISTENTE</source>
+        <translation>EXISTING CODE</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO gerado pra este voucher já existe, digite ou gere outro código.</source>
+        <translation>The CODE generated for this voucher already exists; type or generate another code.</translation>
+    </message>
+    <message>
+        <source>PLACA EXISTENTE</source>
+        <translation>EXISTING PLATE</translation>
+    </message>
+    <message>
+        <source>JÁ EXISTE um VOUCHER para a placa digitada, COMPRE vouchers ou EDITE o registro existente.</source>
+        <translation>A VOUCHER ALREADY EXISTS for the plate typed; BUY vouchers or EDIT the existing record.</translation>
+    </message>
+    <message>
+        <source>Valor do voucher não pode ser negativo.</source>
+        <translation>The voucher's value cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Current balance</translation>
+    </message>
+    <message>
+        <source>VOUCHER ALTERADO</source>
+        <translation>VOUCHER CHANGED</translation>
+    </message>
+    <message>
+        <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
+        <translation>This voucher's balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,45 @@
     </message>
 </context>
 <context>
+    <name>CoresPatio</name>
+    <message>
+        <source>BEGE</source>
+        <translation>BEGE</translation>
+    </message>
+    <message>
+        <source>VERDE</source>
+        <translation>VERDE</translation>
+    </message>
+    <message>
+        <source>ROXO</source>
+        <translation>ROXO</translation>
+    </message>
+    <message>
+        <source>AZUL</source>
+        <translation>AZUL</translation>
+    </message>
+    <message>
+        <source>MARROM</source>
+        <translation>MARROM</translation>
+    </message>
+    <message>
+        <source>BORDÔ</source>
+        <translation>BORDÔ</translation>
+    </message>
+    <message>
+        <source>ALARANJADO</source>
+        <translation>ALARANJADO</translation>
+    </message>
+    <message>
+        <source>ROSA</source>
+        <translation>ROSA</translation>
+    </message>
+    <message>
+        <source>VERDE LEVE</source>
+        <translation>VERDE LEVE</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
@@ -380,6 +419,37 @@
     <message>
         <source>Ocorreu um erro ao adaptar a base de dados para a nova versão:</source>
         <translation>Ocorreu um erro ao adaptar a base de dados para a nova versão:</translation>
+    </message>
+</context>
+<context>
+    <name>TConvenio</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Escolha o tipo do convênio.</source>
+        <translation>Escolha o tipo do convênio.</translation>
+    </message>
+    <message>
+        <source>Escolha quem paga o convênio.</source>
+        <translation>Escolha quem paga o convênio.</translation>
+    </message>
+    <message>
+        <source>Desconto percentual</source>
+        <translation>Desconto percentual</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Valor de:</source>
+        <translation>Valor de:</translation>
+    </message>
+    <message>
+        <source>Desconto em valor</source>
+        <translation>Desconto em valor</translation>
     </message>
 </context>
 <context>
@@ -752,6 +822,33 @@
     </message>
 </context>
 <context>
+    <name>TFrmCadastro</name>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Incluir</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>Deseja realmente excluir o registro de</source>
+        <translation>Deseja realmente excluir o registro de</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConfigConexao</name>
     <message>
         <source>CONFIGURAÇÕES DE CONEXÃO</source>
@@ -772,6 +869,69 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Não foi possível gravar o arquivo CONFIG.ini: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmConvenios</name>
+    <message>
+        <source>  CONVÊNIOS</source>
+        <translation>  CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>Pré-pago (pagamento na entrada do veículo)</source>
+        <translation>Pré-pago (pagamento na entrada do veículo)</translation>
+    </message>
+    <message>
+        <source>% </source>
+        <translation>% </translation>
+    </message>
+    <message>
+        <source>CLIENTE</source>
+        <translation>CLIENTE</translation>
+    </message>
+    <message>
+        <source>CONVENIADO</source>
+        <translation>CONVENIADO</translation>
+    </message>
+    <message>
+        <source>Por tempo</source>
+        <translation>Por tempo</translation>
+    </message>
+    <message>
+        <source>Desconto percentual</source>
+        <translation>Desconto percentual</translation>
+    </message>
+    <message>
+        <source>Desconto em valor</source>
+        <translation>Desconto em valor</translation>
+    </message>
+    <message>
+        <source>Quem paga?</source>
+        <translation>Quem paga?</translation>
+    </message>
+    <message>
+        <source>Valor de:</source>
+        <translation>Valor de:</translation>
+    </message>
+    <message>
+        <source>para</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Desconto de</source>
+        <translation>Desconto de</translation>
+    </message>
+    <message>
+        <source>sobre o total</source>
+        <translation>sobre o total</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1163,171 @@
     </message>
 </context>
 <context>
+    <name>TFrmTiposVeiculos</name>
+    <message>
+        <source>  TIPOS DE VEÍCULOS</source>
+        <translation>  TIPOS DE VEÍCULOS</translation>
+    </message>
+    <message>
+        <source>Clássica</source>
+        <translation>Clássica</translation>
+    </message>
+    <message>
+        <source>Não converte em diária/pernoite</source>
+        <translation>Não converte em diária/pernoite</translation>
+    </message>
+    <message>
+        <source>Limitar pernoite</source>
+        <translation>Limitar pernoite</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>NORMAL</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>CONVÊNIO</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Lotação</source>
+        <translation>Lotação</translation>
+    </message>
+    <message>
+        <source>Cor (lista do pátio)</source>
+        <translation>Cor (lista do pátio)</translation>
+    </message>
+    <message>
+        <source>Aplicação</source>
+        <translation>Aplicação</translation>
+    </message>
+    <message>
+        <source>Tipo de tarifação:</source>
+        <translation>Tipo de tarifação:</translation>
+    </message>
+    <message>
+        <source>1 - Cortesia até:</source>
+        <translation>1 - Cortesia até:</translation>
+    </message>
+    <message>
+        <source>minutos, tolerância de:</source>
+        <translation>minutos, tolerância de:</translation>
+    </message>
+    <message>
+        <source>minutos.</source>
+        <translation>minutos.</translation>
+    </message>
+    <message>
+        <source>2 - Valor dos primeiros 15 minutos:</source>
+        <translation>2 - Valor dos primeiros 15 minutos:</translation>
+    </message>
+    <message>
+        <source>, seguintes:</source>
+        <translation>, seguintes:</translation>
+    </message>
+    <message>
+        <source>3 - Valor dos primeiros 30 minutos:</source>
+        <translation>3 - Valor dos primeiros 30 minutos:</translation>
+    </message>
+    <message>
+        <source>4 - Os primeiros </source>
+        <translation>4 - Os primeiros </translation>
+    </message>
+    <message>
+        <source>minutos, valor:</source>
+        <translation>minutos, valor:</translation>
+    </message>
+    <message>
+        <source>5 - Valor da hora:</source>
+        <translation>5 - Valor da hora:</translation>
+    </message>
+    <message>
+        <source>, até:</source>
+        <translation>, até:</translation>
+    </message>
+    <message>
+        <source>horas.</source>
+        <translation>horas.</translation>
+    </message>
+    <message>
+        <source>6 - Valor pernoite:</source>
+        <translation>6 - Valor pernoite:</translation>
+    </message>
+    <message>
+        <source>Das:</source>
+        <translation>Das:</translation>
+    </message>
+    <message>
+        <source>às</source>
+        <translation>às</translation>
+    </message>
+    <message>
+        <source>7 - Valor diária:</source>
+        <translation>7 - Valor diária:</translation>
+    </message>
+    <message>
+        <source>8 - Manhã, das:</source>
+        <translation>8 - Manhã, das:</translation>
+    </message>
+    <message>
+        <source>, valor:</source>
+        <translation>, valor:</translation>
+    </message>
+    <message>
+        <source>9 - Tarde, das:</source>
+        <translation>9 - Tarde, das:</translation>
+    </message>
+    <message>
+        <source>Quanto custa (entrada às 08:00)</source>
+        <translation>Quanto custa (entrada às 08:00)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmVouchers</name>
+    <message>
+        <source>  VOUCHERS</source>
+        <translation>  VOUCHERS</translation>
+    </message>
+    <message>
+        <source>Valor original</source>
+        <translation>Valor original</translation>
+    </message>
+    <message>
+        <source>Código do voucher:</source>
+        <translation>Código do voucher:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Saldo atual</translation>
+    </message>
+</context>
+<context>
+    <name>TPrevisaoPreco</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 dias</source>
+        <translation>%1 dias</translation>
+    </message>
+</context>
+<context>
     <name>TRecibo</name>
     <message>
         <source>RECIBO DE SERVICOS</source>
@@ -1141,6 +1466,24 @@
     </message>
 </context>
 <context>
+    <name>TTipoVeiculo</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DESCRIÇÃO do tipo de veículo.</source>
+        <translation>Digite corretamente a DESCRIÇÃO do tipo de veículo.</translation>
+    </message>
+</context>
+<context>
+    <name>TTravaNomeada</name>
+    <message>
+        <source>Outro guichê está gravando neste cadastro. Tente de novo em instantes.</source>
+        <translation>Outro guichê está gravando neste cadastro. Tente de novo em instantes.</translation>
+    </message>
+</context>
+<context>
     <name>T_Autenticacao</name>
     <message>
         <source>&amp;Entrar</source>
@@ -1224,10 +1567,52 @@
     </message>
 </context>
 <context>
+    <name>TiposVeiculosOperacoes</name>
+    <message>
+        <source>REGISTRO EXCLUÍDO</source>
+        <translation>REGISTRO EXCLUÍDO</translation>
+    </message>
+    <message>
+        <source>Este tipo de veículo não existe mais. Feche e abra o cadastro de novo.</source>
+        <translation>Este tipo de veículo não existe mais. Feche e abra o cadastro de novo.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o tipo de veículo porque tem veículos no pátio com esse tipo.</source>
+        <translation>Não pode excluir o tipo de veículo porque tem veículos no pátio com esse tipo.</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o tipo de veículo porque tem mensalistas com veículos deste tipo.</source>
+        <translation>Não pode excluir o tipo de veículo porque tem mensalistas com veículos deste tipo.</translation>
+    </message>
+</context>
+<context>
     <name>TrabalhoImpressao</name>
     <message>
         <source>Erro ao imprimir</source>
         <translation>Erro ao imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>ValidacaoCadastro</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o valor de &quot;%1&quot;: sem sinal negativo, com no máximo duas casas decimais e até %2.</source>
+        <translation>Digite corretamente o valor de "%1": sem sinal negativo, com no máximo duas casas decimais e até %2.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o número de &quot;%1&quot;, de 0 a %2.</source>
+        <translation>Digite corretamente o número de "%1", de 0 a %2.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</source>
+        <translation>Digite corretamente o horário de "%1", de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1624,53 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Deseja realmente excluir o registro de</translation>
+    </message>
+</context>
+<context>
+    <name>VouchersOperacoes</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o CÓDIGO do voucher.</source>
+        <translation>Digite corretamente o CÓDIGO do voucher.</translation>
+    </message>
+    <message>
+        <source>CÓDIGO EXISTENTE</source>
+        <translation>CÓDIGO EXISTENTE</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO gerado pra este voucher já existe, digite ou gere outro código.</source>
+        <translation>O CÓDIGO gerado pra este voucher já existe, digite ou gere outro código.</translation>
+    </message>
+    <message>
+        <source>PLACA EXISTENTE</source>
+        <translation>PLACA EXISTENTE</translation>
+    </message>
+    <message>
+        <source>JÁ EXISTE um VOUCHER para a placa digitada, COMPRE vouchers ou EDITE o registro existente.</source>
+        <translation>JÁ EXISTE um VOUCHER para a placa digitada, COMPRE vouchers ou EDITE o registro existente.</translation>
+    </message>
+    <message>
+        <source>Valor do voucher não pode ser negativo.</source>
+        <translation>Valor do voucher não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Saldo atual</translation>
+    </message>
+    <message>
+        <source>VOUCHER ALTERADO</source>
+        <translation>VOUCHER ALTERADO</translation>
+    </message>
+    <message>
+        <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
+        <translation>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,9 @@
 #include "desk/users/autenticacao.h"
 #include "desk/app/desk_exception_handler.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/registers/frm_convenios.h"
+#include "desk/registers/frm_tipos_veiculos.h"
+#include "desk/registers/frm_vouchers.h"
 #include "desk/users/frm_senha.h"
 #include "desk/users/frm_senha_alterar.h"
 #include "desk/app/system_menu.h"
@@ -15,6 +18,8 @@
 
 #include <QMessageBox>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -71,7 +76,17 @@ int main(int argc, char **argv)
             window.exec();
             return true;
         }
-        return false;
+        std::unique_ptr<QDialog> cadastro;
+        if (entrada == SystemMenu::TiposVeiculos)
+            cadastro = std::make_unique<TFrmTiposVeiculos>(&connection, &desk);
+        else if (entrada == SystemMenu::Convenios)
+            cadastro = std::make_unique<TFrmConvenios>(&connection, &desk);
+        else if (entrada == SystemMenu::Vouchers)
+            cadastro = std::make_unique<TFrmVouchers>(&connection, &desk);
+        if (!cadastro)
+            return false;
+        cadastro->exec();
+        return true;
     };
 
     if (!desk.FormCreate())
