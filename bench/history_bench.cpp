@@ -22,6 +22,7 @@
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
+#include "desk/subscribers/mensalistas_adapter.h"
 #include "schema/database_schema.h"
 
 #include <QCoreApplication>
@@ -414,6 +415,17 @@ void registerLookups(const Picks &p, const Databases &databases)
             registerSideBySide(full, lookup(QString::fromLatin1(l.sql), values), databases);
         }
     }
+
+    // The whole subscriber of a plate as entry and exit load it: the subscriber, the last use, the
+    // postings with what is owed, and the minutes used since the last settled due date.
+    registerSideBySide("subscriber_load_by_plate/regular",
+                       [plate = p.subscriberPlate](const QSqlDatabase &database) -> qint64 {
+                           TMensalistaModel modelo;
+                           TMensalistasAdapter(database).CarregarPorPlaca(plate, false, modelo);
+                           benchmark::DoNotOptimize(modelo.ValorDevido);
+                           return modelo.Id > 0 ? 1 + modelo.QuantidadeLancamentos : 0;
+                       },
+                       databases);
 }
 
 // Takes the program's own flags out of the arguments; Google Benchmark reads the rest.
