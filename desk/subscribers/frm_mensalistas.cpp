@@ -248,6 +248,7 @@ QWidget *TFrmMensalistas::criaPagamentos()
     auto *painel = new QWidget;
     m_grdLancamentos = grade(painel, {tr("Vencimento"), tr("Valor total"), tr("Pagamento"), tr("Valor pago"), tr("Acréscimo"),
                                       tr("Desconto"), tr("Histórico")});
+    m_grdLancamentos->installEventFilter(this);
     m_lblLancamento = new QLabel(painel);
     m_txtHistorico = new QPlainTextEdit(painel);
     m_txtHistorico->setMaximumHeight(80);

@@ -10,14 +10,6 @@
 
 namespace {
 
-QDate hojeNoServidor(const QSqlDatabase &db)
-{
-    QSqlQuery query(db);
-    Sql::exec(query, QStringLiteral("SELECT CURDATE()"));
-    query.next();
-    return query.value(0).toDate();
-}
-
 // The subscriber's due day: the day of the first posting. Later due dates keep it wherever the
 // month has it, so a fee first due on the 31st is due on 28/02 and again on 31/03.
 int diaDeVencimento(const QSqlDatabase &db, int idMensalista)
@@ -61,7 +53,7 @@ bool TMensalistasAdapter::CarregarPorPlaca(const QString &placa, bool incluirVen
     QString sql = QStringLiteral(
         "SELECT mensalistas.Id, mensalistas.NomeCliente, mensalistas_veiculos.IdTipoVeiculo, "
         "mensalistas_veiculos.Descricao AS DescricaoVeiculo, planos.ValorMensal, planos.Configuracao, "
-        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano "
+        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje "
         "FROM mensalistas "
         "INNER JOIN mensalistas_veiculos ON mensalistas_veiculos.IdMensalista = mensalistas.Id "
         "INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
@@ -77,7 +69,7 @@ bool TMensalistasAdapter::CarregarPorId(int idMensalista, TMensalistaModel &mode
 {
     const QString sql = QStringLiteral(
         "SELECT mensalistas.Id, mensalistas.NomeCliente, planos.ValorMensal, planos.Configuracao, "
-        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano "
+        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje "
         "FROM mensalistas INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
         "WHERE mensalistas._active=\"Y\" AND mensalistas.Id = ?");
     return carregar(sql, {idMensalista}, false, modelo);
@@ -105,23 +97,20 @@ bool TMensalistasAdapter::carregar(const QString &sql, const QVariantList &valor
         modelo.IdTipoVeiculo = query.value(QStringLiteral("IdTipoVeiculo")).toInt();
         modelo.DescricaoVeiculo = query.value(QStringLiteral("DescricaoVeiculo")).toString();
     }
-    carregarDebito(modelo);
+    carregarDebito(modelo, query.value(QStringLiteral("Hoje")).toDate());
     return true;
 }
 
-void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo)
+void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &hoje)
 {
-    const QDate hoje = hojeNoServidor(m_db);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
 
-    Sql::prepare(query, QStringLiteral("SELECT movimentos.UltimoUsoMensalista FROM movimentos WHERE ")
-                            + kPlacasDoMensalista
-                            + QStringLiteral(" AND movimentos.UltimoUsoMensalista IS NOT NULL "
-                                             "ORDER BY movimentos.UltimoUsoMensalista DESC LIMIT 1"));
+    Sql::prepare(query, QStringLiteral("SELECT MAX(movimentos.UltimoUsoMensalista) FROM movimentos WHERE ")
+                            + kPlacasDoMensalista);
     query.addBindValue(modelo.Id);
     Sql::exec(query);
-    if (query.next())
+    if (query.next() && !query.value(0).isNull())
         modelo.UltimoUso = query.value(0).toDateTime();
 
     Sql::prepare(query, QStringLiteral("SELECT DataVencimento, ValorTotal, ValorPago, ValorDesconto "

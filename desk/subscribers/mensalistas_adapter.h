@@ -44,7 +44,7 @@ public:
 
 private:
     bool carregar(const QString &sql, const QVariantList &valores, bool comVeiculo, TMensalistaModel &modelo);
-    void carregarDebito(TMensalistaModel &modelo);
+    void carregarDebito(TMensalistaModel &modelo, const QDate &hoje);
 
     QSqlDatabase m_db;
 };
