@@ -22,10 +22,20 @@ int diaDeVencimento(const QSqlDatabase &db, int idMensalista)
     return query.next() ? query.value(0).toDate().day() : 0;
 }
 
-// The stays of the subscriber's active vehicles.
+// The subscriber's active plates, read with the subscriber (plates are letters and digits).
 const QString kPlacasDoMensalista = QStringLiteral(
-    "movimentos.Placa IN (SELECT mensalistas_veiculos.Placa FROM mensalistas_veiculos "
-    "WHERE mensalistas_veiculos.IdMensalista=? AND mensalistas_veiculos._active=\"Y\")");
+    "(SELECT GROUP_CONCAT(mensalistas_veiculos.Placa) FROM mensalistas_veiculos "
+    "WHERE mensalistas_veiculos.IdMensalista = mensalistas.Id AND mensalistas_veiculos._active=\"Y\") AS Placas");
+
+// The stays of those plates, as a list of bound values: the server then reads the plate and exit
+// index by ranges, plate by plate, whatever its statistics say about the average plate.
+QString estadiasDasPlacas(const QStringList &placas)
+{
+    QStringList marcas;
+    for (qsizetype i = 0; i < placas.size(); ++i)
+        marcas << QStringLiteral("?");
+    return QStringLiteral(" FROM movimentos WHERE movimentos.Placa IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+}
 
 } // namespace
 
@@ -53,8 +63,8 @@ bool TMensalistasAdapter::CarregarPorPlaca(const QString &placa, bool incluirVen
     QString sql = QStringLiteral(
         "SELECT mensalistas.Id, mensalistas.NomeCliente, mensalistas_veiculos.IdTipoVeiculo, "
         "mensalistas_veiculos.Descricao AS DescricaoVeiculo, planos.ValorMensal, planos.Configuracao, "
-        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje "
-        "FROM mensalistas "
+        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje, ") + kPlacasDoMensalista + QStringLiteral(
+        " FROM mensalistas "
         "INNER JOIN mensalistas_veiculos ON mensalistas_veiculos.IdMensalista = mensalistas.Id "
         "INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
         "WHERE mensalistas._active=\"Y\" AND mensalistas_veiculos._active=\"Y\" "
@@ -69,8 +79,8 @@ bool TMensalistasAdapter::CarregarPorId(int idMensalista, TMensalistaModel &mode
 {
     const QString sql = QStringLiteral(
         "SELECT mensalistas.Id, mensalistas.NomeCliente, planos.ValorMensal, planos.Configuracao, "
-        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje "
-        "FROM mensalistas INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
+        "planos.Descricao AS DescricaoPlano, planos.Vagas AS VagasPlano, CURDATE() AS Hoje, ") + kPlacasDoMensalista + QStringLiteral(
+        " FROM mensalistas INNER JOIN planos ON planos.Id = mensalistas.IdPlano "
         "WHERE mensalistas._active=\"Y\" AND mensalistas.Id = ?");
     return carregar(sql, {idMensalista}, false, modelo);
 }
@@ -97,21 +107,24 @@ bool TMensalistasAdapter::carregar(const QString &sql, const QVariantList &valor
         modelo.IdTipoVeiculo = query.value(QStringLiteral("IdTipoVeiculo")).toInt();
         modelo.DescricaoVeiculo = query.value(QStringLiteral("DescricaoVeiculo")).toString();
     }
-    carregarDebito(modelo, query.value(QStringLiteral("Hoje")).toDate());
+    carregarDebito(modelo, query.value(QStringLiteral("Hoje")).toDate(),
+                   query.value(QStringLiteral("Placas")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts));
     return true;
 }
 
-void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &hoje)
+void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &hoje, const QStringList &placas)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
 
-    Sql::prepare(query, QStringLiteral("SELECT MAX(movimentos.UltimoUsoMensalista) FROM movimentos WHERE ")
-                            + kPlacasDoMensalista);
-    query.addBindValue(modelo.Id);
-    Sql::exec(query);
-    if (query.next() && !query.value(0).isNull())
-        modelo.UltimoUso = query.value(0).toDateTime();
+    if (!placas.isEmpty()) {
+        Sql::prepare(query, QStringLiteral("SELECT MAX(movimentos.UltimoUsoMensalista)") + estadiasDasPlacas(placas));
+        for (const QString &placa : placas)
+            query.addBindValue(placa);
+        Sql::exec(query);
+        if (query.next() && !query.value(0).isNull())
+            modelo.UltimoUso = query.value(0).toDateTime();
+    }
 
     Sql::prepare(query, QStringLiteral("SELECT DataVencimento, ValorTotal, ValorPago, ValorDesconto "
                                        "FROM mensalistas_pagamentos WHERE _active=\"Y\" AND IdMensalista=? "
@@ -145,10 +158,13 @@ void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &
         modelo.DiasAtraso = static_cast<int>(modelo.VencimentoAtrasado.daysTo(hoje));
     modelo.ValorDevido = modelo.ValorNaoLancado + modelo.ValorPendente;
 
+    if (placas.isEmpty())
+        return;
     // Without a settled posting every stay counts.
-    Sql::prepare(query, QStringLiteral("SELECT COALESCE(SUM(movimentos.MinutosUsoMensalista), 0) FROM movimentos WHERE ")
-                            + kPlacasDoMensalista + QStringLiteral(" AND movimentos.Saida > ?"));
-    query.addBindValue(modelo.Id);
+    Sql::prepare(query, QStringLiteral("SELECT COALESCE(SUM(movimentos.MinutosUsoMensalista), 0)") + estadiasDasPlacas(placas)
+                            + QStringLiteral(" AND movimentos.Saida > ?"));
+    for (const QString &placa : placas)
+        query.addBindValue(placa);
     query.addBindValue(ultimoQuitado.isValid() ? ultimoQuitado : QDate(1899, 12, 30));
     Sql::exec(query);
     if (query.next())

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The subscriber arithmetic of the desk: finding the subscriber behind a plate or an id with what
 // they owe and have used, counting the monthly due dates passed, posting an amount to the
@@ -44,7 +45,7 @@ public:
 
 private:
     bool carregar(const QString &sql, const QVariantList &valores, bool comVeiculo, TMensalistaModel &modelo);
-    void carregarDebito(TMensalistaModel &modelo, const QDate &hoje);
+    void carregarDebito(TMensalistaModel &modelo, const QDate &hoje, const QStringList &placas);
 
     QSqlDatabase m_db;
 };
