@@ -185,15 +185,16 @@ std::optional<TRecusa> TMensalistasCadastro::GravarVeiculo(int idMensalista, con
     const bool mesmaPlaca = !placaAnterior.isEmpty() && NormalizarPlaca(placaAnterior) == v.Placa;
     if (!mesmaPlaca) {
         Sql::prepare(query, QStringLiteral("SELECT mensalistas_veiculos._active, mensalistas_veiculos.IdMensalista, "
-                                           "mensalistas.NomeCliente FROM mensalistas_veiculos LEFT JOIN mensalistas "
+                                           "mensalistas.NomeCliente, mensalistas.id FROM mensalistas_veiculos LEFT JOIN mensalistas "
                                            "ON mensalistas.id = mensalistas_veiculos.IdMensalista "
                                            "WHERE mensalistas_veiculos.Placa=? FOR UPDATE"));
         query.addBindValue(v.Placa);
         Sql::exec(query);
         if (query.next()) {
             const bool ativa = query.value(0).toString() == QLatin1String("Y");
-            // The plate is one row: it stays with its active owner, and otherwise moves here.
-            if (ativa && !query.value(2).isNull() && query.value(1).toInt() != idMensalista)
+            // The plate is one row: it stays with the owner it is active for, even one no longer
+            // active (whose name tells the operator where it is), and otherwise moves here.
+            if (ativa && !query.value(3).isNull() && query.value(1).toInt() != idMensalista)
                 return TRecusa{tr("PLACA JÁ CADASTRADA"),
                                tr("Esta placa já se encontra cadastrada para:") + QLatin1Char(' ')
                                    + query.value(2).toString() + QLatin1Char('.'),

@@ -105,6 +105,14 @@ TEST(MensalistasCadastro, APlateBelongsToOneActiveSubscriberAndARemovedOneMovesS
     EXPECT_EQ(recusa->mensagem, QStringLiteral("Esta placa já se encontra cadastrada para: JOSÉ \"ZÉ\" D'ÁVILA."));
     EXPECT_EQ(f.valor(QStringLiteral("SELECT IdMensalista FROM mensalistas_veiculos WHERE Placa='ABC1234'")).toInt(), dono);
 
+    // Active under a subscriber who is no longer active: the same message, never a key error.
+    const int inativo = f.mensalista(QStringLiteral("ANTIGO"), plano, QDate(), false);
+    f.veiculo(QStringLiteral("OLD0001"), inativo);
+    TMensalistaVeiculo antiga{QStringLiteral("OLD0001"), 1, QStringLiteral("FUSCA")};
+    const auto doInativo = cadastro.GravarVeiculo(outro, QString(), antiga);
+    ASSERT_TRUE(doInativo.has_value());
+    EXPECT_EQ(doInativo->mensagem, QStringLiteral("Esta placa já se encontra cadastrada para: ANTIGO."));
+
     TMensalistaVeiculo removida{QStringLiteral("rem0001"), 2, QStringLiteral("UNO BRANCO")};
     ASSERT_FALSE(cadastro.GravarVeiculo(outro, QString(), removida).has_value());
     const QList<TMensalistaVeiculo> veiculos = cadastro.ListarVeiculos(outro);
