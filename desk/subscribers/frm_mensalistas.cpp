@@ -33,11 +33,29 @@ namespace {
 
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
 
+// A date typed through the mask: entering the field puts the cursor on its first digit, so
+// that typing fills it from the start, or selects a date already there.
+class TCampoData : public QLineEdit
+{
+public:
+    explicit TCampoData(QWidget *pai) : QLineEdit(pai) { setInputMask(kMascaraData); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() == Qt::MouseFocusReason)
+            return;
+        if (text().remove(QLatin1Char('/')).isEmpty())
+            setCursorPosition(0);
+        else
+            selectAll();
+    }
+};
+
 QLineEdit *campoData(QWidget *pai)
 {
-    auto *campo = new QLineEdit(pai);
-    campo->setInputMask(kMascaraData);
-    return campo;
+    return new TCampoData(pai);
 }
 
 QLineEdit *campoValor(QWidget *pai)

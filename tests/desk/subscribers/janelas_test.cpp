@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -156,8 +157,40 @@ TEST(FrmMensalistas, ExpiredMarkSearchAndTheDuplicatePlateMessage)
     ASSERT_EQ(janela.grdVeiculos()->rowCount(), 1);
     EXPECT_EQ(janela.grdVeiculos()->item(0, 0)->text(), QStringLiteral("ANA0001"));
 
-    // A subscriber without a plan is not saved.
+    // A posting typed by hand: upper case, Shift+Enter breaks the history's line, Enter goes on.
     QTest::mouseClick(janela.btnVeiculos(), Qt::LeftButton);
+    QTest::mouseClick(janela.btnPagamentos(), Qt::LeftButton);
+    {
+        RespondeDialogos inesperados;
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        QTest::mouseClick(janela.btnIncluirLancamento(), Qt::LeftButton);
+        QTest::keyClicks(janela.txtHistorico(), QStringLiteral("mensal"));
+        QTest::keyClick(janela.txtHistorico(), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(janela.txtHistorico(), QStringLiteral("jan"));
+        QTest::keyClick(janela.txtHistorico(), Qt::Key_Return);
+        EXPECT_EQ(janela.focusWidget(), janela.txtVencimento());
+        QTest::keyClicks(janela.txtVencimento(), QStringLiteral("31012026"));
+        QTest::keyClick(janela.txtVencimento(), Qt::Key_Return);
+        janela.txtValorTotal()->selectAll();
+        QTest::keyClicks(janela.txtValorTotal(), QStringLiteral("150,25"));
+        QTest::keyClick(janela.txtValorTotal(), Qt::Key_Return);
+        QTest::keyClick(janela.txtValorPago(), Qt::Key_Return);
+        EXPECT_EQ(janela.focusWidget(), janela.btnGravarLancamento());
+        QTest::mouseClick(janela.btnGravarLancamento(), Qt::LeftButton);
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT Historico FROM mensalistas_pagamentos WHERE IdMensalista=?"), {ana}).toString(),
+                  QStringLiteral("MENSAL\r\nJAN"));
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT DataVencimento FROM mensalistas_pagamentos WHERE IdMensalista=?"), {ana}).toDate(),
+                  QDate(2026, 1, 31));
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT ValorTotal FROM mensalistas_pagamentos WHERE IdMensalista=?"), {ana}).toString(),
+                  "150.25");
+        EXPECT_EQ(janela.lblLancamento()->text().left(10), QStringLiteral("Lançamento"));
+        for (const auto &d : inesperados.vistos)
+            ADD_FAILURE() << d.titulo.toStdString() << ": " << d.texto.toStdString();
+    }
+
+    // A subscriber without a plan is not saved.
+    QTest::mouseClick(janela.btnPagamentos(), Qt::LeftButton);
     QTest::mouseClick(janela.btnIncluir(), Qt::LeftButton);
     QTest::keyClicks(janela.txtNome(), QStringLiteral("SEM PLANO"));
     {
