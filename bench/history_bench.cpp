@@ -22,6 +22,7 @@
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
+#include "desk/subscribers/mensalistas_adapter.h"
 #include "schema/database_schema.h"
 
 #include <QCoreApplication>
@@ -250,6 +251,23 @@ void registerSideBySide(const std::string &name, const Operation &operation, con
     }
 }
 
+// The server's own time for one run of an operation, averaged over `runs`: the durations the
+// session's profile records for its statements.
+double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs)
+{
+    run(database, QStringLiteral("SET SESSION profiling_history_size=0"));
+    run(database, QStringLiteral("SET SESSION profiling=1, profiling_history_size=100"));
+    for (int i = 0; i < runs; ++i)
+        operation(database);
+    run(database, QStringLiteral("SET SESSION profiling=0"));
+    QSqlQuery profiles = run(database, QStringLiteral("SHOW PROFILES"));
+    double seconds = 0;
+    while (profiles.next())
+        if (!profiles.value(2).toString().startsWith(QLatin1String("SET ")))
+            seconds += profiles.value(1).toDouble();
+    return seconds * 1e6 / runs;
+}
+
 // A lookup as the desk runs it: a query of its own, prepared, the values bound, every row read.
 Operation lookup(const QString &sql, const QVariantList &values)
 {
@@ -413,6 +431,30 @@ void registerLookups(const Picks &p, const Databases &databases)
             const std::string full = *name ? std::string(l.name) + '/' + name : std::string(l.name);
             registerSideBySide(full, lookup(QString::fromLatin1(l.sql), values), databases);
         }
+    }
+
+    // The whole subscriber of a plate as entry and exit load it: the subscriber, the last use, the
+    // postings with what is owed, and the minutes used since the last settled due date. Besides
+    // the time at the desk, "server_us" is the time the server spent in its statements, from the
+    // session's profile of 20 more loads.
+    const Operation carregar = [plate = p.subscriberPlate](const QSqlDatabase &database) -> qint64 {
+        TMensalistaModel modelo;
+        TMensalistasAdapter(database).CarregarPorPlaca(plate, false, modelo);
+        benchmark::DoNotOptimize(modelo.ValorDevido);
+        return modelo.Id > 0 ? 1 + modelo.QuantidadeLancamentos : 0;
+    };
+    const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed}, {"no_index", databases.plain}};
+    for (const auto &[side, database] : sides) {
+        benchmark::RegisterBenchmark((std::string("subscriber_load_by_plate/regular/") + side).c_str(),
+                                     [carregar, database = database](benchmark::State &state) {
+                                         qint64 rows = 0;
+                                         for (auto _ : state)
+                                             rows = carregar(database);
+                                         state.counters["rows"] = double(rows);
+                                         state.counters["server_us"] = serverMicroseconds(database, carregar, 20);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     }
 }
 

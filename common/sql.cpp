@@ -34,4 +34,36 @@ void prepare(QSqlQuery &query, const QString &statement)
         raise(query.lastError(), statement);
 }
 
+QString escapeLike(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
+{
+    if (!m_db.transaction())
+        raise(m_db.lastError(), QStringLiteral("START TRANSACTION"));
+    m_open = true;
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_db.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!m_db.commit())
+        raise(m_db.lastError(), QStringLiteral("COMMIT"));
+    m_open = false;
+}
+
 } // namespace Sql

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -19,5 +20,25 @@ void exec(QSqlQuery &query);
 
 // Prepares a statement; throws when the server refuses it.
 void prepare(QSqlQuery &query, const QString &statement);
+
+// Typed text for a LIKE pattern: the wildcards % and _ and the escape character \ match
+// themselves.
+QString escapeLike(const QString &text);
+
+// A transaction on a connection for the life of the object: begun on construction, rolled back
+// on destruction unless commit() ran. Failures to begin or commit throw DatabaseException.
+class Transaction
+{
+public:
+    explicit Transaction(const QSqlDatabase &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    bool m_open = false;
+};
 
 } // namespace Sql

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>BotoesCadastro</name>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
     <name>CabecalhoImpressao</name>
     <message>
         <source>CPF</source>
@@ -1018,6 +1037,268 @@
     </message>
 </context>
 <context>
+    <name>TFrmMensalistas</name>
+    <message>
+        <source>MENSALISTAS</source>
+        <translation>MONTHLY SUBSCRIBERS</translation>
+    </message>
+    <message>
+        <source>Listagem</source>
+        <translation>Listing</translation>
+    </message>
+    <message>
+        <source>Pagamentos</source>
+        <translation>Payments</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>PARTICULAR</source>
+        <translation>PRIVATE</translation>
+    </message>
+    <message>
+        <source>EMPRESA</source>
+        <translation>COMPANY</translation>
+    </message>
+    <message>
+        <source>MENSALISTA VENCIDO</source>
+        <translation>SUBSCRIPTION EXPIRED</translation>
+    </message>
+    <message>
+        <source>Tipo de pessoa</source>
+        <translation>Person type</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Celular</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Inativo após</source>
+        <translation>Inactive after</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>(Shift + Enter: Nova linha)</source>
+        <translation>(Shift + Enter: New line)</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite uma data válida.</source>
+        <translation>Enter a valid date.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>Lançamento</source>
+        <translation>Posting</translation>
+    </message>
+    <message>
+        <source>Digite um valor válido.</source>
+        <translation>Enter a valid amount.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPlanos</name>
+    <message>
+        <source>DOM</source>
+        <translation>SUN</translation>
+    </message>
+    <message>
+        <source>SEG</source>
+        <translation>MON</translation>
+    </message>
+    <message>
+        <source>TER</source>
+        <translation>TUE</translation>
+    </message>
+    <message>
+        <source>QUA</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <source>QUI</source>
+        <translation>THU</translation>
+    </message>
+    <message>
+        <source>SEX</source>
+        <translation>FRI</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <translation>SAT</translation>
+    </message>
+    <message>
+        <source>PLANOS DE MENSALIDADE</source>
+        <translation>MONTHLY PLANS</translation>
+    </message>
+    <message>
+        <source>Por dias da semana</source>
+        <translation>By weekday</translation>
+    </message>
+    <message>
+        <source>Nesta opção o mensalista poderá utilizar o seu horário dia sim e dia não.</source>
+        <translation>With this option the subscriber may use the hours every other day.</translation>
+    </message>
+    <message>
+        <source>Dias alternados</source>
+        <translation>Alternate days</translation>
+    </message>
+    <message>
+        <source>Nesta opção o mensalista poderá utilizar o número de créditos em horas e minutos dentro do intervalo de horários especificado ao lado.</source>
+        <translation>With this option the subscriber may use the credit in hours and minutes within the hours selected beside.</translation>
+    </message>
+    <message>
+        <source>Créditos mensais</source>
+        <translation>Monthly credits</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Vagas:</source>
+        <translation>Spaces:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>Você deve especificar o tempo que o cliente pode usar mensalmente.</source>
+        <translation>You must specify the time the customer may use each month.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite um valor válido.</source>
+        <translation>Enter a valid amount.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
+        <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSenha</name>
     <message>
         <source>&amp;Entrar</source>
@@ -1313,6 +1594,75 @@
     </message>
 </context>
 <context>
+    <name>TMensalistasAdapter</name>
+    <message>
+        <source>PGTO MENSAL ATE</source>
+        <translation>MONTHLY PAYMENT UNTIL</translation>
+    </message>
+</context>
+<context>
+    <name>TMensalistasCadastro</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar o PLANO do mensalista.</source>
+        <translation>You must select the subscriber's PLAN.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>You must enter the vehicle's PLATE.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>You must choose the VEHICLE TYPE.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>You must enter a DESCRIPTION for the vehicle.</translation>
+    </message>
+    <message>
+        <source>PLACA JÁ CADASTRADA</source>
+        <translation>PLATE ALREADY REGISTERED</translation>
+    </message>
+    <message>
+        <source>Esta placa já se encontra cadastrada para:</source>
+        <translation>This plate is already registered to:</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a data de VENCIMENTO.</source>
+        <translation>You must enter the DUE date.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanosCadastro</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do plano.</source>
+        <translation>You must enter the plan's DESCRIPTION.</translation>
+    </message>
+    <message>
+        <source>O número de VAGAS deve estar entre 0 e 99.</source>
+        <translation>The number of SPACES must be between 0 and 99.</translation>
+    </message>
+    <message>
+        <source>O VALOR do plano não pode ser negativo.</source>
+        <translation>The plan's AMOUNT cannot be negative.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
+        <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+</context>
+<context>
     <name>TPrevisaoPreco</name>
     <message>
         <source>%1 min</source>
@@ -1473,7 +1823,7 @@
     </message>
     <message>
         <source>Digite corretamente a DESCRIÇÃO do tipo de veículo.</source>
-        <translation>Enter the vehicle type's DESCRIPTION correctly.</translation>
+        <translation>Enter the vehicle type&apos;s DESCRIPTION correctly.</translation>
     </message>
 </context>
 <context>
@@ -1604,15 +1954,15 @@
     </message>
     <message>
         <source>Digite corretamente o valor de &quot;%1&quot;: sem sinal negativo, com no máximo duas casas decimais e até %2.</source>
-        <translation>Enter the value of "%1" correctly: not negative, with at most two decimal places and up to %2.</translation>
+        <translation>Enter the value of &quot;%1&quot; correctly: not negative, with at most two decimal places and up to %2.</translation>
     </message>
     <message>
         <source>Digite corretamente o número de &quot;%1&quot;, de 0 a %2.</source>
-        <translation>Enter the number of "%1" correctly, from 0 to %2.</translation>
+        <translation>Enter the number of &quot;%1&quot; correctly, from 0 to %2.</translation>
     </message>
     <message>
         <source>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</source>
-        <translation>Enter the time of "%1" correctly, from 00:00 to 23:59.</translation>
+        <translation>Enter the time of &quot;%1&quot; correctly, from 00:00 to 23:59.</translation>
     </message>
 </context>
 <context>
@@ -1634,11 +1984,11 @@
     </message>
     <message>
         <source>Digite corretamente a PLACA do veículo.</source>
-        <translation>Enter the vehicle's PLATE correctly.</translation>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
     </message>
     <message>
         <source>Digite corretamente o CÓDIGO do voucher.</source>
-        <translation>Enter the voucher's CODE correctly.</translation>
+        <translation>Enter the voucher&apos;s CODE correctly.</translation>
     </message>
     <message>
         <source>CÓDIGO EXISTENTE</source>
@@ -1658,7 +2008,7 @@
     </message>
     <message>
         <source>Valor do voucher não pode ser negativo.</source>
-        <translation>The voucher's value cannot be negative.</translation>
+        <translation>The voucher&apos;s value cannot be negative.</translation>
     </message>
     <message>
         <source>Saldo atual</source>
@@ -1670,7 +2020,7 @@
     </message>
     <message>
         <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
-        <translation>This voucher's balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
+        <translation>This voucher&apos;s balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
     </message>
 </context>
 </TS>

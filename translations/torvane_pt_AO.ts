@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_AO" sourcelanguage="pt_BR">
 <context>
+    <name>BotoesCadastro</name>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Incluir</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Excluir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+</context>
+<context>
     <name>CabecalhoImpressao</name>
     <message>
         <source>CPF</source>
@@ -1018,6 +1037,268 @@
     </message>
 </context>
 <context>
+    <name>TFrmMensalistas</name>
+    <message>
+        <source>MENSALISTAS</source>
+        <translation>MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>Listagem</source>
+        <translation>Listagem</translation>
+    </message>
+    <message>
+        <source>Pagamentos</source>
+        <translation>Pagamentos</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Veículos</translation>
+    </message>
+    <message>
+        <source>PARTICULAR</source>
+        <translation>PARTICULAR</translation>
+    </message>
+    <message>
+        <source>EMPRESA</source>
+        <translation>EMPRESA</translation>
+    </message>
+    <message>
+        <source>MENSALISTA VENCIDO</source>
+        <translation>MENSALISTA VENCIDO</translation>
+    </message>
+    <message>
+        <source>Tipo de pessoa</source>
+        <translation>Tipo de pessoa</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>NIF</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Província</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Celular</source>
+        <translation>Telemóvel</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Inativo após</source>
+        <translation>Inativo após</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Valor pago</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Acréscimo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>(Shift + Enter: Nova linha)</source>
+        <translation>(Shift + Enter: Nova linha)</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite uma data válida.</source>
+        <translation>Digite uma data válida.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>Lançamento</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Digite um valor válido.</source>
+        <translation>Digite um valor válido.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPlanos</name>
+    <message>
+        <source>DOM</source>
+        <translation>DOM</translation>
+    </message>
+    <message>
+        <source>SEG</source>
+        <translation>SEG</translation>
+    </message>
+    <message>
+        <source>TER</source>
+        <translation>TER</translation>
+    </message>
+    <message>
+        <source>QUA</source>
+        <translation>QUA</translation>
+    </message>
+    <message>
+        <source>QUI</source>
+        <translation>QUI</translation>
+    </message>
+    <message>
+        <source>SEX</source>
+        <translation>SEX</translation>
+    </message>
+    <message>
+        <source>SAB</source>
+        <translation>SAB</translation>
+    </message>
+    <message>
+        <source>PLANOS DE MENSALIDADE</source>
+        <translation>PLANOS DE MENSALIDADE</translation>
+    </message>
+    <message>
+        <source>Por dias da semana</source>
+        <translation>Por dias da semana</translation>
+    </message>
+    <message>
+        <source>Nesta opção o mensalista poderá utilizar o seu horário dia sim e dia não.</source>
+        <translation>Nesta opção o mensalista poderá utilizar o seu horário dia sim e dia não.</translation>
+    </message>
+    <message>
+        <source>Dias alternados</source>
+        <translation>Dias alternados</translation>
+    </message>
+    <message>
+        <source>Nesta opção o mensalista poderá utilizar o número de créditos em horas e minutos dentro do intervalo de horários especificado ao lado.</source>
+        <translation>Nesta opção o mensalista poderá utilizar o número de créditos em horas e minutos dentro do intervalo de horários especificado ao lado.</translation>
+    </message>
+    <message>
+        <source>Créditos mensais</source>
+        <translation>Créditos mensais</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Vagas:</source>
+        <translation>Vagas:</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Valor:</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLANO</translation>
+    </message>
+    <message>
+        <source>Você deve especificar o tempo que o cliente pode usar mensalmente.</source>
+        <translation>Você deve especificar o tempo que o cliente pode usar mensalmente.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite um valor válido.</source>
+        <translation>Digite um valor válido.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
+        <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmSenha</name>
     <message>
         <source>&amp;Entrar</source>
@@ -1313,6 +1594,75 @@
     </message>
 </context>
 <context>
+    <name>TMensalistasAdapter</name>
+    <message>
+        <source>PGTO MENSAL ATE</source>
+        <translation>PGTO MENSAL ATE</translation>
+    </message>
+</context>
+<context>
+    <name>TMensalistasCadastro</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar o PLANO do mensalista.</source>
+        <translation>Você deve selecionar o PLANO do mensalista.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>Você deve digitar a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>Você deve escolher qual o TIPO DE VEÍCULO.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>Você deve digitar uma DESCRIÇÃO para o veículo.</translation>
+    </message>
+    <message>
+        <source>PLACA JÁ CADASTRADA</source>
+        <translation>PLACA JÁ CADASTRADA</translation>
+    </message>
+    <message>
+        <source>Esta placa já se encontra cadastrada para:</source>
+        <translation>Esta placa já se encontra cadastrada para:</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a data de VENCIMENTO.</source>
+        <translation>Você deve digitar a data de VENCIMENTO.</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanosCadastro</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do plano.</source>
+        <translation>Você deve digitar a DESCRIÇÃO do plano.</translation>
+    </message>
+    <message>
+        <source>O número de VAGAS deve estar entre 0 e 99.</source>
+        <translation>O número de VAGAS deve estar entre 0 e 99.</translation>
+    </message>
+    <message>
+        <source>O VALOR do plano não pode ser negativo.</source>
+        <translation>O VALOR do plano não pode ser negativo.</translation>
+    </message>
+    <message>
+        <source>EXCLUSÃO</source>
+        <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
+        <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+</context>
+<context>
     <name>TPrevisaoPreco</name>
     <message>
         <source>%1 min</source>
@@ -1604,15 +1954,15 @@
     </message>
     <message>
         <source>Digite corretamente o valor de &quot;%1&quot;: sem sinal negativo, com no máximo duas casas decimais e até %2.</source>
-        <translation>Digite corretamente o valor de "%1": sem sinal negativo, com no máximo duas casas decimais e até %2.</translation>
+        <translation>Digite corretamente o valor de &quot;%1&quot;: sem sinal negativo, com no máximo duas casas decimais e até %2.</translation>
     </message>
     <message>
         <source>Digite corretamente o número de &quot;%1&quot;, de 0 a %2.</source>
-        <translation>Digite corretamente o número de "%1", de 0 a %2.</translation>
+        <translation>Digite corretamente o número de &quot;%1&quot;, de 0 a %2.</translation>
     </message>
     <message>
         <source>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</source>
-        <translation>Digite corretamente o horário de "%1", de 00:00 a 23:59.</translation>
+        <translation>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 #include "desk/users/frm_senha.h"
 #include "desk/users/frm_senha_alterar.h"
 #include "desk/app/system_menu.h"
+#include "desk/subscribers/frm_mensalistas.h"
+#include "desk/subscribers/frm_planos.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QMessageBox>
@@ -73,6 +75,16 @@ int main(int argc, char **argv)
     ambiente.abreJanelaMenu = [&](int entrada) {
         if (entrada == SystemMenu::AlterarSenha) {
             TFrmSenhaAlterar window(&connection, &desk.usuario(), &desk);
+            window.exec();
+            return true;
+        }
+        if (entrada == SystemMenu::Mensalistas) {
+            TFrmMensalistas window(&connection, programFolder, &desk);
+            window.exec();
+            return true;
+        }
+        if (entrada == SystemMenu::Planos) {
+            TFrmPlanos window(&connection, &desk);
             window.exec();
             return true;
         }

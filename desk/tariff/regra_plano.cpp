@@ -167,7 +167,8 @@ TRegraPlano::TTipo TipoDe(std::optional<std::string_view> nome)
 
 // One window of a rule, read: its weekday (0 Sunday to 6 Saturday, from a "D" of "0" to "6"; -1 for
 // any other "D" or none) and the minutes of the day [inicio, fim) it covers, none when "E" or "S" is
-// missing or not an "h:mm"/"hh:mm" time, or when "E" is after "S".
+// missing or not an "h:mm"/"hh:mm" time, or when "E" is after "S" (an "S" of midnight after a later
+// "E" runs to the end of the day).
 struct TJanelaLida {
     int dia;
     int inicio;
@@ -182,7 +183,11 @@ TJanelaLida LerJanela(std::optional<std::string_view> d, std::optional<std::stri
     if (d && d->size() == 1 && (*d)[0] >= '0' && (*d)[0] <= '6')
         janela.dia = (*d)[0] - '0';
     const int inicio = e ? tarifa::LerMinutosDoDia(*e).value_or(-1) : -1;
-    const int fim = s ? tarifa::LerMinutosDoDia(*s).value_or(-1) : -1;
+    int fim = s ? tarifa::LerMinutosDoDia(*s).value_or(-1) : -1;
+    // The plans register ends a window that runs through the day's last slot at "00:00": after a
+    // later start, that end is the end of the day.
+    if (fim == 0 && inicio > 0)
+        fim = tarifa::kMinutosPorDia - 1;
     if (inicio >= 0 && fim >= 0 && inicio <= fim) {
         janela.inicio = inicio;
         janela.fim = fim + 1;

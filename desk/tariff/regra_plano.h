@@ -13,7 +13,8 @@
 //   {"TIPO": "DIAS_DA_SEMANA" | "DIAS_ALTERNADOS" | "CREDITOS_MENSAIS",
 //    "CONFIGURACAO": [{"D": "1", "E": "08:00", "S": "09:00"}, ...],
 //    "MINUTOS": 600}
-// A window covers the times of day from "E" to "S", both included, cut to whole minutes; "D" (weekly
+// A window covers the times of day from "E" to "S", both included, cut to whole minutes; an "S" of
+// "00:00" after a later "E" means the end of the day (to 23:59); "D" (weekly
 // rules only) is the weekday as a one-digit string, "0" Sunday to "6" Saturday. A text that is not a
 // JSON object, or has another "TIPO", covers nothing. Windows whose members are missing, of the wrong
 // type or not "h:mm"/"hh:mm" times cover nothing; "MINUTOS" that is missing or not a number is 0.

@@ -113,6 +113,17 @@ TEST(SimuladorTarifa, ReadsEveryKindOfMember)
     EXPECT_EQ(j["Permanencia"], r.Permanencia);
 }
 
+// A window the plans register wrote to run through midnight covers the evening up to 23:59.
+TEST(SimuladorTarifa, WindowEndingAtMidnightCoversTheEvening)
+{
+    const nlohmann::json j = Saida(
+        R"({"ValorHora":"10","ValorHoraAdicional":"5","IdMensalista":8,)"
+        R"("RegraPlano":"{\"TIPO\":\"DIAS_ALTERNADOS\",\"CONFIGURACAO\":[{\"E\":\"22:00\",\"S\":\"00:00\"}]}",)"
+        R"("Entrada":"2026-01-05 22:00:00","Saida":"2026-01-05 23:59:00"})");
+    EXPECT_EQ(j["MinutosMensalista"], 119);
+    EXPECT_EQ(j["ValorTotal"], "0.0000");
+}
+
 TEST(SimuladorTarifa, FailedCalculationKeepsTheResultBesideTheError)
 {
     const nlohmann::json j = Saida(R"({"ValorHora":"5","PrimeiraHoraMinutos":20,"PrimeiraHoraValor":"1.5","PrimeiraHoraImperativo":true,)"

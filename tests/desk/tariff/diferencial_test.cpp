@@ -497,6 +497,8 @@ TEST(DiferencialPlanoCobre, OddlyShapedRulesAnswerLikeTheLiteralTest)
         R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"23:59"}])",
         R"({"TIPO":"dias_alternados","CONFIGURACAO":[{"E":"00:00","S":"23:59"}]})",
         R"(  {"CONFIGURACAO":[{"S":"23:59","E":"0:00"}],"TIPO":"DIAS_ALTERNADOS"}  )",
+        R"({"TIPO":"DIAS_DA_SEMANA","CONFIGURACAO":[{"D":"5","E":"18:00","S":"00:00"},{"D":"6","E":"00:00","S":"0:00"}]})",
+        R"({"TIPO":"CREDITOS_MENSAIS","CONFIGURACAO":[{"E":"23:30","S":"0:00"},{"E":"00:30","S":"00:00"}],"MINUTOS":100})",
     };
     TGerador gerador(7);
     for (const char* regra : regras) {

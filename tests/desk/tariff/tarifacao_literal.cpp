@@ -18,7 +18,11 @@ bool NaJanela(const nlohmann::json& janela, int t)
         return false;
     const auto e = tarifa::LerMinutosDoDia(janela["E"].get<std::string>());
     const auto s = tarifa::LerMinutosDoDia(janela["S"].get<std::string>());
-    return e && s && *e <= t && t <= *s;
+    if (!e || !s)
+        return false;
+    // "00:00" closing a window that opened later in the day is the end of that day.
+    const int fim = *s == 0 && *e > 0 ? 1439 : *s;
+    return *e <= t && t <= fim;
 }
 
 } // namespace

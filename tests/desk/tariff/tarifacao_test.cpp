@@ -600,6 +600,21 @@ TEST(PlanoCobre, RuleKindsAndWindows)
     EXPECT_FALSE(PlanoCobre(creditos, 590, 10, 0, Dh("2026-01-05 10:00:00")));
     EXPECT_FALSE(PlanoCobre(creditos, 0, 0, 0, Dh("2026-01-05 07:59:00")));
 
+    // A window written to run through the last slot ends at "00:00" and covers up to 23:59; other
+    // windows whose end comes before their start still cover nothing.
+    const std::string meiaNoite = R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"22:00","S":"00:00"}]})";
+    const std::string soMeiaNoite = R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"00:00","S":"00:00"}]})";
+    const struct { const std::string& regra; const char* momento; bool cobre; } meiasNoites[] = {
+        {meiaNoite, "2026-01-05 21:59:00", false}, {meiaNoite, "2026-01-05 22:00:00", true},
+        {meiaNoite, "2026-01-05 23:59:59", true},  {meiaNoite, "2026-01-06 00:00:00", false},
+        {meiaNoite, "2026-01-06 00:30:00", false}, {soMeiaNoite, "2026-01-06 00:00:30", true},
+        {soMeiaNoite, "2026-01-06 00:01:00", false},
+    };
+    for (const auto& c : meiasNoites) {
+        EXPECT_EQ(PlanoCobre(c.regra, 0, 0, 0, Dh(c.momento)), c.cobre) << c.regra << " " << c.momento;
+        EXPECT_EQ(literal::PlanoCobre(c.regra, 0, 0, 0, Dh(c.momento)), c.cobre) << c.regra << " " << c.momento;
+    }
+
     for (const char* regra : {"", "not json", "[]", "{}", R"({"TIPO":"OUTRO","CONFIGURACAO":[{"E":"00:00","S":"23:59"}]})",
                               R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"10:00","S":"09:00"}]})",
                               R"({"TIPO":"DIAS_ALTERNADOS","CONFIGURACAO":[{"E":"9h","S":"23:59"}]})"}) {

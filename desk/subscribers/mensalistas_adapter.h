@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/money.h"
+#include "desk/subscribers/mensalista_model.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The subscriber arithmetic of the desk: finding the subscriber behind a plate or an id with what
+// they owe and have used, counting the monthly due dates passed, posting an amount to the
+// subscriber's monthly fee and paying a posting. Give it the connection, call it, read its result.
+// Dates are the server's; database errors are thrown as DatabaseException.
+class TMensalistasAdapter
+{
+public:
+    TMensalistasAdapter() = default;
+    explicit TMensalistasAdapter(const QSqlDatabase &conexao) : m_db(conexao) {}
+    void DefinirConexao(const QSqlDatabase &conexao) { m_db = conexao; }
+
+    // The active subscriber with an active vehicle of that plate; subscribers past their
+    // "Inativo após" date only when incluirVencidos. False (and Id 0) when there is none.
+    bool CarregarPorPlaca(const QString &placa, bool incluirVencidos, TMensalistaModel &modelo);
+    // The active subscriber of that id, whatever its validity; the vehicle fields stay empty.
+    bool CarregarPorId(int idMensalista, TMensalistaModel &modelo);
+
+    // Adds `valor` to the subscriber's open fee: to the newest posting while it is unpaid, else to
+    // a new posting for the next month (plan fee plus valor). The subscriber's row is locked for
+    // the whole step, so two desks never open two postings for one month. False, with
+    // IdMensalista 0, when the subscriber has no posting to add to: nothing was written.
+    bool LancarNaFatura(int idMensalista, const QString &texto, Money valor,
+                        TMensalistaLancamentoMensalidadeResult &resultado);
+
+    // Pays posting `idLancamento` on the server's date, under the same lock. False when the posting
+    // is not active or was already paid (by another desk): nothing was written.
+    bool PagarLancamento(int idLancamento, Money valorPago, Money acrescimo, Money desconto);
+
+    // How many monthly due dates lie after `ultimo` up to `hoje` (inclusive): one per calendar
+    // month, on day `diaVencimento` or the month's last day when the month is shorter. 0 when
+    // ultimo is not before hoje or either year is before 1900. diaVencimento 0 means ultimo's day.
+    static int ContarVencimentos(const QDate &hoje, const QDate &ultimo, int diaVencimento = 0);
+    // The due date in the month after `data`'s month: day diaVencimento, or that month's last day.
+    static QDate VencimentoSeguinte(const QDate &data, int diaVencimento);
+
+private:
+    bool carregar(const QString &sql, const QVariantList &valores, bool comVeiculo, TMensalistaModel &modelo);
+    void carregarDebito(TMensalistaModel &modelo, const QDate &hoje, const QStringList &placas);
+
+    QSqlDatabase m_db;
+};

@@ -1,0 +1,329 @@
+#include "desk/subscribers/mensalistas_cadastro.h"
+
+#include "common/sql.h"
+#include "common/text_functions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <QVariant>
+
+namespace {
+
+QString tr(const char *texto)
+{
+    return QCoreApplication::translate("TMensalistasCadastro", texto);
+}
+
+const QString kColunas = QStringLiteral(
+    "id, TipoPessoa, CpfCnpj, NomeCliente, EnderecoCEP, EnderecoLogradouro, EnderecoNumero, EnderecoComplemento, "
+    "EnderecoBairro, EnderecoCidade, EnderecoUF, Telefone, Celular, Email, IdPlano, Validade, Observacoes, _active");
+
+TMensalista lerMensalista(const QSqlQuery &q)
+{
+    TMensalista m;
+    m.id = q.value(0).toInt();
+    m.TipoPessoa = q.value(1).toString();
+    m.CpfCnpj = q.value(2).toString();
+    m.NomeCliente = q.value(3).toString();
+    m.EnderecoCEP = q.value(4).toString();
+    m.EnderecoLogradouro = q.value(5).toString();
+    m.EnderecoNumero = q.value(6).toString();
+    m.EnderecoComplemento = q.value(7).toString();
+    m.EnderecoBairro = q.value(8).toString();
+    m.EnderecoCidade = q.value(9).toString();
+    m.EnderecoUF = q.value(10).toString();
+    m.Telefone = q.value(11).toString();
+    m.Celular = q.value(12).toString();
+    m.Email = q.value(13).toString();
+    m.IdPlano = q.value(14).toInt();
+    m.Validade = q.value(15).toDate();
+    m.Observacoes = q.value(16).toString();
+    m.ativo = q.value(17).toString() == QLatin1String("Y");
+    return m;
+}
+
+QVariant dataOuNulo(const QDate &data)
+{
+    return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+} // namespace
+
+QList<TMensalista> TMensalistasCadastro::listar(const QString &condicao, const QVariantList &valores, TOrdem ordem) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT ") + kColunas + QStringLiteral(" FROM mensalistas") + condicao
+                            + (ordem == TOrdem::Nome ? QStringLiteral(" ORDER BY NomeCliente, id")
+                                                     : QStringLiteral(" ORDER BY IdPlano, NomeCliente, id")));
+    for (const QVariant &valor : valores)
+        query.addBindValue(valor);
+    Sql::exec(query);
+    QList<TMensalista> lista;
+    while (query.next())
+        lista.append(lerMensalista(query));
+    return lista;
+}
+
+QList<TMensalista> TMensalistasCadastro::ListarAtivos() const
+{
+    return listar(QStringLiteral(" WHERE _active=\"Y\""), {}, TOrdem::Nome);
+}
+
+QList<TMensalista> TMensalistasCadastro::Listar(TOrdem ordem) const
+{
+    return listar(QString(), {}, ordem);
+}
+
+QList<TMensalista> TMensalistasCadastro::Buscar(const QString &texto, TOrdem ordem) const
+{
+    const QString busca = texto.trimmed();
+    QString condicao = QStringLiteral(" WHERE NomeCliente LIKE ? OR CpfCnpj LIKE ?");
+    QVariantList valores{QLatin1Char('%') + Sql::escapeLike(busca) + QLatin1Char('%'), Sql::escapeLike(busca)};
+    // Only a number can be an id; comparing other text with the id would match its leading digits.
+    bool numero = !busca.isEmpty();
+    for (const QChar c : busca)
+        numero = numero && c >= u'0' && c <= u'9';
+    if (numero && busca.size() <= 9) {
+        condicao += QStringLiteral(" OR id = ?");
+        valores << busca.toInt();
+    }
+    return listar(condicao, valores, ordem);
+}
+
+std::optional<TMensalista> TMensalistasCadastro::Carregar(int id) const
+{
+    const QList<TMensalista> lista = listar(QStringLiteral(" WHERE id = ?"), {id}, TOrdem::Nome);
+    if (lista.isEmpty())
+        return std::nullopt;
+    return lista.first();
+}
+
+std::optional<TRecusa> TMensalistasCadastro::Gravar(TMensalista &m) const
+{
+    if (m.IdPlano <= 0)
+        return TRecusa{tr("FALTA DADOS"), tr("Você deve selecionar o PLANO do mensalista."), QStringLiteral("IdPlano")};
+    QSqlQuery query(m_db);
+    const QString colunas = QStringLiteral(
+        "TipoPessoa=?, CpfCnpj=?, NomeCliente=?, EnderecoCEP=?, EnderecoLogradouro=?, EnderecoNumero=?, "
+        "EnderecoComplemento=?, EnderecoBairro=?, EnderecoCidade=?, EnderecoUF=?, Telefone=?, Celular=?, Email=?, "
+        "IdPlano=?, Validade=?, Observacoes=?");
+    Sql::prepare(query, m.id > 0 ? QStringLiteral("UPDATE mensalistas SET ") + colunas + QStringLiteral(" WHERE id=?")
+                                 : QStringLiteral("INSERT INTO mensalistas SET ") + colunas);
+    for (const QString &valor : {m.TipoPessoa == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("P"),
+                                 m.CpfCnpj, m.NomeCliente, m.EnderecoCEP, m.EnderecoLogradouro, m.EnderecoNumero,
+                                 m.EnderecoComplemento, m.EnderecoBairro, m.EnderecoCidade, m.EnderecoUF, m.Telefone,
+                                 m.Celular, m.Email})
+        query.addBindValue(valor);
+    query.addBindValue(m.IdPlano);
+    query.addBindValue(dataOuNulo(m.Validade));
+    query.addBindValue(m.Observacoes.toUpper());
+    if (m.id > 0)
+        query.addBindValue(m.id);
+    Sql::exec(query);
+    if (m.id <= 0)
+        m.id = query.lastInsertId().toInt();
+    return std::nullopt;
+}
+
+void TMensalistasCadastro::Excluir(int id) const
+{
+    Sql::Transaction transacao(m_db);
+    QSqlQuery query(m_db);
+    for (const char *sql : {"DELETE FROM mensalistas_veiculos WHERE IdMensalista=?",
+                            "DELETE FROM mensalistas_pagamentos WHERE IdMensalista=?", "DELETE FROM mensalistas WHERE id=?"}) {
+        Sql::prepare(query, QLatin1String(sql));
+        query.addBindValue(id);
+        Sql::exec(query);
+    }
+    transacao.commit();
+}
+
+QList<QPair<int, QString>> TMensalistasCadastro::ListarTiposVeiculos() const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::exec(query, QStringLiteral("SELECT id, Descricao FROM tipos_veiculos WHERE _active=\"Y\" ORDER BY Descricao, id"));
+    QList<QPair<int, QString>> tipos;
+    while (query.next())
+        tipos.append({query.value(0).toInt(), query.value(1).toString()});
+    return tipos;
+}
+
+QList<TMensalistaVeiculo> TMensalistasCadastro::ListarVeiculos(int idMensalista) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT Placa, IdTipoVeiculo, Descricao FROM mensalistas_veiculos "
+                                       "WHERE IdMensalista=? AND _active=\"Y\" ORDER BY Placa"));
+    query.addBindValue(idMensalista);
+    Sql::exec(query);
+    QList<TMensalistaVeiculo> lista;
+    while (query.next())
+        lista.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString()});
+    return lista;
+}
+
+std::optional<TRecusa> TMensalistasCadastro::GravarVeiculo(int idMensalista, const QString &placaAnterior,
+                                                           TMensalistaVeiculo &v) const
+{
+    v.Placa = NormalizarPlaca(v.Placa);
+    v.Descricao = v.Descricao.trimmed();
+    if (v.Placa.size() < 4 || v.Placa.size() > 8)
+        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar a PLACA do veículo."), QStringLiteral("Placa")};
+    if (v.IdTipoVeiculo <= 0)
+        return TRecusa{tr("FALTA DADOS"), tr("Você deve escolher qual o TIPO DE VEÍCULO."), QStringLiteral("IdTipoVeiculo")};
+    if (v.Descricao.isEmpty())
+        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar uma DESCRIÇÃO para o veículo."), QStringLiteral("Descricao")};
+
+    Sql::Transaction transacao(m_db);
+    QSqlQuery query(m_db);
+    const bool mesmaPlaca = !placaAnterior.isEmpty() && NormalizarPlaca(placaAnterior) == v.Placa;
+    if (!mesmaPlaca) {
+        Sql::prepare(query, QStringLiteral("SELECT mensalistas_veiculos._active, mensalistas_veiculos.IdMensalista, "
+                                           "mensalistas.NomeCliente, mensalistas.id FROM mensalistas_veiculos LEFT JOIN mensalistas "
+                                           "ON mensalistas.id = mensalistas_veiculos.IdMensalista "
+                                           "WHERE mensalistas_veiculos.Placa=? FOR UPDATE"));
+        query.addBindValue(v.Placa);
+        Sql::exec(query);
+        if (query.next()) {
+            const bool ativa = query.value(0).toString() == QLatin1String("Y");
+            // The plate is one row: it stays with the owner it is active for, even one no longer
+            // active (whose name tells the operator where it is), and otherwise moves here.
+            if (ativa && !query.value(3).isNull() && query.value(1).toInt() != idMensalista)
+                return TRecusa{tr("PLACA JÁ CADASTRADA"),
+                               tr("Esta placa já se encontra cadastrada para:") + QLatin1Char(' ')
+                                   + query.value(2).toString() + QLatin1Char('.'),
+                               QStringLiteral("Placa")};
+            Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=?"));
+            query.addBindValue(v.Placa);
+            Sql::exec(query);
+        }
+        if (!placaAnterior.isEmpty()) {
+            Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=? AND IdMensalista=?"));
+            query.addBindValue(placaAnterior);
+            query.addBindValue(idMensalista);
+            Sql::exec(query);
+        }
+        Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_veiculos (_active, IdMensalista, IdTipoVeiculo, Placa, "
+                                           "Descricao) VALUES (\"Y\", ?, ?, ?, ?)"));
+        query.addBindValue(idMensalista);
+        query.addBindValue(v.IdTipoVeiculo);
+        query.addBindValue(v.Placa);
+        query.addBindValue(v.Descricao);
+    } else {
+        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_veiculos SET _active=\"Y\", IdTipoVeiculo=?, Descricao=? "
+                                           "WHERE Placa=? AND IdMensalista=?"));
+        query.addBindValue(v.IdTipoVeiculo);
+        query.addBindValue(v.Descricao);
+        query.addBindValue(v.Placa);
+        query.addBindValue(idMensalista);
+    }
+    Sql::exec(query);
+    transacao.commit();
+    return std::nullopt;
+}
+
+void TMensalistasCadastro::ExcluirVeiculo(const QString &placa) const
+{
+    QSqlQuery query(m_db);
+    Sql::prepare(query, QStringLiteral("UPDATE mensalistas_veiculos SET _active=\"N\" WHERE Placa=?"));
+    query.addBindValue(placa);
+    Sql::exec(query);
+}
+
+QList<TMensalistaLancamento> TMensalistasCadastro::ListarLancamentos(int idMensalista) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT id, Historico, DataVencimento, ValorTotal, DataPagamento, ValorPago, "
+                                       "ValorAcrescimo, ValorDesconto FROM mensalistas_pagamentos "
+                                       "WHERE IdMensalista=? AND _active=\"Y\" ORDER BY DataVencimento DESC, id DESC"));
+    query.addBindValue(idMensalista);
+    Sql::exec(query);
+    QList<TMensalistaLancamento> lista;
+    while (query.next())
+        lista.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toDate(),
+                      Money::fromSqlValue(query.value(3)), query.value(4).toDate(), Money::fromSqlValue(query.value(5)),
+                      Money::fromSqlValue(query.value(6)), Money::fromSqlValue(query.value(7))});
+    return lista;
+}
+
+std::optional<TRecusa> TMensalistasCadastro::GravarLancamento(int idMensalista, TMensalistaLancamento &l) const
+{
+    if (!l.DataVencimento.isValid())
+        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar a data de VENCIMENTO."), QStringLiteral("DataVencimento")};
+    QSqlQuery query(m_db);
+    const QString colunas = QStringLiteral("Historico=?, DataVencimento=?, ValorTotal=?, DataPagamento=?, ValorPago=?, "
+                                           "ValorAcrescimo=?, ValorDesconto=?");
+    Sql::prepare(query, l.id > 0 ? QStringLiteral("UPDATE mensalistas_pagamentos SET ") + colunas + QStringLiteral(" WHERE id=?")
+                                 : QStringLiteral("INSERT INTO mensalistas_pagamentos SET ") + colunas
+                                       + QStringLiteral(", IdMensalista=?"));
+    query.addBindValue(l.Historico.toUpper());
+    query.addBindValue(l.DataVencimento);
+    query.addBindValue(l.ValorTotal.toSqlValue());
+    query.addBindValue(dataOuNulo(l.DataPagamento));
+    query.addBindValue(l.ValorPago.toSqlValue());
+    query.addBindValue(l.ValorAcrescimo.toSqlValue());
+    query.addBindValue(l.ValorDesconto.toSqlValue());
+    query.addBindValue(l.id > 0 ? l.id : idMensalista);
+    Sql::exec(query);
+    if (l.id <= 0)
+        l.id = query.lastInsertId().toInt();
+    return std::nullopt;
+}
+
+void TMensalistasCadastro::ExcluirLancamento(int id) const
+{
+    QSqlQuery query(m_db);
+    Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET _active=\"N\" WHERE id=?"));
+    query.addBindValue(id);
+    Sql::exec(query);
+}
+
+bool TMensalistasCadastro::Vencido(const QDate &validade, const QDate &hoje)
+{
+    return validade.isValid() && hoje > validade;
+}
+
+QDate TMensalistasCadastro::Hoje() const
+{
+    QSqlQuery query(m_db);
+    Sql::exec(query, QStringLiteral("SELECT CURDATE()"));
+    query.next();
+    return query.value(0).toDate();
+}
+
+QStringList TMensalistasCadastro::ListaUFs(const QString &pastaPrograma, const QString &idioma)
+{
+    // The folder comes from the known language codes only, never from the text that named it.
+    static const QStringList idiomas{QStringLiteral("pt_BR"), QStringLiteral("en_US"), QStringLiteral("pt_AO")};
+    const QString codigo = idiomas.contains(idioma) ? idioma : idiomas.first();
+    QFile arquivo(QDir(pastaPrograma).filePath(QStringLiteral("locale/") + codigo + QStringLiteral("/states.psf")));
+    if (arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QStringList linhas;
+        QTextStream leitor(&arquivo);
+        while (!leitor.atEnd()) {
+            const QString linha = leitor.readLine().trimmed();
+            if (!linha.isEmpty())
+                linhas << linha;
+        }
+        if (!linhas.isEmpty())
+            return linhas;
+    }
+    return {QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"), QStringLiteral("BA"),
+            QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+            QStringLiteral("MT"), QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("PA"), QStringLiteral("PB"),
+            QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
+            QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
+            QStringLiteral("SE"), QStringLiteral("TO")};
+}
+
+QString TMensalistasCadastro::NormalizarPlaca(const QString &texto)
+{
+    return SomenteAlfanumericos(RemoveAcentos(texto.toUpper()));
+}
