@@ -1,7 +1,6 @@
 #include "desk/registers/tipos_veiculos_operacoes.h"
 
 #include "common/sql.h"
-#include "desk/registers/transacao.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -43,7 +42,7 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo)
     for (const auto &coluna : colunas)
         atribuicoes << QStringLiteral("`%1`=?").arg(coluna.first);
 
-    TTransacao transacao(m_db);
+    Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
     if (gravado.id > 0) {
         // The row stays locked until the agreement is in step: a second desk saving the same

@@ -497,9 +497,9 @@ void TFrmMensalistas::atualizaBotoes()
     m_btnGravarLancamento->setEnabled(m_editandoLancamento);
 }
 
-void TFrmMensalistas::recusar(const TRecusa &recusa, QWidget *campo)
+void TFrmMensalistas::recusar(const TFalhaCadastro &recusa, QWidget *campo)
 {
-    T_Mensagem::exibir(2, recusa.titulo, recusa.mensagem, this);
+    T_Mensagem::exibir(2, recusa.titulo, recusa.texto, this);
     if (campo)
         campo->setFocus();
 }

@@ -110,7 +110,7 @@ private:
     void btnGravarLancamentoClick();
 
     bool dataDoCampo(QLineEdit *campo, QDate &data);
-    void recusar(const TRecusa &recusa, QWidget *campo);
+    void recusar(const TFalhaCadastro &recusa, QWidget *campo);
 
     DatabaseConnection *m_conexao;
     QString m_pastaPrograma;

@@ -300,7 +300,7 @@ void TFrmPlanos::btnGravarClick()
     plano.ValorMensal = valor;
     plano.Configuracao = grade.Escrever(tipo);
     if (const auto recusa = TPlanosCadastro(m_conexao->database()).Gravar(plano)) {
-        T_Mensagem::exibir(2, recusa->titulo, recusa->mensagem, this);
+        T_Mensagem::exibir(2, recusa->titulo, recusa->texto, this);
         (recusa->campo == QLatin1String("Vagas") ? static_cast<QWidget *>(m_txtVagas)
          : recusa->campo == QLatin1String("ValorMensal") ? static_cast<QWidget *>(m_txtValor)
                                                           : m_txtDescricao)->setFocus();
@@ -326,7 +326,7 @@ void TFrmPlanos::btnExcluirClick()
     if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoUsuario::perguntaExclusao(m_registro.Descricao), this) != T_Pergunta::Sim)
         return;
     if (const auto recusa = planos.Excluir(m_registro.id)) {
-        T_Mensagem::exibir(2, recusa->titulo, recusa->mensagem, this);
+        T_Mensagem::exibir(2, recusa->titulo, recusa->texto, this);
         return;
     }
     carregar(0);

@@ -103,10 +103,10 @@ std::optional<TMensalista> TMensalistasCadastro::Carregar(int id) const
     return lista.first();
 }
 
-std::optional<TRecusa> TMensalistasCadastro::Gravar(TMensalista &m) const
+std::optional<TFalhaCadastro> TMensalistasCadastro::Gravar(TMensalista &m) const
 {
     if (m.IdPlano <= 0)
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve selecionar o PLANO do mensalista."), QStringLiteral("IdPlano")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve selecionar o PLANO do mensalista."), QStringLiteral("IdPlano")};
     QSqlQuery query(m_db);
     const QString colunas = QStringLiteral(
         "TipoPessoa=?, CpfCnpj=?, NomeCliente=?, EnderecoCEP=?, EnderecoLogradouro=?, EnderecoNumero=?, "
@@ -168,17 +168,17 @@ QList<TMensalistaVeiculo> TMensalistasCadastro::ListarVeiculos(int idMensalista)
     return lista;
 }
 
-std::optional<TRecusa> TMensalistasCadastro::GravarVeiculo(int idMensalista, const QString &placaAnterior,
+std::optional<TFalhaCadastro> TMensalistasCadastro::GravarVeiculo(int idMensalista, const QString &placaAnterior,
                                                            TMensalistaVeiculo &v) const
 {
     v.Placa = NormalizarPlaca(v.Placa);
     v.Descricao = v.Descricao.trimmed();
     if (v.Placa.size() < 4 || v.Placa.size() > 8)
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar a PLACA do veículo."), QStringLiteral("Placa")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a PLACA do veículo."), QStringLiteral("Placa")};
     if (v.IdTipoVeiculo <= 0)
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve escolher qual o TIPO DE VEÍCULO."), QStringLiteral("IdTipoVeiculo")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve escolher qual o TIPO DE VEÍCULO."), QStringLiteral("IdTipoVeiculo")};
     if (v.Descricao.isEmpty())
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar uma DESCRIÇÃO para o veículo."), QStringLiteral("Descricao")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar uma DESCRIÇÃO para o veículo."), QStringLiteral("Descricao")};
 
     Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
@@ -195,7 +195,7 @@ std::optional<TRecusa> TMensalistasCadastro::GravarVeiculo(int idMensalista, con
             // The plate is one row: it stays with the owner it is active for, even one no longer
             // active (whose name tells the operator where it is), and otherwise moves here.
             if (ativa && !query.value(3).isNull() && query.value(1).toInt() != idMensalista)
-                return TRecusa{tr("PLACA JÁ CADASTRADA"),
+                return TFalhaCadastro{tr("PLACA JÁ CADASTRADA"),
                                tr("Esta placa já se encontra cadastrada para:") + QLatin1Char(' ')
                                    + query.value(2).toString() + QLatin1Char('.'),
                                QStringLiteral("Placa")};
@@ -253,10 +253,10 @@ QList<TMensalistaLancamento> TMensalistasCadastro::ListarLancamentos(int idMensa
     return lista;
 }
 
-std::optional<TRecusa> TMensalistasCadastro::GravarLancamento(int idMensalista, TMensalistaLancamento &l) const
+std::optional<TFalhaCadastro> TMensalistasCadastro::GravarLancamento(int idMensalista, TMensalistaLancamento &l) const
 {
     if (!l.DataVencimento.isValid())
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar a data de VENCIMENTO."), QStringLiteral("DataVencimento")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a data de VENCIMENTO."), QStringLiteral("DataVencimento")};
     QSqlQuery query(m_db);
     const QString colunas = QStringLiteral("Historico=?, DataVencimento=?, ValorTotal=?, DataPagamento=?, ValorPago=?, "
                                            "ValorAcrescimo=?, ValorDesconto=?");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/money.h"
-#include "desk/subscribers/recusa.h"
+#include "desk/registers/falha_cadastro.h"
 
 #include <QDate>
 #include <QList>
@@ -74,7 +74,7 @@ public:
     std::optional<TMensalista> Carregar(int id) const;
 
     // Stores the subscriber (inserting when id is 0, then setting id); refused without a plan.
-    std::optional<TRecusa> Gravar(TMensalista &mensalista) const;
+    std::optional<TFalhaCadastro> Gravar(TMensalista &mensalista) const;
     // Deletes the subscriber with every vehicle and posting, for good.
     void Excluir(int id) const;
 
@@ -85,13 +85,13 @@ public:
     // Adds the vehicle to the subscriber (placaAnterior empty) or changes the vehicle that had
     // placaAnterior. A plate removed from anyone comes back active under this subscriber; a plate
     // active under another subscriber is refused with the owner's name.
-    std::optional<TRecusa> GravarVeiculo(int idMensalista, const QString &placaAnterior, TMensalistaVeiculo &veiculo) const;
+    std::optional<TFalhaCadastro> GravarVeiculo(int idMensalista, const QString &placaAnterior, TMensalistaVeiculo &veiculo) const;
     void ExcluirVeiculo(const QString &placa) const;
 
     // The subscriber's active postings, newest due date first.
     QList<TMensalistaLancamento> ListarLancamentos(int idMensalista) const;
     // Stores the posting (inserting when id is 0, then setting id); refused without a due date.
-    std::optional<TRecusa> GravarLancamento(int idMensalista, TMensalistaLancamento &lancamento) const;
+    std::optional<TFalhaCadastro> GravarLancamento(int idMensalista, TMensalistaLancamento &lancamento) const;
     void ExcluirLancamento(int id) const;
 
     // Past "Inativo após": the day of the date itself still counts.

@@ -29,15 +29,15 @@ QList<TPlano> TPlanosCadastro::Listar(bool somenteAtivos) const
     return planos;
 }
 
-std::optional<TRecusa> TPlanosCadastro::Gravar(TPlano &plano) const
+std::optional<TFalhaCadastro> TPlanosCadastro::Gravar(TPlano &plano) const
 {
     plano.Descricao = plano.Descricao.trimmed();
     if (plano.Descricao.isEmpty() || plano.Descricao.size() > 60)
-        return TRecusa{tr("FALTA DADOS"), tr("Você deve digitar a DESCRIÇÃO do plano."), QStringLiteral("Descricao")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a DESCRIÇÃO do plano."), QStringLiteral("Descricao")};
     if (plano.Vagas < 0 || plano.Vagas > 99)
-        return TRecusa{tr("FALTA DADOS"), tr("O número de VAGAS deve estar entre 0 e 99."), QStringLiteral("Vagas")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("O número de VAGAS deve estar entre 0 e 99."), QStringLiteral("Vagas")};
     if (plano.ValorMensal.isNegative())
-        return TRecusa{tr("FALTA DADOS"), tr("O VALOR do plano não pode ser negativo."), QStringLiteral("ValorMensal")};
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("O VALOR do plano não pode ser negativo."), QStringLiteral("ValorMensal")};
     QSqlQuery query(m_db);
     Sql::prepare(query, plano.id > 0
                             ? QStringLiteral("UPDATE planos SET Descricao=?, Vagas=?, ValorMensal=?, Configuracao=? WHERE id=?")
@@ -63,10 +63,10 @@ bool TPlanosCadastro::EmUso(int id) const
     return query.next();
 }
 
-std::optional<TRecusa> TPlanosCadastro::Excluir(int id) const
+std::optional<TFalhaCadastro> TPlanosCadastro::Excluir(int id) const
 {
     if (EmUso(id))
-        return TRecusa{tr("EXCLUSÃO"), tr("Não pode excluir o plano porque tem mensalistas que utilizam ele."), QString()};
+        return TFalhaCadastro{tr("EXCLUSÃO"), tr("Não pode excluir o plano porque tem mensalistas que utilizam ele."), QString()};
     QSqlQuery query(m_db);
     Sql::prepare(query, QStringLiteral("UPDATE planos SET _active=\"N\" WHERE id=?"));
     query.addBindValue(id);

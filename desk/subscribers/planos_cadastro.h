@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/money.h"
-#include "desk/subscribers/recusa.h"
+#include "desk/registers/falha_cadastro.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -30,9 +30,9 @@ public:
     QList<TPlano> Listar(bool somenteAtivos = true) const;
     // Stores the plan (inserting when id is 0, then setting id). A refusal when the description is
     // empty or too long, or the vacancies or fee are negative.
-    std::optional<TRecusa> Gravar(TPlano &plano) const;
+    std::optional<TFalhaCadastro> Gravar(TPlano &plano) const;
     // Deactivates the plan unless an active subscriber has it (then the refusal).
-    std::optional<TRecusa> Excluir(int id) const;
+    std::optional<TFalhaCadastro> Excluir(int id) const;
     bool EmUso(int id) const;
 
 

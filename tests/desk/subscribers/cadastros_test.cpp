@@ -22,7 +22,7 @@ TEST(PlanosCadastro, APlanInUseCannotBeDeletedAndADeletedPlanKeepsItsRow)
     const auto recusa = planos.Excluir(plano.id);
     ASSERT_TRUE(recusa.has_value());
     EXPECT_EQ(recusa->titulo, QStringLiteral("EXCLUSÃO"));
-    EXPECT_EQ(recusa->mensagem, QStringLiteral("Não pode excluir o plano porque tem mensalistas que utilizam ele."));
+    EXPECT_EQ(recusa->texto, QStringLiteral("Não pode excluir o plano porque tem mensalistas que utilizam ele."));
     EXPECT_EQ(planos.Listar().size(), 1);
 
     // An inactive subscriber no longer holds the plan.
@@ -49,7 +49,7 @@ TEST(MensalistasCadastro, SavesRefusesWithoutPlanAndDeletesEverythingForGood)
     m.Observacoes = QStringLiteral("cliente antigo ção");
     const auto recusa = cadastro.Gravar(m);
     ASSERT_TRUE(recusa.has_value());
-    EXPECT_EQ(recusa->mensagem, QStringLiteral("Você deve selecionar o PLANO do mensalista."));
+    EXPECT_EQ(recusa->texto, QStringLiteral("Você deve selecionar o PLANO do mensalista."));
     EXPECT_EQ(recusa->campo, QStringLiteral("IdPlano"));
     EXPECT_EQ(m.id, 0);
 
@@ -102,7 +102,7 @@ TEST(MensalistasCadastro, APlateBelongsToOneActiveSubscriberAndARemovedOneMovesS
     const auto recusa = cadastro.GravarVeiculo(outro, QString(), v);
     ASSERT_TRUE(recusa.has_value());
     EXPECT_EQ(recusa->titulo, QStringLiteral("PLACA JÁ CADASTRADA"));
-    EXPECT_EQ(recusa->mensagem, QStringLiteral("Esta placa já se encontra cadastrada para: JOSÉ \"ZÉ\" D'ÁVILA."));
+    EXPECT_EQ(recusa->texto, QStringLiteral("Esta placa já se encontra cadastrada para: JOSÉ \"ZÉ\" D'ÁVILA."));
     EXPECT_EQ(f.valor(QStringLiteral("SELECT IdMensalista FROM mensalistas_veiculos WHERE Placa='ABC1234'")).toInt(), dono);
 
     // Active under a subscriber who is no longer active: the same message, never a key error.
@@ -111,7 +111,7 @@ TEST(MensalistasCadastro, APlateBelongsToOneActiveSubscriberAndARemovedOneMovesS
     TMensalistaVeiculo antiga{QStringLiteral("OLD0001"), 1, QStringLiteral("FUSCA")};
     const auto doInativo = cadastro.GravarVeiculo(outro, QString(), antiga);
     ASSERT_TRUE(doInativo.has_value());
-    EXPECT_EQ(doInativo->mensagem, QStringLiteral("Esta placa já se encontra cadastrada para: ANTIGO."));
+    EXPECT_EQ(doInativo->texto, QStringLiteral("Esta placa já se encontra cadastrada para: ANTIGO."));
 
     TMensalistaVeiculo removida{QStringLiteral("rem0001"), 2, QStringLiteral("UNO BRANCO")};
     ASSERT_FALSE(cadastro.GravarVeiculo(outro, QString(), removida).has_value());
@@ -142,7 +142,7 @@ TEST(MensalistasCadastro, APlateBelongsToOneActiveSubscriberAndARemovedOneMovesS
         const auto r = cadastro.GravarVeiculo(dono, QString(), falta);
         ASSERT_TRUE(r.has_value()) << c.placa;
         EXPECT_EQ(r->titulo, QStringLiteral("FALTA DADOS"));
-        EXPECT_EQ(r->mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(r->texto, QString::fromUtf8(c.mensagem));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "desk/registers/transacao.h"
+#include "desk/registers/trava_nomeada.h"
 
 #include "common/sql.h"
 #include "common/tv_exception.h"
@@ -7,25 +7,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-
-TTransacao::TTransacao(const QSqlDatabase &db) : m_db(db)
-{
-    if (!m_db.transaction())
-        Sql::raise(m_db.lastError(), QStringLiteral("START TRANSACTION"));
-}
-
-TTransacao::~TTransacao()
-{
-    if (m_aberta)
-        m_db.rollback();
-}
-
-void TTransacao::commit()
-{
-    if (!m_db.commit())
-        Sql::raise(m_db.lastError(), QStringLiteral("COMMIT"));
-    m_aberta = false;
-}
 
 TTravaNomeada::TTravaNomeada(const QSqlDatabase &db, const QString &nome, int esperaSegundos)
     : m_db(db), m_nome(nome)
