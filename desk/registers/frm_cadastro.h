@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -58,6 +59,11 @@ protected:
     // of a column named by a failure.
     virtual QList<QWidget *> ordemEnter() const = 0;
     virtual QWidget *campo(const QString &coluna) const = 0;
+    // Passes what is typed into the field through `normaliza` (upper case, letters dropped),
+    // keeping the cursor where it was.
+    static void normalizaAoDigitar(QLineEdit *campo, QString (*normaliza)(const QString &));
+    // Whether the user may delete rows here; asked again at every change of state.
+    virtual bool podeExcluir() const { return true; }
 
     // The row shown (-1 when none).
     int linhaAtual() const;
