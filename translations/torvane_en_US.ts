@@ -1607,6 +1607,69 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosRapido</name>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>SERVIÇO (SIMPLES)</source>
+        <translation>SERVICE (SIMPLE)</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Delivery time</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>MISSING REGISTRATION</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</source>
+        <translation>To add a service you must first register the service types.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>COUPON PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the services coupon, press ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTermoExtravioCupom</name>
     <message>
         <source>&amp;Imprimir</source>

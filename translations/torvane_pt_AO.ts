@@ -1607,6 +1607,69 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosRapido</name>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>SERVIÇO (SIMPLES)</source>
+        <translation>SERVIÇO (SIMPLES)</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Hora de entrega</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>FALTA CADASTRAR</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</source>
+        <translation>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>IMPRESSÃO DO CUPOM</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTermoExtravioCupom</name>
     <message>
         <source>&amp;Imprimir</source>

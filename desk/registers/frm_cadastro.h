@@ -40,6 +40,10 @@ public:
     // being edited or the window itself is setting the fields. The fields' change signals lead here.
     void campoAlterado();
 
+    // Passes what is typed into a field through `normaliza` (upper case, letters dropped),
+    // keeping the cursor where it was. Any form may use it.
+    static void normalizaAoDigitar(QLineEdit *campo, QString (*normaliza)(const QString &));
+
 protected:
     TFrmCadastro(const QString &titulo, QWidget *parent);
 
@@ -59,9 +63,6 @@ protected:
     // of a column named by a failure.
     virtual QList<QWidget *> ordemEnter() const = 0;
     virtual QWidget *campo(const QString &coluna) const = 0;
-    // Passes what is typed into the field through `normaliza` (upper case, letters dropped),
-    // keeping the cursor where it was.
-    static void normalizaAoDigitar(QLineEdit *campo, QString (*normaliza)(const QString &));
     // Whether the user may delete rows here; asked again at every change of state.
     virtual bool podeExcluir() const { return true; }
 
