@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AnotacoesOperacoes</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>PLACA EXISTENTE</source>
+        <translation>EXISTING PLATE</translation>
+    </message>
+    <message>
+        <source>JÁ EXISTE uma ANOTAÇÃO para a placa digitada, EDITE o registro existente.</source>
+        <translation>A NOTE ALREADY EXISTS for the plate entered, EDIT the existing record.</translation>
+    </message>
+</context>
+<context>
     <name>BotoesCadastro</name>
     <message>
         <source>&amp;Incluir</source>
@@ -151,6 +170,45 @@
     </message>
 </context>
 <context>
+    <name>EtiquetasOperacoes</name>
+    <message>
+        <source>AZUL</source>
+        <translation>BLUE</translation>
+    </message>
+    <message>
+        <source>VERMELHO</source>
+        <translation>RED</translation>
+    </message>
+    <message>
+        <source>AMARELO</source>
+        <translation>YELLOW</translation>
+    </message>
+    <message>
+        <source>VERDE</source>
+        <translation>GREEN</translation>
+    </message>
+    <message>
+        <source>ROXO</source>
+        <translation>PURPLE</translation>
+    </message>
+    <message>
+        <source>LARANJA</source>
+        <translation>ORANGE</translation>
+    </message>
+    <message>
+        <source>CINZA</source>
+        <translation>GREY</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DESCRIÇÃO da etiqueta.</source>
+        <translation>Enter the label&apos;s DESCRIPTION correctly.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionHandler</name>
     <message>
         <source>REGISTRO DE ERRO</source>
@@ -206,6 +264,81 @@
     <message>
         <source>A impressora %1 não aceitou o documento.</source>
         <translation>The printer %1 did not accept the document.</translation>
+    </message>
+</context>
+<context>
+    <name>OrdensServicosOperacoes</name>
+    <message>
+        <source>SERVIÇO EXCLUÍDO</source>
+        <translation>DELETED SERVICE</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite o nome do cliente.</source>
+        <translation>Enter the customer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Digite a placa para anexar o serviço.</source>
+        <translation>Enter the plate to attach the service to.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>MISSING ITEMS</translation>
+    </message>
+    <message>
+        <source>Você precisa especificar os itens do serviço.</source>
+        <translation>You must specify the items of the service.</translation>
+    </message>
+    <message>
+        <source>Você precisa especificar o item do serviço.</source>
+        <translation>You must specify the item of the service.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA de entrega (dia/mês).</source>
+        <translation>Enter the delivery DATE correctly (day/month).</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a HORA de entrega (horas:minutos).</source>
+        <translation>Enter the delivery TIME correctly (hours:minutes).</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMBERS EXHAUSTED</translation>
+    </message>
+    <message>
+        <source>Todos os números de ordem de serviço (1 a 9998) estão em ordens abertas. Entregue ou receba ordens em aberto antes de incluir outra.</source>
+        <translation>Every service order number (1 to 9998) belongs to an open order. Deliver or collect open orders before adding another.</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDER DELETED</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>This service order no longer exists.</translation>
+    </message>
+    <message>
+        <source>ORDEM ALTERADA</source>
+        <translation>ORDER CHANGED</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço foi alterada em outro guichê depois de aberta. Feche e abra a ordem de novo para ver os serviços atuais.</source>
+        <translation>This service order was changed at another desk after it was opened. Close it and open it again to see the current services.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +728,41 @@
     </message>
 </context>
 <context>
+    <name>TCupomServicos</name>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>ISSUED</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AT</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TELEFONE</source>
+        <translation>PHONE</translation>
+    </message>
+    <message>
+        <source>ENTREGA</source>
+        <translation>DELIVERY</translation>
+    </message>
+    <message>
+        <source>CUPOM  DE  SERVICOS</source>
+        <translation>SERVICE  COUPON</translation>
+    </message>
+    <message>
+        <source>CUPOM DE SERVICOS</source>
+        <translation>SERVICE COUPON</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -635,6 +803,29 @@
     <message>
         <source>Cancelamento</source>
         <translation>Cancellation</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAnotacoes</name>
+    <message>
+        <source>  ANOTAÇÕES</source>
+        <translation>  NOTES</translation>
+    </message>
+    <message>
+        <source>Não permitir entrada</source>
+        <translation>Do not allow entry</translation>
+    </message>
+    <message>
+        <source>Imprimir mensagem no cupom</source>
+        <translation>Print message on the ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1142,21 @@
     <message>
         <source>Descrição</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEtiquetas</name>
+    <message>
+        <source>  ETIQUETAS</source>
+        <translation>  LABELS</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1607,69 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosRapido</name>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>SERVIÇO (SIMPLES)</source>
+        <translation>SERVICE (SIMPLE)</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Delivery time</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>MISSING REGISTRATION</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</source>
+        <translation>To add a service you must first register the service types.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>COUPON PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the services coupon, press ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTermoExtravioCupom</name>
     <message>
         <source>&amp;Imprimir</source>
@@ -1441,6 +1710,25 @@
     <message>
         <source>IMPRESSÃO</source>
         <translation>PRINTING</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTiposServicos</name>
+    <message>
+        <source>  TIPOS DE SERVIÇOS</source>
+        <translation>  SERVICE TYPES</translation>
+    </message>
+    <message>
+        <source>Cobrança por tamanho (medida)</source>
+        <translation>Charge by size (measure)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -1608,11 +1896,11 @@
     </message>
     <message>
         <source>Você deve selecionar o PLANO do mensalista.</source>
-        <translation>You must select the subscriber's PLAN.</translation>
+        <translation>You must select the subscriber&apos;s PLAN.</translation>
     </message>
     <message>
         <source>Você deve digitar a PLACA do veículo.</source>
-        <translation>You must enter the vehicle's PLATE.</translation>
+        <translation>You must enter the vehicle&apos;s PLATE.</translation>
     </message>
     <message>
         <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
@@ -1643,7 +1931,7 @@
     </message>
     <message>
         <source>Você deve digitar a DESCRIÇÃO do plano.</source>
-        <translation>You must enter the plan's DESCRIPTION.</translation>
+        <translation>You must enter the plan&apos;s DESCRIPTION.</translation>
     </message>
     <message>
         <source>O número de VAGAS deve estar entre 0 e 99.</source>
@@ -1651,7 +1939,7 @@
     </message>
     <message>
         <source>O VALOR do plano não pode ser negativo.</source>
-        <translation>The plan's AMOUNT cannot be negative.</translation>
+        <translation>The plan&apos;s AMOUNT cannot be negative.</translation>
     </message>
     <message>
         <source>EXCLUSÃO</source>
@@ -1746,6 +2034,33 @@
     <message>
         <source>Recibo para simples conferencia - sem valor fiscal</source>
         <translation>Receipt for checking only - not a tax document</translation>
+    </message>
+</context>
+<context>
+    <name>TServicoItemModel</name>
+    <message>
+        <source>ENTREGUE</source>
+        <translation>DELIVERED</translation>
+    </message>
+    <message>
+        <source>PRONTO</source>
+        <translation>READY</translation>
+    </message>
+    <message>
+        <source>AGUARDANDO</source>
+        <translation>WAITING</translation>
+    </message>
+    <message>
+        <source>3 - ENTREGUE</source>
+        <translation>3 - DELIVERED</translation>
+    </message>
+    <message>
+        <source>2 - PRONTO</source>
+        <translation>2 - READY</translation>
+    </message>
+    <message>
+        <source>1 - AGUARDANDO</source>
+        <translation>1 - WAITING</translation>
     </message>
 </context>
 <context>
@@ -1914,6 +2229,13 @@
     <message>
         <source>Aplicativos</source>
         <translation>Apps</translation>
+    </message>
+</context>
+<context>
+    <name>TiposServicosOperacoes</name>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>

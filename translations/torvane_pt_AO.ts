@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_AO" sourcelanguage="pt_BR">
 <context>
+    <name>AnotacoesOperacoes</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>PLACA EXISTENTE</source>
+        <translation>PLACA EXISTENTE</translation>
+    </message>
+    <message>
+        <source>JÁ EXISTE uma ANOTAÇÃO para a placa digitada, EDITE o registro existente.</source>
+        <translation>JÁ EXISTE uma ANOTAÇÃO para a placa digitada, EDITE o registro existente.</translation>
+    </message>
+</context>
+<context>
     <name>BotoesCadastro</name>
     <message>
         <source>&amp;Incluir</source>
@@ -151,6 +170,45 @@
     </message>
 </context>
 <context>
+    <name>EtiquetasOperacoes</name>
+    <message>
+        <source>AZUL</source>
+        <translation>AZUL</translation>
+    </message>
+    <message>
+        <source>VERMELHO</source>
+        <translation>VERMELHO</translation>
+    </message>
+    <message>
+        <source>AMARELO</source>
+        <translation>AMARELO</translation>
+    </message>
+    <message>
+        <source>VERDE</source>
+        <translation>VERDE</translation>
+    </message>
+    <message>
+        <source>ROXO</source>
+        <translation>ROXO</translation>
+    </message>
+    <message>
+        <source>LARANJA</source>
+        <translation>LARANJA</translation>
+    </message>
+    <message>
+        <source>CINZA</source>
+        <translation>CINZA</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DESCRIÇÃO da etiqueta.</source>
+        <translation>Digite corretamente a DESCRIÇÃO da etiqueta.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionHandler</name>
     <message>
         <source>REGISTRO DE ERRO</source>
@@ -206,6 +264,81 @@
     <message>
         <source>A impressora %1 não aceitou o documento.</source>
         <translation>A impressora %1 não aceitou o documento.</translation>
+    </message>
+</context>
+<context>
+    <name>OrdensServicosOperacoes</name>
+    <message>
+        <source>SERVIÇO EXCLUÍDO</source>
+        <translation>SERVIÇO EXCLUÍDO</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite o nome do cliente.</source>
+        <translation>Digite o nome do cliente.</translation>
+    </message>
+    <message>
+        <source>Digite a placa para anexar o serviço.</source>
+        <translation>Digite a placa para anexar o serviço.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>FALTA ITENS</translation>
+    </message>
+    <message>
+        <source>Você precisa especificar os itens do serviço.</source>
+        <translation>Você precisa especificar os itens do serviço.</translation>
+    </message>
+    <message>
+        <source>Você precisa especificar o item do serviço.</source>
+        <translation>Você precisa especificar o item do serviço.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA de entrega (dia/mês).</source>
+        <translation>Digite corretamente a DATA de entrega (dia/mês).</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a HORA de entrega (horas:minutos).</source>
+        <translation>Digite corretamente a HORA de entrega (horas:minutos).</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMERAÇÃO ESGOTADA</translation>
+    </message>
+    <message>
+        <source>Todos os números de ordem de serviço (1 a 9998) estão em ordens abertas. Entregue ou receba ordens em aberto antes de incluir outra.</source>
+        <translation>Todos os números de ordem de serviço (1 a 9998) estão em ordens abertas. Entregue ou receba ordens em aberto antes de incluir outra.</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDEM EXCLUÍDA</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>Esta ordem de serviço não existe mais.</translation>
+    </message>
+    <message>
+        <source>ORDEM ALTERADA</source>
+        <translation>ORDEM ALTERADA</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço foi alterada em outro guichê depois de aberta. Feche e abra a ordem de novo para ver os serviços atuais.</source>
+        <translation>Esta ordem de serviço foi alterada em outro guichê depois de aberta. Feche e abra a ordem de novo para ver os serviços atuais.</translation>
     </message>
 </context>
 <context>
@@ -595,6 +728,41 @@
     </message>
 </context>
 <context>
+    <name>TCupomServicos</name>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>EMISSAO</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AS</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>TELEFONE</source>
+        <translation>TELEFONE</translation>
+    </message>
+    <message>
+        <source>ENTREGA</source>
+        <translation>ENTREGA</translation>
+    </message>
+    <message>
+        <source>CUPOM  DE  SERVICOS</source>
+        <translation>CUPOM  DE  SERVICOS</translation>
+    </message>
+    <message>
+        <source>CUPOM DE SERVICOS</source>
+        <translation>CUPOM DE SERVICOS</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -635,6 +803,29 @@
     <message>
         <source>Cancelamento</source>
         <translation>Cancelamento</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAnotacoes</name>
+    <message>
+        <source>  ANOTAÇÕES</source>
+        <translation>  ANOTAÇÕES</translation>
+    </message>
+    <message>
+        <source>Não permitir entrada</source>
+        <translation>Não permitir entrada</translation>
+    </message>
+    <message>
+        <source>Imprimir mensagem no cupom</source>
+        <translation>Imprimir mensagem no cupom</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
@@ -951,6 +1142,21 @@
     <message>
         <source>Descrição</source>
         <translation>Descrição</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEtiquetas</name>
+    <message>
+        <source>  ETIQUETAS</source>
+        <translation>  ETIQUETAS</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Cor</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1607,69 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosRapido</name>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>SERVIÇO (SIMPLES)</source>
+        <translation>SERVIÇO (SIMPLES)</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Hora de entrega</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>FALTA CADASTRAR</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</source>
+        <translation>Para incluir um serviço você precisa antes cadastrar os tipos de serviços.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>IMPRESSÃO DO CUPOM</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o cupom de serviços, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTermoExtravioCupom</name>
     <message>
         <source>&amp;Imprimir</source>
@@ -1441,6 +1710,25 @@
     <message>
         <source>IMPRESSÃO</source>
         <translation>IMPRESSÃO</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTiposServicos</name>
+    <message>
+        <source>  TIPOS DE SERVIÇOS</source>
+        <translation>  TIPOS DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>Cobrança por tamanho (medida)</source>
+        <translation>Cobrança por tamanho (medida)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +2037,33 @@
     </message>
 </context>
 <context>
+    <name>TServicoItemModel</name>
+    <message>
+        <source>ENTREGUE</source>
+        <translation>ENTREGUE</translation>
+    </message>
+    <message>
+        <source>PRONTO</source>
+        <translation>PRONTO</translation>
+    </message>
+    <message>
+        <source>AGUARDANDO</source>
+        <translation>AGUARDANDO</translation>
+    </message>
+    <message>
+        <source>3 - ENTREGUE</source>
+        <translation>3 - ENTREGUE</translation>
+    </message>
+    <message>
+        <source>2 - PRONTO</source>
+        <translation>2 - PRONTO</translation>
+    </message>
+    <message>
+        <source>1 - AGUARDANDO</source>
+        <translation>1 - AGUARDANDO</translation>
+    </message>
+</context>
+<context>
     <name>TTermoExtravio</name>
     <message>
         <source>Eu,</source>
@@ -1914,6 +2229,13 @@
     <message>
         <source>Aplicativos</source>
         <translation>Aplicações</translation>
+    </message>
+</context>
+<context>
+    <name>TiposServicosOperacoes</name>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,10 @@
 #include "desk/users/autenticacao.h"
 #include "desk/app/desk_exception_handler.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/registers/frm_anotacoes.h"
 #include "desk/registers/frm_convenios.h"
+#include "desk/registers/frm_etiquetas.h"
+#include "desk/registers/frm_tipos_servicos.h"
 #include "desk/registers/frm_tipos_veiculos.h"
 #include "desk/registers/frm_vouchers.h"
 #include "desk/users/frm_senha.h"
@@ -95,6 +98,12 @@ int main(int argc, char **argv)
             cadastro = std::make_unique<TFrmConvenios>(&connection, &desk);
         else if (entrada == SystemMenu::Vouchers)
             cadastro = std::make_unique<TFrmVouchers>(&connection, &desk);
+        else if (entrada == SystemMenu::Etiquetas)
+            cadastro = std::make_unique<TFrmEtiquetas>(&connection, &desk.usuario(), &desk);
+        else if (entrada == SystemMenu::TiposServicos)
+            cadastro = std::make_unique<TFrmTiposServicos>(&connection, &desk);
+        else if (entrada == SystemMenu::Anotacoes)
+            cadastro = std::make_unique<TFrmAnotacoes>(&connection, &desk.usuario(), &desk);
         if (!cadastro)
             return false;
         cadastro->exec();

@@ -107,7 +107,7 @@ void TFrmCadastro::defineEstado(Estado estado)
     const bool edicao = editando();
     m_lista->setEnabled(!edicao);
     m_btnIncluir->setEnabled(!edicao);
-    m_btnExcluir->setEnabled(!edicao);
+    m_btnExcluir->setEnabled(!edicao && podeExcluir());
     m_btnCancelar->setEnabled(edicao);
     m_btnGravar->setEnabled(edicao);
 }
@@ -209,4 +209,14 @@ bool TFrmCadastro::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFrmCadastro::normalizaAoDigitar(QLineEdit *campo, QString (*normaliza)(const QString &))
+{
+    connect(campo, &QLineEdit::textEdited, campo, [campo, normaliza](const QString &texto) {
+        const int cursor = campo->cursorPosition();
+        const QString limpo = normaliza(texto);
+        campo->setText(limpo);
+        campo->setCursorPosition(qMin(cursor, static_cast<int>(limpo.size())));
+    });
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -39,6 +40,10 @@ public:
     // being edited or the window itself is setting the fields. The fields' change signals lead here.
     void campoAlterado();
 
+    // Passes what is typed into a field through `normaliza` (upper case, letters dropped),
+    // keeping the cursor where it was. Any form may use it.
+    static void normalizaAoDigitar(QLineEdit *campo, QString (*normaliza)(const QString &));
+
 protected:
     TFrmCadastro(const QString &titulo, QWidget *parent);
 
@@ -58,6 +63,8 @@ protected:
     // of a column named by a failure.
     virtual QList<QWidget *> ordemEnter() const = 0;
     virtual QWidget *campo(const QString &coluna) const = 0;
+    // Whether the user may delete rows here; asked again at every change of state.
+    virtual bool podeExcluir() const { return true; }
 
     // The row shown (-1 when none).
     int linhaAtual() const;

@@ -39,11 +39,14 @@ public:
     TestDatabase db;
 };
 
-// A register window of type T on its own connection to the fixture's database.
+// A register window of type T on its own connection to the fixture's database; `extra` are the
+// window's further arguments (the user).
 template <typename T>
 struct JanelaCadastro
 {
-    explicit JanelaCadastro(CadastrosFixture &f) : conexao(QStringLiteral("janela_") + f.db.name())
+    template <typename... Extra>
+    explicit JanelaCadastro(CadastrosFixture &f, Extra... extra)
+        : conexao(QStringLiteral("janela_") + f.db.name()), janela(&conexao, extra...)
     {
         conexao.setSettings(f.db.connectionSettings());
         conexao.open();
@@ -68,5 +71,5 @@ struct JanelaCadastro
     }
 
     DatabaseConnection conexao;
-    T janela{&conexao};
+    T janela;
 };

@@ -1,0 +1,93 @@
+#include "desk/registers/anotacoes_operacoes.h"
+
+#include "common/sql.h"
+#include "common/text_functions.h"
+#include "desk/registers/transacao.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+QString AnotacoesOperacoes::normalizaPlaca(const QString &texto)
+{
+    return SomenteAlfanumericos(texto).toUpper();
+}
+
+QList<TAnotacao> AnotacoesOperacoes::listar() const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::exec(query, QStringLiteral(
+        "SELECT id, Placa, Mensagem, ImpedirEntrada, ImprimirNoCupom FROM anotacoes WHERE _active=\"Y\""));
+    QList<TAnotacao> anotacoes;
+    while (query.next())
+        anotacoes << TAnotacao{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                               query.value(3).toString() == QLatin1String("Y"),
+                               query.value(4).toString() == QLatin1String("Y")};
+    return anotacoes;
+}
+
+std::optional<TFalhaCadastro> AnotacoesOperacoes::gravar(TAnotacao &anotacao) const
+{
+    TAnotacao a = anotacao;
+    a.Placa = normalizaPlaca(a.Placa).left(8);
+    a.Mensagem = a.Mensagem.toUpper().left(50);
+    const QString campoPlaca = QStringLiteral("Placa");
+    if (a.Placa.size() <= 3)
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Digite corretamente a PLACA do veículo."), campoPlaca};
+
+    TTravaNomeada trava(m_db, QString::fromLatin1(NomeTrava));
+    QSqlQuery query(m_db);
+    Sql::prepare(query, QStringLiteral("SELECT id FROM anotacoes WHERE _active=\"Y\" AND Placa = ? AND id <> ? LIMIT 1"));
+    query.addBindValue(a.Placa);
+    query.addBindValue(a.id);
+    Sql::exec(query);
+    if (query.next())
+        return TFalhaCadastro{tr("PLACA EXISTENTE"),
+                              tr("JÁ EXISTE uma ANOTAÇÃO para a placa digitada, EDITE o registro existente."),
+                              campoPlaca};
+
+    const auto yn = [](bool v) { return QString::fromLatin1(v ? "Y" : "N"); };
+    if (a.id <= 0) {
+        if (!m_restringe)
+            a.ImpedirEntrada = a.ImprimirNoCupom = false;
+        Sql::prepare(query, QStringLiteral(
+            "INSERT INTO anotacoes (Placa, Mensagem, ImpedirEntrada, ImprimirNoCupom) VALUES (?, ?, ?, ?)"));
+        for (const QVariant &v : {QVariant(a.Placa), QVariant(a.Mensagem), QVariant(yn(a.ImpedirEntrada)),
+                                  QVariant(yn(a.ImprimirNoCupom))})
+            query.addBindValue(v);
+        Sql::exec(query);
+        a.id = query.lastInsertId().toInt();
+    } else if (m_restringe) {
+        Sql::prepare(query, QStringLiteral(
+            "UPDATE anotacoes SET Placa=?, Mensagem=?, ImpedirEntrada=?, ImprimirNoCupom=? WHERE id=?"));
+        for (const QVariant &v : {QVariant(a.Placa), QVariant(a.Mensagem), QVariant(yn(a.ImpedirEntrada)),
+                                  QVariant(yn(a.ImprimirNoCupom)), QVariant(a.id)})
+            query.addBindValue(v);
+        Sql::exec(query);
+    } else {
+        Sql::prepare(query, QStringLiteral("UPDATE anotacoes SET Placa=?, Mensagem=? WHERE id=?"));
+        for (const QVariant &v : {QVariant(a.Placa), QVariant(a.Mensagem), QVariant(a.id)})
+            query.addBindValue(v);
+        Sql::exec(query);
+        Sql::prepare(query, QStringLiteral("SELECT ImpedirEntrada, ImprimirNoCupom FROM anotacoes WHERE id=?"));
+        query.addBindValue(a.id);
+        Sql::exec(query);
+        if (query.next()) {
+            a.ImpedirEntrada = query.value(0).toString() == QLatin1String("Y");
+            a.ImprimirNoCupom = query.value(1).toString() == QLatin1String("Y");
+        }
+    }
+    anotacao = a;
+    return std::nullopt;
+}
+
+bool AnotacoesOperacoes::excluir(int id) const
+{
+    if (!m_restringe)
+        return false;
+    QSqlQuery query(m_db);
+    Sql::prepare(query, QStringLiteral("UPDATE anotacoes SET _active=\"N\" WHERE id=?"));
+    query.addBindValue(id);
+    Sql::exec(query);
+    return true;
+}
