@@ -2,7 +2,7 @@
 
 #include "common/sql.h"
 #include "common/text_functions.h"
-#include "desk/registers/transacao.h"
+#include "desk/registers/trava_nomeada.h"
 
 #include <QSqlQuery>
 #include <QVariant>
