@@ -151,6 +151,17 @@
     </message>
 </context>
 <context>
+    <name>EtiquetasSelecao</name>
+    <message>
+        <source>ETIQUETAS</source>
+        <translation>LABELS</translation>
+    </message>
+    <message>
+        <source>Há etiquetas demais marcadas para este veículo. Desmarque alguma e tente novamente.</source>
+        <translation>Too many labels are checked for this vehicle. Uncheck one and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionHandler</name>
     <message>
         <source>REGISTRO DE ERRO</source>
@@ -1608,11 +1619,11 @@
     </message>
     <message>
         <source>Você deve selecionar o PLANO do mensalista.</source>
-        <translation>You must select the subscriber's PLAN.</translation>
+        <translation>You must select the subscriber&apos;s PLAN.</translation>
     </message>
     <message>
         <source>Você deve digitar a PLACA do veículo.</source>
-        <translation>You must enter the vehicle's PLATE.</translation>
+        <translation>You must enter the vehicle&apos;s PLATE.</translation>
     </message>
     <message>
         <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
@@ -1643,7 +1654,7 @@
     </message>
     <message>
         <source>Você deve digitar a DESCRIÇÃO do plano.</source>
-        <translation>You must enter the plan's DESCRIPTION.</translation>
+        <translation>You must enter the plan&apos;s DESCRIPTION.</translation>
     </message>
     <message>
         <source>O número de VAGAS deve estar entre 0 e 99.</source>
@@ -1651,7 +1662,7 @@
     </message>
     <message>
         <source>O VALOR do plano não pode ser negativo.</source>
-        <translation>The plan's AMOUNT cannot be negative.</translation>
+        <translation>The plan&apos;s AMOUNT cannot be negative.</translation>
     </message>
     <message>
         <source>EXCLUSÃO</source>
@@ -2021,6 +2032,25 @@
     <message>
         <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
         <translation>This voucher&apos;s balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
+    </message>
+</context>
+<context>
+    <name>VouchersSelecao</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>NÃO ENCONTRADO</source>
+        <translation>NOT FOUND</translation>
+    </message>
+    <message>
+        <source>Você deve digitar o CÓDIGO do voucher corretamente.</source>
+        <translation>You must type the voucher&apos;s CODE correctly.</translation>
+    </message>
+    <message>
+        <source>O VOUCHER que você digitou não foi encontrado.</source>
+        <translation>The VOUCHER you typed was not found.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,17 @@
     </message>
 </context>
 <context>
+    <name>EtiquetasSelecao</name>
+    <message>
+        <source>ETIQUETAS</source>
+        <translation>ETIQUETAS</translation>
+    </message>
+    <message>
+        <source>Há etiquetas demais marcadas para este veículo. Desmarque alguma e tente novamente.</source>
+        <translation>Há etiquetas demais marcadas para este veículo. Desmarque alguma e tente novamente.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionHandler</name>
     <message>
         <source>REGISTRO DE ERRO</source>
@@ -2021,6 +2032,25 @@
     <message>
         <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
         <translation>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>VouchersSelecao</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>NÃO ENCONTRADO</source>
+        <translation>NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>Você deve digitar o CÓDIGO do voucher corretamente.</source>
+        <translation>Você deve digitar o CÓDIGO do voucher corretamente.</translation>
+    </message>
+    <message>
+        <source>O VOUCHER que você digitou não foi encontrado.</source>
+        <translation>O VOUCHER que você digitou não foi encontrado.</translation>
     </message>
 </context>
 </TS>
