@@ -649,6 +649,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmAplicativoSelecao</name>
+    <message>
+        <source>SELECIONAR APLICATIVO</source>
+        <translation>SELECT APPLICATION</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAtendimento</name>
     <message>
         <source>Menú do sistema</source>
@@ -962,6 +969,20 @@
     <message>
         <source>Descrição</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmConveniosSelecao</name>
+    <message>
+        <source>SELECIONAR CONVÊNIO</source>
+        <translation>SELECT PARTNER AGREEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEtiquetasSelecao</name>
+    <message>
+        <source>SELECIONAR ETIQUETA</source>
+        <translation>SELECT LABEL</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1623,13 @@
     <message>
         <source>Saldo atual</source>
         <translation>Current balance</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmVouchersSelecao</name>
+    <message>
+        <source>DIGITE O VOUCHER</source>
+        <translation>TYPE THE VOUCHER</translation>
     </message>
 </context>
 <context>

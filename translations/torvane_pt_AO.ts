@@ -649,6 +649,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmAplicativoSelecao</name>
+    <message>
+        <source>SELECIONAR APLICATIVO</source>
+        <translation>SELECIONAR APLICATIVO</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAtendimento</name>
     <message>
         <source>Menú do sistema</source>
@@ -962,6 +969,20 @@
     <message>
         <source>Descrição</source>
         <translation>Descrição</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmConveniosSelecao</name>
+    <message>
+        <source>SELECIONAR CONVÊNIO</source>
+        <translation>SELECIONAR CONVÊNIO</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEtiquetasSelecao</name>
+    <message>
+        <source>SELECIONAR ETIQUETA</source>
+        <translation>SELECIONAR ETIQUETA</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1623,13 @@
     <message>
         <source>Saldo atual</source>
         <translation>Saldo atual</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmVouchersSelecao</name>
+    <message>
+        <source>DIGITE O VOUCHER</source>
+        <translation>DIGITE O VOUCHER</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "desk/attendance/convenios_selecao.h"
 #include "desk/attendance/etiquetas_selecao.h"
 #include "desk/attendance/vouchers_selecao.h"
-#include "tests/desk/registers/cadastros_fixture.h"
+#include "tests/desk/attendance/selecao_fixture.h"
 
 TEST(ConveniosSelecao, OnlyActiveAgreementsInOrderOfDescription)
 {
@@ -60,18 +60,11 @@ class EtiquetasSelecaoTest : public ::testing::Test
 protected:
     EtiquetasSelecaoTest()
     {
-        f.db.exec("INSERT INTO etiquetas (id, Descricao, Cor, _active) VALUES (1, 'AZUL', 16711680, 'Y'), "
-                  "(2, 'CHAVE', 255, 'Y'), (3, 'LAVAR', 65280, 'N'), (12, 'BATIDO', 0, 'Y')");
-        f.db.exec("INSERT INTO movimentos (id, Placa, Etiquetas) VALUES (5, 'ABC1234', '3,12'), (6, 'XYZ9876', NULL)");
+        insereEtiquetasDoMovimento(f);
+        f.db.exec("INSERT INTO movimentos (id, Placa, Etiquetas) VALUES (6, 'XYZ9876', NULL)");
     }
 
-    QStringList marcadas(int idMovimento)
-    {
-        QStringList nomes;
-        for (const TEtiquetaModel &e : EtiquetasSelecao(f.conexao()).carregar(idMovimento))
-            nomes << e.Descricao + (e.Marcada ? "*" : "");
-        return nomes;
-    }
+    QStringList marcadas(int idMovimento) { return descreveMarcadas(EtiquetasSelecao(f.conexao()).carregar(idMovimento)); }
 
     QString etiquetas(int id) { return f.valor("SELECT Etiquetas FROM movimentos WHERE id=?", {id}).toString(); }
 
