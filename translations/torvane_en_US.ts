@@ -209,6 +209,17 @@
     </message>
 </context>
 <context>
+    <name>EtiquetasSelecao</name>
+    <message>
+        <source>ETIQUETAS</source>
+        <translation>LABELS</translation>
+    </message>
+    <message>
+        <source>Há etiquetas demais marcadas para este veículo. Desmarque alguma e tente novamente.</source>
+        <translation>Too many labels are checked for this vehicle. Uncheck one and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ExceptionHandler</name>
     <message>
         <source>REGISTRO DE ERRO</source>
@@ -829,6 +840,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmAplicativoSelecao</name>
+    <message>
+        <source>SELECIONAR APLICATIVO</source>
+        <translation>SELECT APPLICATION</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAtendimento</name>
     <message>
         <source>Menú do sistema</source>
@@ -1145,6 +1163,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmConveniosSelecao</name>
+    <message>
+        <source>SELECIONAR CONVÊNIO</source>
+        <translation>SELECT PARTNER AGREEMENT</translation>
+    </message>
+</context>
+<context>
     <name>TFrmEtiquetas</name>
     <message>
         <source>  ETIQUETAS</source>
@@ -1157,6 +1182,13 @@
     <message>
         <source>Cor</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEtiquetasSelecao</name>
+    <message>
+        <source>SELECIONAR ETIQUETA</source>
+        <translation>SELECT LABEL</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmVouchersSelecao</name>
+    <message>
+        <source>DIGITE O VOUCHER</source>
+        <translation>TYPE THE VOUCHER</translation>
+    </message>
+</context>
+<context>
     <name>TMensalistasAdapter</name>
     <message>
         <source>PGTO MENSAL ATE</source>
@@ -2343,6 +2382,25 @@
     <message>
         <source>O saldo deste voucher mudou em outro guichê depois de ser lido. Feche e abra o cadastro para ver o saldo atual e corrija de novo.</source>
         <translation>This voucher&apos;s balance was changed at another desk after it was read. Close and open the register to see the current balance and correct it again.</translation>
+    </message>
+</context>
+<context>
+    <name>VouchersSelecao</name>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>NÃO ENCONTRADO</source>
+        <translation>NOT FOUND</translation>
+    </message>
+    <message>
+        <source>Você deve digitar o CÓDIGO do voucher corretamente.</source>
+        <translation>You must type the voucher's CODE correctly.</translation>
+    </message>
+    <message>
+        <source>O VOUCHER que você digitou não foi encontrado.</source>
+        <translation>The VOUCHER you typed was not found.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,9 @@ DeskKeys::Action DeskKeys::action(int key, Qt::KeyboardModifiers modifiers, Page
         return ToggleMenu;
     if (relevant == Qt::ShiftModifier && key == Qt::Key_F12)
         return QuickServiceOrder;
+    if (relevant == Qt::ShiftModifier && (key == Qt::Key_Return || key == Qt::Key_Enter) && yardFocused
+        && page == Entrada)
+        return YardLabels;
     if (relevant != Qt::NoModifier)
         return None;
     if (key == Qt::Key_Escape)

@@ -39,6 +39,7 @@ public:
         ServicePayment,
         ServiceAgreement,
         ServiceVoucher,
+        YardLabels,
     };
 
     // The action of a key on a page; `yardFocused` tells whether the yard list has the focus.

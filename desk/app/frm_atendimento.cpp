@@ -15,6 +15,9 @@
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
+#include "desk/attendance/frm_convenios_selecao.h"
+#include "desk/attendance/frm_etiquetas_selecao.h"
+#include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -182,6 +186,7 @@ void TFrmAtendimento::criaControles()
     m_lstPatio->setObjectName(QStringLiteral("lstPatio"));
     m_lstPatio->setFont(fixed);
     m_lstPatio->setUniformItemSizes(true);
+    m_lstPatio->viewport()->installEventFilter(this);
     const QStringList entryKeys{tr("Pátio"),     tr("Cancelar"),       tr("Anotações"),
                                 tr("Pgto. Mensal"), tr("Vender voucher"), tr("Extravio cupom"),
                                 tr("Recibo"),       tr("Caixa"),          tr("Conferência"),
@@ -499,6 +504,8 @@ void TFrmAtendimento::LimpaTela()
     m_txtPlaca->clear();
     m_cmbTipoVeiculo->limpa();
     m_txtDescricao->clear();
+    m_idConvenio = 0;
+    m_idVoucher = 0;
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
@@ -517,6 +524,31 @@ void TFrmAtendimento::ListarServicos()
 void TFrmAtendimento::ListarTiposVeiculos()
 {
     // Filled by the entry page's operation, which also keeps the ids in box order.
+}
+
+void TFrmAtendimento::AcionaConvenio() { escolhe<TFrmConveniosSelecao>(m_idConvenio); }
+
+void TFrmAtendimento::AcionaVoucher() { escolhe<TFrmVouchersSelecao>(m_idVoucher); }
+
+template <typename Selecao>
+void TFrmAtendimento::escolhe(int &id)
+{
+    Selecao selecao(m_connection, this);
+    if (selecao.exec() == QDialog::Accepted)
+        id = selecao.idEscolhido();
+    if (paginaAtual() == DeskKeys::Entrada)
+        m_txtPlaca->setFocus();
+}
+
+void TFrmAtendimento::abreEtiquetas()
+{
+    QListWidgetItem *linha = m_lstPatio->currentItem();
+    if (!linha)
+        return;
+    TFrmEtiquetasSelecao selecao(m_connection, this);
+    selecao.setIdMovimento(linha->data(Qt::UserRole).toInt());
+    selecao.exec();
+    ListarPatio();
 }
 
 DeskKeys::Page TFrmAtendimento::paginaAtual() const { return static_cast<DeskKeys::Page>(m_paginas->currentIndex()); }
@@ -693,6 +725,17 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         if (m_btnExcluirOS->isEnabled())
             janelaIndisponivel(tr("EXCLUIR OS"));
         return;
+    case DeskKeys::Agreement:
+    case DeskKeys::ServiceAgreement:
+        AcionaConvenio();
+        return;
+    case DeskKeys::Voucher:
+    case DeskKeys::ServiceVoucher:
+        AcionaVoucher();
+        return;
+    case DeskKeys::YardLabels:
+        abreEtiquetas();
+        return;
     case DeskKeys::ServicesPage:
         mostraPagina(DeskKeys::Servicos);
         ListarServicos();
@@ -760,6 +803,11 @@ bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
             if (trataTecla(key->key(), key->modifiers()))
                 return true;
         }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_lstPatio->viewport()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        abreEtiquetas();
+        return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && m_logos.contains(qobject_cast<QLabel *>(watched))) {
         m_ambiente.encerra();

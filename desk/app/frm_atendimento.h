@@ -70,6 +70,15 @@ public:
     void ListarPatio();
     void ListarServicos();
     void ListarTiposVeiculos();
+    // The agreement and voucher choices: on a choice its id is held for the next entry, exit
+    // or service payment (0 when none); the desk's return to idle clears them.
+    void AcionaConvenio();
+    void AcionaVoucher();
+    int convenioEscolhido() const { return m_idConvenio; }
+    int voucherEscolhido() const { return m_idVoucher; }
+    // The labels of the yard list's selected stay (its id in the line's Qt::UserRole); the
+    // list is refreshed afterwards.
+    void abreEtiquetas();
     void CarregaPermissoesUsuario(int idUsuario);
     void CarregaConfiguracoes();
     // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
@@ -130,6 +139,9 @@ private:
     void executaAcao(DeskKeys::Action acao);
     bool autoriza(Permissao permissao);
     void abreCaixa();
+    // Shows a selection dialog; on a choice `id` takes the chosen id.
+    template <typename Selecao>
+    void escolhe(int &id);
     void cancelaMovimento();
     void abreModuloFiscal();
     void abreAjuda();
@@ -146,6 +158,8 @@ private:
     DeskLayout m_layout;
     AssistantAnimation m_animacao;
     QList<int> m_idsTiposVeiculos;
+    int m_idConvenio = 0;
+    int m_idVoucher = 0;
 
     QFrame *m_pnlTopo = nullptr;
     QLabel *m_lblInformacao = nullptr;

@@ -31,18 +31,22 @@ QList<TVoucher> VouchersOperacoes::listar() const
     query.setForwardOnly(true);
     Sql::exec(query, QStringLiteral("SELECT id, Codigo, Descricao, Placa, SaldoAtual, ValorTotal FROM vouchers ORDER BY id"));
     QList<TVoucher> vouchers;
-    while (query.next()) {
-        TVoucher v;
-        v.id = query.value(0).toInt();
-        v.Codigo = query.value(1).toString();
-        v.Descricao = query.value(2).toString();
-        v.Placa = query.value(3).toString();
-        v.SaldoAtual = Money::fromSqlValue(query.value(4));
-        v.ValorTotal = Money::fromSqlValue(query.value(5));
-        v.SaldoLido = v.SaldoAtual;
-        vouchers << v;
-    }
+    while (query.next())
+        vouchers << linha(query);
     return vouchers;
+}
+
+TVoucher VouchersOperacoes::linha(const QSqlQuery &query)
+{
+    TVoucher v;
+    v.id = query.value(0).toInt();
+    v.Codigo = query.value(1).toString();
+    v.Descricao = query.value(2).toString();
+    v.Placa = query.value(3).toString();
+    v.SaldoAtual = Money::fromSqlValue(query.value(4));
+    v.ValorTotal = Money::fromSqlValue(query.value(5));
+    v.SaldoLido = v.SaldoAtual;
+    return v;
 }
 
 bool VouchersOperacoes::codigoExiste(const QString &codigo) const

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QCoreApplication>
 #include <QString>
 
@@ -41,6 +42,10 @@ public:
 
     // Every voucher, in id order.
     QList<TVoucher> listar() const;
+
+    // The voucher on the current row of a query that selected, in this order, id, Codigo,
+    // Descricao, Placa, SaldoAtual and ValorTotal.
+    static TVoucher linha(const QSqlQuery &query);
 
     // A code of six symbols of Alfabeto drawn at random that no voucher has.
     QString proporCodigo() const;

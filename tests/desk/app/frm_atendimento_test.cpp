@@ -7,6 +7,9 @@
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/attendance/frm_convenios_selecao.h"
+#include "desk/attendance/frm_etiquetas_selecao.h"
+#include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "schema/database_schema.h"
 #include "tests/support/impressao_teste.h"
@@ -98,6 +101,12 @@ TEST(DeskKeys, KeysByPageAndTheEscapeOrder)
         {Qt::Key_Delete, Qt::NoModifier, K::Entrada, false, K::None},
         {Qt::Key_Escape, Qt::NoModifier, K::VendaVoucher, false, K::Escape},
         {Qt::Key_A, Qt::NoModifier, K::Entrada, false, K::None},
+        {Qt::Key_F10, Qt::NoModifier, K::Entrada, false, K::Agreement},
+        {Qt::Key_F11, Qt::NoModifier, K::Servicos, false, K::ServiceAgreement},
+        {Qt::Key_F12, Qt::NoModifier, K::Servicos, false, K::ServiceVoucher},
+        {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, true, K::YardLabels},
+        {Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, K::Entrada, true, K::YardLabels},
+        {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, false, K::None},
     };
     for (const Case &c : cases)
         EXPECT_EQ(K::action(c.key, c.modifiers, c.page, c.yardFocused), c.action) << c.key << " page " << c.page;
@@ -426,4 +435,88 @@ TEST_F(DeskWindowTest, F6OpensTheLostTicketDeclarationAndThenThePlateHasTheFocus
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+}
+
+TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsToIdle)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao) VALUES (41, 'AAA PADARIA')"));
+    ASSERT_TRUE(query.exec("INSERT INTO vouchers (id, Codigo, SaldoAtual) VALUES (17, 'QWE123', 5)"));
+
+    // F10 on the entry page: the first agreement (by description) chosen with Enter.
+    QTimer::singleShot(0, [] {
+        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClick(selecao->lista(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
+    EXPECT_EQ(window->convenioEscolhido(), 41);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+
+    // F11: a voucher by its code; Esc in a later choice keeps the earlier one.
+    QTimer::singleShot(0, [] {
+        auto *selecao = qobject_cast<TFrmVouchersSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClicks(selecao->txtCodigo(), "qwe123");
+        QTest::keyClick(selecao->txtCodigo(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F11);
+    EXPECT_EQ(window->voucherEscolhido(), 17);
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
+    EXPECT_EQ(window->convenioEscolhido(), 41);
+    EXPECT_EQ(window->voucherEscolhido(), 17);
+    EXPECT_TRUE(shown.empty());
+
+    window->LimpaTela();
+    EXPECT_EQ(window->convenioEscolhido(), 0);
+    EXPECT_EQ(window->voucherEscolhido(), 0);
+
+    // On the services page F11 is the agreement choice.
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
+    QTimer::singleShot(0, [] {
+        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClick(selecao->lista(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->lstServicos(), Qt::Key_F11);
+    EXPECT_EQ(window->convenioEscolhido(), 41);
+}
+
+TEST_F(DeskWindowTest, ShiftEnterAndARightClickOnTheYardOpenTheLabelsOfTheSelectedStay)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO etiquetas (id, Descricao) VALUES (3, 'CHAVE')"));
+    ASSERT_TRUE(query.exec("INSERT INTO movimentos (id, Placa, Etiquetas) VALUES (8, 'ABC1234', '')"));
+    // The yard line as the entry page lists it: the stay's id with the line.
+    auto *linha = new QListWidgetItem("ABC1234", window->lstPatio());
+    linha->setData(Qt::UserRole, 8);
+    window->lstPatio()->setFocus();
+    window->lstPatio()->setCurrentRow(0);
+
+    int idMovimento = 0;
+    QTimer::singleShot(0, [&idMovimento] {
+        auto *selecao = qobject_cast<TFrmEtiquetasSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        idMovimento = selecao->idMovimento();
+        QTest::keyClick(selecao->lista(), Qt::Key_Space);
+        QTest::keyClick(selecao->lista(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->lstPatio(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(idMovimento, 8);
+    ASSERT_TRUE(query.exec("SELECT Etiquetas FROM movimentos WHERE id=8") && query.next());
+    EXPECT_EQ(query.value(0).toString(), "3");
+
+    bool aberta = false;
+    QTimer::singleShot(0, [&aberta] {
+        aberta = qobject_cast<TFrmEtiquetasSelecao *>(QApplication::activeModalWidget()) != nullptr;
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    QListWidget *patio = window->lstPatio();
+    QTest::mouseClick(patio->viewport(), Qt::RightButton, {}, patio->visualItemRect(linha).center());
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(shown.empty());
 }
