@@ -717,6 +717,13 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
     case DeskKeys::CancelStay:
         cancelaMovimento();
         return;
+    case DeskKeys::PlateNotes:
+        // Every operator may read the plate notes; what each may change is the register's
+        // business, so no permission is asked here.
+        if (!m_ambiente.abreJanelaMenu(SystemMenu::Anotacoes))
+            janelaIndisponivel(SystemMenu::caption(SystemMenu::Anotacoes));
+        m_txtPlaca->setFocus();
+        return;
     case DeskKeys::SellVoucher:
         if (m_btnVenderVoucher->isEnabled())
             janelaIndisponivel(tr("VENDER VOUCHER"));

@@ -7,6 +7,7 @@
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/app/system_menu.h"
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
@@ -433,6 +434,20 @@ TEST_F(DeskWindowTest, F6OpensTheLostTicketDeclarationAndThenThePlateHasTheFocus
     });
     QTest::keyClick(window->txtPlaca(), Qt::Key_F6);
     EXPECT_TRUE(aberta);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+}
+
+TEST_F(DeskWindowTest, F3OpensThePlateNotesForEveryUserAndThenThePlateHasTheFocus)
+{
+    start(); // the attendant, who has no right to the notes' menu entry
+    std::vector<int> opened;
+    window->ambiente().abreJanelaMenu = [&opened](int entrada) {
+        opened.push_back(entrada);
+        return true;
+    };
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F3);
+    EXPECT_EQ(opened, std::vector<int>{SystemMenu::Anotacoes});
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 }
