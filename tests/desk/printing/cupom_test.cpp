@@ -55,13 +55,7 @@ void preenche(TCupom &cupom, bool modoTexto = true)
     cupom.DefinirTarifa(tarifa());
 }
 
-const QStringList cupomCompleto{
-    QStringLiteral("         ESTACIONAMENTO CENTRAL         "),
-    QStringLiteral("   CNPJ 12.345.678/0001-90    IM 12345  "),
-    QStringLiteral("----------------------------------------"),
-    QStringLiteral("           Rua das Flores, 100          "),
-    QStringLiteral("           Fone (11) 5555-0000          "),
-    QStringLiteral("----------------------------------------"),
+const QStringList cupomCompleto = cabecalho + QStringList{
     QStringLiteral("        Ticket:  0042"),
     QStringLiteral("         Placa:  ABC-1234"),
     QStringLiteral("     Descricao:  Gol Prata"),

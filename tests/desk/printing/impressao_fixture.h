@@ -36,3 +36,13 @@ public:
 
     TestDatabase db;
 };
+
+// The header block the fixture's settings give, in line mode.
+inline const QStringList cabecalho{
+    QStringLiteral("         ESTACIONAMENTO CENTRAL         "),
+    QStringLiteral("   CNPJ 12.345.678/0001-90    IM 12345  "),
+    QStringLiteral("----------------------------------------"),
+    QStringLiteral("           Rua das Flores, 100          "),
+    QStringLiteral("           Fone (11) 5555-0000          "),
+    QStringLiteral("----------------------------------------"),
+};

@@ -11,14 +11,6 @@
 
 namespace {
 
-const QStringList cabecalho{
-    QStringLiteral("         ESTACIONAMENTO CENTRAL         "),
-    QStringLiteral("   CNPJ 12.345.678/0001-90    IM 12345  "),
-    QStringLiteral("----------------------------------------"),
-    QStringLiteral("           Rua das Flores, 100          "),
-    QStringLiteral("           Fone (11) 5555-0000          "),
-    QStringLiteral("----------------------------------------"),
-};
 
 // The receipt of a stay paid in cash: every block.
 int insereReciboEstadia(TestDatabase &db, int formaPgto = 1)
