@@ -7,6 +7,8 @@
 
 ConfigIni::ConfigIni(const QString &programFolder) : m_file(QDir(programFolder).filePath("CONFIG.ini")) {}
 
+ConfigIni ConfigIni::fromFile(const QString &filePath) { return ConfigIni(FilePath{filePath}); }
+
 QString ConfigIni::defaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
 bool ConfigIni::createIfMissing(QString *error)

@@ -11,6 +11,9 @@ public:
     // The file in `programFolder` (the folder of the running executable by default).
     explicit ConfigIni(const QString &programFolder);
 
+    // A settings file of another name or place (the load tool's --config).
+    static ConfigIni fromFile(const QString &filePath);
+
     static QString defaultProgramFolder();
 
     QString path() const { return m_file.path(); }
@@ -36,5 +39,11 @@ public:
     bool writeRememberedUser(const QString &userName, QString *error);
 
 private:
+    struct FilePath
+    {
+        QString path;
+    };
+    explicit ConfigIni(const FilePath &file) : m_file(file.path) {}
+
     IniFile m_file;
 };

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/connection_settings.h"
+#include "tools/carga/banco_carga.h"
+#include "tools/carga/razao_carga.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+class DatabaseConnection;
+
+// One desk of a load run: its own connection and logged-in operator, doing what an operator
+// does all day through the desk's own operations — entries, exits paid in every method,
+// cancellations, voucher sales, supplies, withdrawals and closings — and writing what each
+// committed step charged into the run's book. A step cut by a lost connection is retried as an
+// operator would once the desk has reconnected; a step whose commit is in doubt is settled by
+// reading the database.
+class GuicheSimulado
+{
+public:
+    struct Contexto
+    {
+        ConnectionSettings conexao;
+        const BancoCarga::Cadastros *cadastros = nullptr;
+        RazaoCarga *razao = nullptr;
+        int ciclos = 0;
+        quint32 semente = 0;
+    };
+
+    GuicheSimulado(const Contexto &contexto, int indice);
+    ~GuicheSimulado();
+
+    // Runs every cycle; call on the desk's own thread (a connection belongs to the thread that
+    // opened it). Gives the first failure that was not a lost connection, or an empty text.
+    QString executa();
+
+private:
+    // Runs a step; a lost connection reconnects (waiting for the server to come back) and
+    // gives false, so that the caller settles the step by reading and retries it if needed.
+    bool passo(const std::function<void()> &corpo);
+    void reconecta();
+    void ciclo();
+
+    Contexto m_contexto;
+    int m_indice;
+    int m_idUsuario = 0;
+    QString m_nomeUsuario;
+    std::mt19937 m_sorteio;
+    std::unique_ptr<DatabaseConnection> m_conexao;
+    QString m_falha;
+};

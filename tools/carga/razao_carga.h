@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/money.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <mutex>
+#include <vector>
+
+// The tool's own book of what the desks did and what each committed payment charged, kept
+// apart from the database so that the verdict can hold the two against each other. Every
+// desk writes into it from its own thread.
+class RazaoCarga
+{
+public:
+    struct Saida
+    {
+        Money devido;     // the amount paid in the chosen method
+        Money voucher;    // the voucher's share
+        int idVoucher = 0;
+        int formaPgto = 0;
+    };
+
+    void entrada(int idMovimento, double milissegundos);
+    void saida(int idMovimento, const Saida &saida, double milissegundos);
+    void cancelamento(int idMovimento);
+    void vendaVoucher(int idVoucher, Money valor);
+    void caixaManual(int tipo, Money valor); // supply or withdrawal
+    void fechamento(const QList<int> &idsFechados);
+    void novaTentativa();
+    void falhaInesperada();
+
+    struct Retrato
+    {
+        int entradas = 0;
+        int saidas = 0;
+        int cancelamentos = 0;
+        int pagamentos = 0; // exits, voucher sales, supplies and withdrawals
+        int fechamentos = 0;
+        int tentativas = 0;
+        int falhasInesperadas = 0;
+        int saidasRepetidas = 0;       // a stay the desks closed twice
+        int lancamentosFechadosDuasVezes = 0;
+        QHash<int, Saida> saidasPorMovimento;
+        QSet<int> cancelados;
+        QHash<int, Money> vendasPorVoucher;
+        QHash<int, Money> debitosPorVoucher;
+        Money suprimentos;
+        Money sangrias;
+        std::vector<double> latenciaEntrada;
+        std::vector<double> latenciaSaida;
+    };
+    Retrato retrato() const;
+
+private:
+    mutable std::mutex m_trava;
+    Retrato m_dados;
+    QSet<int> m_fechados;
+};

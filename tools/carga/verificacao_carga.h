@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/money.h"
+#include "tools/carga/razao_carga.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QStringList>
+
+// The verdict of a load run: the database read after the desks stopped, held against the
+// tool's own book. Every count of faults must be 0 for the run to be ok.
+class VerificacaoCarga
+{
+public:
+    // Where the run's rows begin, and the vouchers' balances before it.
+    struct Marcas
+    {
+        qint64 movimentos = 0;
+        qint64 caixa = 0;
+        qint64 recibos = 0;
+        QHash<int, Money> saldosVoucher;
+    };
+    static Marcas marca(const QSqlDatabase &db);
+
+    // What a look at the yard finds at one moment: ticket numbers and plates held by more than
+    // one open stay. Taken now and then during the run and once at the end.
+    struct Amostra
+    {
+        int cuponsDuplicados = 0;
+        int placasDuplicadas = 0;
+    };
+    static Amostra amostra(const QSqlDatabase &db);
+
+    struct Veredito
+    {
+        int cuponsDuplicados = 0;
+        int placasAbertasDuasVezes = 0;
+        int saidasDuplicadas = 0;
+        int saidasParciais = 0;
+        int divergenciasValores = 0;
+        int caixasFechadosDuasVezes = 0;
+        QStringList detalhes; // one line per fault found, for whoever reads the run
+        bool ok() const;
+    };
+    // `piorAmostra` holds the worst counts seen during the run.
+    static Veredito verifica(const QSqlDatabase &db, const Marcas &marcas, const RazaoCarga::Retrato &razao,
+                             const Amostra &piorAmostra);
+
+    // The JSON object the tool prints: counts done, retries, fault counts, latency percentiles
+    // and "ok".
+    static QJsonObject json(const Veredito &veredito, const RazaoCarga::Retrato &razao, const QJsonObject &execucao);
+
+    // The p-th percentile (0-100) of the values, by the nearest rank; 0 for none.
+    static double percentil(std::vector<double> valores, double p);
+};
