@@ -4,6 +4,16 @@
 #include "common/error_classification.h"
 #include "common/tv_exception.h"
 
+#include "common/sql.h"
+#include "desk/attendance/cancelamento_movimento.h"
+#include "desk/attendance/entrada_veiculo.h"
+#include "desk/attendance/fechamento_pagamento.h"
+#include "desk/attendance/patio_operacoes.h"
+#include "desk/attendance/preparacao_saida.h"
+#include "desk/cash/caixa_operacoes.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace {
@@ -24,6 +34,7 @@ QString GuicheSimulado::executa()
 {
     m_conexao = DatabaseConnection::create(m_contexto.conexao, false, QStringLiteral("carga_guiche_%1").arg(m_indice));
     reconecta();
+    passo([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
     for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n)
         ciclo();
     m_conexao->close();
@@ -65,5 +76,234 @@ bool GuicheSimulado::passo(const std::function<void()> &corpo)
 
 void GuicheSimulado::ciclo()
 {
-    // The steps are the desk's operations; they are attached as those operations land.
+    const int sorte = sorteia(0, 99);
+    if (sorte < 45)
+        entra();
+    else if (sorte < 85) {
+        QString placa;
+        if (sorteiaMovimentoPatio(&placa) > 0)
+            sai(placa);
+    } else if (sorte < 89)
+        cancela();
+    else if (sorte < 97)
+        movimentaCaixa();
+    else
+        fechaCaixa();
+}
+
+QString GuicheSimulado::sorteiaPlaca()
+{
+    const BancoCarga::Cadastros &c = *m_contexto.cadastros;
+    const int sorte = sorteia(0, 99);
+    if (sorte < 12 && !c.placasMensalistas.isEmpty())
+        return c.placasMensalistas.at(sorteia(0, int(c.placasMensalistas.size()) - 1));
+    if (sorte < 20 && !c.placasVoucher.isEmpty())
+        return c.placasVoucher.at(sorteia(0, int(c.placasVoucher.size()) - 1));
+    if (sorte < 30) {
+        // A plate already inside: the desk must send it to the exit.
+        QString placa;
+        if (sorteiaMovimentoPatio(&placa) > 0)
+            return placa;
+    }
+    // Plates shared by all desks, so that two desks now and then enter the same one at once.
+    return QStringLiteral("CGA%1").arg(sorteia(0, 40 * c.operadores.size()), 4, 10, QLatin1Char('0'));
+}
+
+int GuicheSimulado::sorteiaMovimentoPatio(QString *placa)
+{
+    QList<TListaPatioItem> patio;
+    if (!passo([&] { patio = PatioOperacoes(m_conexao->database()).listar(true); }) || patio.isEmpty())
+        return 0;
+    const TListaPatioItem &item = patio.at(sorteia(0, int(patio.size()) - 1));
+    *placa = item.Placa;
+    return item.id;
+}
+
+void GuicheSimulado::entra()
+{
+    const QString placa = sorteiaPlaca();
+    const EntradaVeiculo entrada(m_conexao->database());
+    QElapsedTimer relogio;
+    relogio.start();
+    TPreparacaoEntrada preparacao;
+    if (!passo([&] { preparacao = entrada.preparar(placa); }))
+        return;
+    if (preparacao.IdMovimentoAberto > 0) {
+        sai(placa);
+        return;
+    }
+    if (preparacao.ImpedirEntrada)
+        return;
+    const QList<int> &tipos = m_contexto.cadastros->tiposVeiculos;
+    TDadosEntrada dados;
+    dados.Placa = placa;
+    dados.IdTipoVeiculo = preparacao.IdTipoPadrao > 0 ? preparacao.IdTipoPadrao : tipos.at(sorteia(0, int(tipos.size()) - 1));
+    dados.Descricao = preparacao.DescricaoPadrao.isEmpty() ? QStringLiteral("VEICULO %1").arg(sorteia(1, 30))
+                                                           : preparacao.DescricaoPadrao;
+    TResultadoEntrada resultado;
+    if (!passo([&] { resultado = entrada.gravar(dados); })) {
+        // Whether the entry committed before the connection went is read from the yard: an
+        // operator would see the plate in the list, or type it again.
+        int aberto = 0;
+        if (passo([&] { aberto = entrada.movimentoAberto(placa); }) && aberto > 0)
+            m_contexto.razao->entrada(aberto, double(relogio.nsecsElapsed()) / 1e6);
+        return;
+    }
+    if (resultado.situacao == TResultadoEntrada::EmAberto) {
+        sai(placa);
+        return;
+    }
+    if (resultado.situacao != TResultadoEntrada::Gravada)
+        return;
+    m_contexto.razao->entrada(resultado.IdMovimento, double(relogio.nsecsElapsed()) / 1e6);
+    recuaEntrada(resultado.IdMovimento);
+}
+
+void GuicheSimulado::recuaEntrada(int idMovimento)
+{
+    const int minutos = sorteia(0, 100) < 80 ? sorteia(0, 600) : sorteia(600, 4000);
+    passo([&] {
+        QSqlQuery recua(m_conexao->database());
+        Sql::prepare(recua, QStringLiteral("UPDATE movimentos SET Entrada = Entrada - INTERVAL ? MINUTE"
+                                           " WHERE id = ? AND Saida IS NULL"));
+        recua.addBindValue(minutos);
+        recua.addBindValue(idMovimento);
+        Sql::exec(recua);
+    });
+}
+
+GuicheSimulado::Situacao GuicheSimulado::leMovimento(int idMovimento)
+{
+    Situacao situacao;
+    passo([&] {
+        QSqlQuery le(m_conexao->database());
+        Sql::prepare(le, QStringLiteral("SELECT Saida IS NOT NULL, ValorPago, ValorVoucher,"
+                                        " (SELECT COUNT(*) FROM caixa WHERE IdMovimento = movimentos.id AND IdUsuario = ?)"
+                                        " FROM movimentos WHERE id = ?"));
+        le.addBindValue(m_idUsuario);
+        le.addBindValue(idMovimento);
+        Sql::exec(le);
+        if (le.next()) {
+            situacao.fechado = le.value(0).toBool();
+            situacao.valorPago = Money::fromSqlValue(le.value(1));
+            situacao.valorVoucher = Money::fromSqlValue(le.value(2));
+            situacao.pagamentosDoUsuario = le.value(3).toInt();
+        }
+    });
+    return situacao;
+}
+
+void GuicheSimulado::sai(const QString &placa)
+{
+    const BancoCarga::Cadastros &c = *m_contexto.cadastros;
+    const int idConvenio = sorteia(0, 99) < 15 && !c.convenios.isEmpty() ? c.convenios.at(sorteia(0, int(c.convenios.size()) - 1)) : 0;
+    const int idVoucher = sorteia(0, 99) < 10 && !c.vouchersLivres.isEmpty()
+                              ? c.vouchersLivres.at(sorteia(0, int(c.vouchersLivres.size()) - 1)) : 0;
+    QElapsedTimer relogio;
+    relogio.start();
+    TPagamento pagamento;
+    bool aberto = false;
+    if (!passo([&] { aberto = TPreparacaoSaida(m_conexao->database()).Preparar(placa, idConvenio, idVoucher, pagamento); })
+        || !aberto)
+        return;
+
+    static const int formas[] = {1, 1, 1, 3, 4, 5, 6};
+    TFechamentoPagamento::Entrada entrada;
+    entrada.FormaPgto = pagamento.Mensalista.Id > 0 && sorteia(0, 1) ? 8 : formas[sorteia(0, 6)];
+    entrada.IdUsuario = m_idUsuario;
+    entrada.Detalhe = QStringLiteral("CARGA");
+    const Money devido = pagamento.valorDevido();
+    entrada.ValorInformado = (entrada.FormaPgto == 1 ? devido + Money::fromUnits(sorteia(0, 3) * 5) : devido).toString();
+
+    const TFechamentoPagamento fechamento(m_conexao->database());
+    TFechamentoPagamento::Resultado resultado;
+    if (!passo([&] { resultado = fechamento.Fechar(pagamento, entrada); })) {
+        // The commit is in doubt: the stay tells. Closed with this operator's entries, or
+        // closed with nothing to pay, is this desk's own closing.
+        const Situacao situacao = leMovimento(pagamento.IdMovimento);
+        if (situacao.fechado && (situacao.pagamentosDoUsuario > 0 || situacao.valorPago == Money()))
+            m_contexto.razao->saidaLida(pagamento.IdMovimento,
+                                        {situacao.valorPago - situacao.valorVoucher, situacao.valorVoucher,
+                                         pagamento.IdVoucher, entrada.FormaPgto});
+        return;
+    }
+    if (!resultado.Gravado)
+        return; // refused: the stay left by another desk, a voucher short of balance, ...
+    m_contexto.razao->saida(pagamento.IdMovimento,
+                            {resultado.ValorDevido, pagamento.IdVoucher > 0 ? pagamento.parteVoucher() : Money(),
+                             pagamento.IdVoucher, entrada.FormaPgto},
+                            double(relogio.nsecsElapsed()) / 1e6);
+}
+
+void GuicheSimulado::cancela()
+{
+    QString placa;
+    const int idMovimento = sorteiaMovimentoPatio(&placa);
+    if (idMovimento <= 0)
+        return;
+    bool cancelado = false;
+    if (!passo([&] { cancelado = CancelamentoMovimento(m_conexao->database()).cancelar(idMovimento, m_idUsuario, m_nomeUsuario); })) {
+        const Situacao situacao = leMovimento(idMovimento);
+        cancelado = situacao.fechado && situacao.pagamentosDoUsuario > 0 && situacao.valorPago == Money();
+        if (!cancelado)
+            return;
+    }
+    if (cancelado)
+        m_contexto.razao->cancelamento(idMovimento);
+}
+
+void GuicheSimulado::movimentaCaixa()
+{
+    const bool sangria = sorteia(0, 2) == 0;
+    const Money valor = Money::fromCents(sorteia(100, 50000));
+    // A description of its own lets a write in doubt be found again.
+    const QString descricao = QStringLiteral("CARGA %1 %2").arg(m_indice).arg(++m_sequencia);
+    std::optional<TFalhaCadastro> falha;
+    if (!passo([&] { falha = TCaixaOperacoes(m_conexao->database()).GravaLancamento(m_usuario, descricao, valor.toString(), sangria); })) {
+        qint64 achados = 0;
+        passo([&] {
+            QSqlQuery le(m_conexao->database());
+            Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Descricao = ?"));
+            le.addBindValue(m_idUsuario);
+            le.addBindValue(descricao);
+            Sql::exec(le);
+            achados = le.next() ? le.value(0).toLongLong() : 0;
+        });
+        if (achados == 1)
+            m_contexto.razao->caixaManual(sangria ? 4 : 3, valor);
+        return;
+    }
+    if (!falha)
+        m_contexto.razao->caixaManual(sangria ? 4 : 3, valor);
+}
+
+void GuicheSimulado::fechaCaixa()
+{
+    QList<TLancamentoAberto> abertos;
+    if (!passo([&] { abertos = TCaixaOperacoes(m_conexao->database()).ListarCaixa(m_idUsuario); }))
+        return;
+    QList<int> listados;
+    for (const TLancamentoAberto &lancamento : abertos)
+        listados.append(lancamento.id);
+    TFechamentoCaixa fechamento;
+    if (!passo([&] { fechamento = TCaixaOperacoes(m_conexao->database()).Encerra(m_usuario, listados); })) {
+        // Only this desk closes this operator's cash: the listed entries tell whether it did.
+        qint64 abertosAinda = 0;
+        passo([&] {
+            QSqlQuery le(m_conexao->database());
+            Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Fechamento IS NULL"));
+            le.addBindValue(m_idUsuario);
+            Sql::exec(le);
+            abertosAinda = le.next() ? le.value(0).toLongLong() : 0;
+        });
+        if (abertosAinda == 0 && !listados.isEmpty())
+            m_contexto.razao->fechamento(listados);
+        return;
+    }
+    if (fechamento.situacao != TFechamentoCaixa::Encerrado)
+        return;
+    QList<int> fechados;
+    for (const TLancamentoAberto &lancamento : fechamento.Lancamentos)
+        fechados.append(lancamento.id);
+    m_contexto.razao->fechamento(fechados);
 }

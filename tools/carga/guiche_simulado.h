@@ -2,6 +2,7 @@
 
 #include "common/connection_settings.h"
 #include "tools/carga/banco_carga.h"
+#include "desk/users/usuario_atual.h"
 #include "tools/carga/razao_carga.h"
 
 #include <QString>
@@ -44,10 +45,34 @@ private:
     void reconecta();
     void ciclo();
 
+    QString sorteiaPlaca();
+    // A random open stay of the yard as the yard list shows it; 0 when the yard is empty.
+    int sorteiaMovimentoPatio(QString *placa);
+    int sorteia(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(m_sorteio); }
+
+    void entra();
+    void sai(const QString &placa);
+    void cancela();
+    void movimentaCaixa();
+    void fechaCaixa();
+    // The test-only step of the tool: the stay's entry moved back so that prices vary.
+    void recuaEntrada(int idMovimento);
+    // After a step whose commit is in doubt: what the stay holds now.
+    struct Situacao
+    {
+        bool fechado = false;
+        Money valorPago;
+        Money valorVoucher;
+        int pagamentosDoUsuario = 0; // this operator's entries of the stay
+    };
+    Situacao leMovimento(int idMovimento);
+
     Contexto m_contexto;
     int m_indice;
     int m_idUsuario = 0;
     QString m_nomeUsuario;
+    TUsuarioAtual m_usuario;
+    int m_sequencia = 0;
     std::mt19937 m_sorteio;
     std::unique_ptr<DatabaseConnection> m_conexao;
     QString m_falha;

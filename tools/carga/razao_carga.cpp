@@ -10,6 +10,13 @@ void RazaoCarga::entrada(int, double milissegundos)
 void RazaoCarga::saida(int idMovimento, const Saida &saida, double milissegundos)
 {
     std::lock_guard lock(m_trava);
+    if (m_saidasLidas.remove(idMovimento)) {
+        const Saida lida = m_dados.saidasPorMovimento.take(idMovimento);
+        if (lida.idVoucher > 0)
+            m_dados.debitosPorVoucher[lida.idVoucher] -= lida.voucher;
+        --m_dados.saidas;
+        --m_dados.pagamentos;
+    }
     if (m_dados.saidasPorMovimento.contains(idMovimento) || m_dados.cancelados.contains(idMovimento)) {
         ++m_dados.saidasRepetidas;
         return;
@@ -20,6 +27,19 @@ void RazaoCarga::saida(int idMovimento, const Saida &saida, double milissegundos
     if (saida.idVoucher > 0)
         m_dados.debitosPorVoucher[saida.idVoucher] += saida.voucher;
     m_dados.latenciaSaida.push_back(milissegundos);
+}
+
+void RazaoCarga::saidaLida(int idMovimento, const Saida &saida)
+{
+    std::lock_guard lock(m_trava);
+    if (m_dados.saidasPorMovimento.contains(idMovimento) || m_dados.cancelados.contains(idMovimento))
+        return;
+    ++m_dados.saidas;
+    ++m_dados.pagamentos;
+    m_dados.saidasPorMovimento.insert(idMovimento, saida);
+    m_saidasLidas.insert(idMovimento);
+    if (saida.idVoucher > 0)
+        m_dados.debitosPorVoucher[saida.idVoucher] += saida.voucher;
 }
 
 void RazaoCarga::cancelamento(int idMovimento)

@@ -25,6 +25,10 @@ public:
 
     void entrada(int idMovimento, double milissegundos);
     void saida(int idMovimento, const Saida &saida, double milissegundos);
+    // A closing whose commit was in doubt, found committed by reading the stay. Another desk
+    // may have closed that stay instead: its own confirmed closing then takes the place of
+    // this one rather than counting as a second closing.
+    void saidaLida(int idMovimento, const Saida &saida);
     void cancelamento(int idMovimento);
     void vendaVoucher(int idVoucher, Money valor);
     void caixaManual(int tipo, Money valor); // supply or withdrawal
@@ -58,4 +62,5 @@ private:
     mutable std::mutex m_trava;
     Retrato m_dados;
     QSet<int> m_fechados;
+    QSet<int> m_saidasLidas;
 };
