@@ -21,6 +21,8 @@
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
+#include "desk/services/frm_servicos_rapido.h"
+#include "desk/services/pagina_servicos.h"
 #include "desk/users/usuarios_operacoes.h"
 
 #include <QApplication>
@@ -227,6 +229,11 @@ void TFrmAtendimento::criaControles()
     m_lstServicos = new QListWidget(servicos);
     m_lstServicos->setObjectName(QStringLiteral("lstServicos"));
     m_lstServicos->setFont(fixed);
+    m_paginaServicos = new TPaginaServicos(m_lstServicos, m_connection, &m_usuario,
+                                           [this](const QString &titulo, const QString &texto) {
+                                               return m_ambiente.pergunta(titulo, texto);
+                                           },
+                                           this);
     m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
     m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
     m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
@@ -516,10 +523,7 @@ void TFrmAtendimento::ListarPatio()
     // list keeps what it has.
 }
 
-void TFrmAtendimento::ListarServicos()
-{
-    // Filled by the services page's operation.
-}
+void TFrmAtendimento::ListarServicos() { m_paginaServicos->listar(m_configuracoes.permanenciaOrdem); }
 
 void TFrmAtendimento::ListarTiposVeiculos()
 {
@@ -730,7 +734,22 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::ServiceDelete:
         if (m_btnExcluirOS->isEnabled())
-            janelaIndisponivel(tr("EXCLUIR OS"));
+            m_paginaServicos->excluir();
+        return;
+    case DeskKeys::ServiceAdd:
+        m_paginaServicos->incluir();
+        return;
+    case DeskKeys::ServiceEdit:
+        m_paginaServicos->editar();
+        return;
+    case DeskKeys::QuickServiceOrder:
+        TFrmServicosRapido(m_connection, this).exec();
+        if (paginaAtual() == DeskKeys::Servicos) {
+            ListarServicos();
+            m_lstServicos->setFocus();
+        } else {
+            m_txtPlaca->setFocus();
+        }
         return;
     case DeskKeys::Agreement:
     case DeskKeys::ServiceAgreement:
@@ -745,8 +764,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::ServicesPage:
         mostraPagina(DeskKeys::Servicos);
-        ListarServicos();
         m_lstServicos->setFocus();
+        ListarServicos();
+        if (m_lstServicos->count() > 0)
+            m_lstServicos->setCurrentRow(0);
         return;
     default:
         // The remaining keys belong to the pages' own operations (entry, checkout, panels).

@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
+class TPaginaServicos;
 class TTVComboBox;
 class TTVEdit;
 
@@ -178,6 +179,7 @@ private:
     QListWidget *m_lstPatio = nullptr;
     QLabel *m_lblCabecalhoServicos = nullptr;
     QListWidget *m_lstServicos = nullptr;
+    TPaginaServicos *m_paginaServicos = nullptr;
     QLabel *m_lblDicaServicos = nullptr;
     QLabel *m_lblDicaRecibos = nullptr;
     QList<QLabel *> m_logos;

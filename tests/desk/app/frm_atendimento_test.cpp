@@ -12,8 +12,11 @@
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
+#include "desk/services/frm_servicos_ficha.h"
+#include "desk/services/frm_servicos_rapido.h"
 #include "schema/database_schema.h"
 #include "tests/support/impressao_teste.h"
+#include "tests/desk/users/usuarios_fixture.h"
 #include "tests/support/test_server.h"
 
 #include <QFile>
@@ -105,6 +108,8 @@ TEST(DeskKeys, KeysByPageAndTheEscapeOrder)
         {Qt::Key_F10, Qt::NoModifier, K::Entrada, false, K::Agreement},
         {Qt::Key_F11, Qt::NoModifier, K::Servicos, false, K::ServiceAgreement},
         {Qt::Key_F12, Qt::NoModifier, K::Servicos, false, K::ServiceVoucher},
+        {Qt::Key_Return, Qt::NoModifier, K::Servicos, false, K::ServiceEdit},
+        {Qt::Key_Return, Qt::NoModifier, K::Recibos, false, K::None},
         {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, true, K::YardLabels},
         {Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, K::Entrada, true, K::YardLabels},
         {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, false, K::None},
@@ -533,5 +538,99 @@ TEST_F(DeskWindowTest, ShiftEnterAndARightClickOnTheYardOpenTheLabelsOfTheSelect
     QListWidget *patio = window->lstPatio();
     QTest::mouseClick(patio->viewport(), Qt::RightButton, {}, patio->visualItemRect(linha).center());
     EXPECT_TRUE(aberta);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DeskWindowTest, TheServicesPageListsThePendingOrdersAndF7AddsOneThroughTheForm)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (5, 'JOAO', 10, 1), (6, 'QUITADA', 0, 0)"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
+    QListWidget *lista = window->lstServicos();
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(lista->item(0)->text(), " 0005  JOAO                ");
+    EXPECT_EQ(window->focusWidget(), lista);
+
+    quandoAbrir<TFrmServicosFicha>([](TFrmServicosFicha *ficha) {
+        QTest::keyClicks(ficha->campo("NomeCliente"), "ANA");
+        QTest::keyClick(ficha->btnIncluirServico(), Qt::Key_Return);
+        QTest::keyClick(ficha->cmbServico(), Qt::Key_Down);
+        QTest::keyClick(ficha->btnItemGravar(), Qt::Key_Return);
+        QTest::keyClick(ficha->btnGravar(), Qt::Key_Return);
+    });
+    RespondeDialogos respostas(Qt::Key_Escape); // the coupon is not printed
+    QTest::keyClick(lista, Qt::Key_F7);
+    EXPECT_EQ(respostas.titulos(), QStringList({"IMPRESSÃO DO CUPOM"}));
+    ASSERT_EQ(lista->count(), 2);
+    // The settings of a new installation keep the oldest on top.
+    EXPECT_EQ(lista->item(1)->text(), " 0001  ANA                 ");
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(window->focusWidget(), lista);
+    EXPECT_TRUE(shown.empty());
+
+    // F9 is not for the attendant: nothing is asked and nothing deleted.
+    QTest::keyClick(lista, Qt::Key_F9);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(lista->count(), 2);
+}
+
+TEST_F(DeskWindowTest, F9DeletesTheSelectedOrderAfterTheQuestion)
+{
+    loginAs = "ADMINISTRADOR";
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (id, NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (1, 5, 'JOAO', 10, 1), (2, 6, 'MARIA', 10, 1)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos_itens (IdOS, Descricao) VALUES (1, 'LAVAGEM'), (2, 'CERA')"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    QListWidget *lista = window->lstServicos();
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1); // MARIA, the newer: the oldest are on top
+
+    answer = 7;
+    QTest::keyClick(lista, Qt::Key_F9);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "APAGAR REGISTRO");
+    EXPECT_EQ(shown[0].text, QString("Deseja realmente apagar o registro deste serviço?"));
+    EXPECT_EQ(lista->count(), 2);
+
+    lista->setCurrentRow(1);
+    answer = 6;
+    QTest::keyClick(lista, Qt::Key_F9);
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->data(Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(lista->currentRow(), 0);
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM ordens_servicos_itens WHERE IdOS=2") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+}
+
+TEST_F(DeskWindowTest, ShiftF12TakesAQuickOrderAndRefreshesTheServicesList)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->lstServicos()->count(), 0);
+
+    quandoAbrir<TFrmServicosRapido>([](TFrmServicosRapido *rapido) {
+        QTest::keyClicks(rapido->campo("NomeCliente"), "ANA");
+        QTest::keyClick(rapido->cmbServico(), Qt::Key_Down);
+        QTest::keyClick(rapido->btnGravar(), Qt::Key_Return);
+    });
+    RespondeDialogos respostas(Qt::Key_Escape);
+    QTest::keyClick(window->lstServicos(), Qt::Key_F12, Qt::ShiftModifier);
+    ASSERT_EQ(window->lstServicos()->count(), 1);
+    EXPECT_EQ(window->focusWidget(), window->lstServicos());
+
+    // From the entry page the plate takes the focus back.
+    window->LimpaTela();
+    quandoAbrir<TFrmServicosRapido>([](TFrmServicosRapido *rapido) { QTest::keyClick(rapido, Qt::Key_Escape); });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
     EXPECT_TRUE(shown.empty());
 }
