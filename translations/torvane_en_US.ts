@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>CamposOrdemServico</name>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Delivery time</translation>
+    </message>
+</context>
+<context>
     <name>ConfigIni</name>
     <message>
         <source>Não foi possível criar o arquivo %1: %2</source>
@@ -977,10 +996,6 @@
         <translation>SELL VOUCHER</translation>
     </message>
     <message>
-        <source>EXCLUIR OS</source>
-        <translation>DELETE SO</translation>
-    </message>
-    <message>
         <source>SAIR</source>
         <translation>EXIT</translation>
     </message>
@@ -1639,6 +1654,113 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosFicha</name>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir serviço</source>
+        <translation>&amp;Add service</translation>
+    </message>
+    <message>
+        <source>E&amp;ditar serviço</source>
+        <translation>E&amp;dit service</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir serviço</source>
+        <translation>&amp;Delete service</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source> Serviços </source>
+        <translation> Services </translation>
+    </message>
+    <message>
+        <source>&amp;nserir / Editar</source>
+        <translation>I&amp;nsert / Edit</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDER DELETED</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>This service order no longer exists.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO DA ORDEM DE SERVIÇO</source>
+        <translation>SERVICE ORDER CHANGE</translation>
+    </message>
+    <message>
+        <source>INCLUSÃO DE ORDEM DE SERVIÇO</source>
+        <translation>NEW SERVICE ORDER</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>NOT REGISTERED</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</source>
+        <translation>To add a service you must first register the service types.</translation>
+    </message>
+    <message>
+        <source>Unitário:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Escolha o serviço.</source>
+        <translation>Choose the service.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>MISSING ITEMS</translation>
+    </message>
+</context>
+<context>
     <name>TFrmServicosRapido</name>
     <message>
         <source>&amp;Cancelar</source>
@@ -1651,22 +1773,6 @@
     <message>
         <source>SERVIÇO (SIMPLES)</source>
         <translation>SERVICE (SIMPLE)</translation>
-    </message>
-    <message>
-        <source>Nome do cliente</source>
-        <translation>Customer name</translation>
-    </message>
-    <message>
-        <source>Telefone</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Data de entrega</source>
-        <translation>Delivery date</translation>
-    </message>
-    <message>
-        <source>Hora de entrega</source>
-        <translation>Delivery time</translation>
     </message>
     <message>
         <source>Placa</source>
@@ -1921,6 +2027,25 @@
     </message>
 </context>
 <context>
+    <name>TListaServicoItem</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>PAGO:</source>
+        <translation>PAID:</translation>
+    </message>
+    <message>
+        <source>ENTREGA:</source>
+        <translation>DELIVERY:</translation>
+    </message>
+    <message>
+        <source>E MAIS %d...</source>
+        <translation>AND %d MORE...</translation>
+    </message>
+</context>
+<context>
     <name>TMensalistasAdapter</name>
     <message>
         <source>PGTO MENSAL ATE</source>
@@ -1960,6 +2085,17 @@
     <message>
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>You must enter the DUE date.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaServicos</name>
+    <message>
+        <source>APAGAR REGISTRO</source>
+        <translation>DELETE RECORD</translation>
+    </message>
+    <message>
+        <source>Deseja realmente apagar o registro deste serviço?</source>
+        <translation>Do you really want to delete this service record?</translation>
     </message>
 </context>
 <context>
@@ -2396,7 +2532,7 @@
     </message>
     <message>
         <source>Você deve digitar o CÓDIGO do voucher corretamente.</source>
-        <translation>You must type the voucher's CODE correctly.</translation>
+        <translation>You must type the voucher&apos;s CODE correctly.</translation>
     </message>
     <message>
         <source>O VOUCHER que você digitou não foi encontrado.</source>

@@ -55,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>CamposOrdemServico</name>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Hora de entrega</translation>
+    </message>
+</context>
+<context>
     <name>ConfigIni</name>
     <message>
         <source>Não foi possível criar o arquivo %1: %2</source>
@@ -977,10 +996,6 @@
         <translation>VENDER VOUCHER</translation>
     </message>
     <message>
-        <source>EXCLUIR OS</source>
-        <translation>EXCLUIR OS</translation>
-    </message>
-    <message>
         <source>SAIR</source>
         <translation>SAIR</translation>
     </message>
@@ -1639,6 +1654,113 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosFicha</name>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir serviço</source>
+        <translation>&amp;Incluir serviço</translation>
+    </message>
+    <message>
+        <source>E&amp;ditar serviço</source>
+        <translation>E&amp;ditar serviço</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir serviço</source>
+        <translation>&amp;Excluir serviço</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source> Serviços </source>
+        <translation> Serviços </translation>
+    </message>
+    <message>
+        <source>&amp;nserir / Editar</source>
+        <translation>&amp;nserir / Editar</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDEM EXCLUÍDA</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>Esta ordem de serviço não existe mais.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO DA ORDEM DE SERVIÇO</source>
+        <translation>ALTERAÇÃO DA ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>INCLUSÃO DE ORDEM DE SERVIÇO</source>
+        <translation>INCLUSÃO DE ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>FALTA CADASTRAR</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</source>
+        <translation>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</translation>
+    </message>
+    <message>
+        <source>Unitário:</source>
+        <translation>Unitário:</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Escolha o serviço.</source>
+        <translation>Escolha o serviço.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>FALTA ITENS</translation>
+    </message>
+</context>
+<context>
     <name>TFrmServicosRapido</name>
     <message>
         <source>&amp;Cancelar</source>
@@ -1651,22 +1773,6 @@
     <message>
         <source>SERVIÇO (SIMPLES)</source>
         <translation>SERVIÇO (SIMPLES)</translation>
-    </message>
-    <message>
-        <source>Nome do cliente</source>
-        <translation>Nome do cliente</translation>
-    </message>
-    <message>
-        <source>Telefone</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Data de entrega</source>
-        <translation>Data de entrega</translation>
-    </message>
-    <message>
-        <source>Hora de entrega</source>
-        <translation>Hora de entrega</translation>
     </message>
     <message>
         <source>Placa</source>
@@ -1921,6 +2027,25 @@
     </message>
 </context>
 <context>
+    <name>TListaServicoItem</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>PAGO:</source>
+        <translation>PAGO:</translation>
+    </message>
+    <message>
+        <source>ENTREGA:</source>
+        <translation>ENTREGA:</translation>
+    </message>
+    <message>
+        <source>E MAIS %d...</source>
+        <translation>E MAIS %d...</translation>
+    </message>
+</context>
+<context>
     <name>TMensalistasAdapter</name>
     <message>
         <source>PGTO MENSAL ATE</source>
@@ -1960,6 +2085,17 @@
     <message>
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>Você deve digitar a data de VENCIMENTO.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaServicos</name>
+    <message>
+        <source>APAGAR REGISTRO</source>
+        <translation>APAGAR REGISTRO</translation>
+    </message>
+    <message>
+        <source>Deseja realmente apagar o registro deste serviço?</source>
+        <translation>Deseja realmente apagar o registro deste serviço?</translation>
     </message>
 </context>
 <context>
