@@ -7,14 +7,15 @@
 #include "desk/services/servico_delegate.h"
 #include "desk/users/usuario_atual.h"
 
+#include <QFontDatabase>
 #include <QListWidget>
 
 TPaginaServicos::TPaginaServicos(QListWidget *lista, DatabaseConnection *conexao, const TUsuarioAtual *usuario,
                                  std::function<int(const QString &, const QString &)> pergunta, QObject *parent)
     : QObject(parent), m_lista(lista), m_conexao(conexao), m_usuario(usuario), m_pergunta(std::move(pergunta))
 {
-    // Bold and large enough for the details line and the services column drawn below it.
-    QFont fonte = m_lista->font();
+    // A bold fixed font, large enough for the details line and the services column below it.
+    QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fonte.setBold(true);
     fonte.setPixelSize(24);
     m_lista->setFont(fonte);

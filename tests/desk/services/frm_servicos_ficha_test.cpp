@@ -52,7 +52,7 @@ TEST(FrmServicosFicha, ANewOrderWithAFixedAndASizedItemIsStored)
     TFrmServicosFicha &w = j.janela;
     EXPECT_EQ(w.windowTitle(), QString("INCLUSÃO DE ORDEM DE SERVIÇO"));
     ASSERT_EQ(j.foco(), w.campo("NomeCliente"));
-    QTest::keyClicks(w.campo("NomeCliente"), "Ana O'Hara \"Lu\"");
+    QTest::keyClicks(w.campo("NomeCliente"), "Ana O'Hara \"Lu\" \\");
     j.tecla(w.campo("NomeCliente"), Qt::Key_Return);
     QTest::keyClicks(j.foco(), "11 9999-0000");
     ASSERT_EQ(j.foco(), w.campo("Telefone"));
@@ -108,7 +108,7 @@ TEST(FrmServicosFicha, ANewOrderWithAFixedAndASizedItemIsStored)
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(f.valor("SELECT CONCAT_WS('|', NumeroOS, NomeCliente, Telefone, Placa, AnexarMovimento, ValorServicos, "
                       "ItensNaoEntregues) FROM ordens_servicos").toString(),
-              "1|Ana O'Hara \"Lu\"|11 9999-0000|ABC1D23|Y|55.00|2");
+              "1|Ana O'Hara \"Lu\" \\|11 9999-0000|ABC1D23|Y|55.00|2");
     EXPECT_EQ(f.valor("SELECT GROUP_CONCAT(CONCAT_WS(' ', Descricao, Tamanho, ValorUnitario, ValorTotal, Observacoes) "
                       "ORDER BY id) FROM ordens_servicos_itens").toString(),
               "POLIMENTO 2.50 10.00 25.00 SEM CERA,LAVAGEM 0.00 30.00 30.00 ");
@@ -165,4 +165,28 @@ TEST(FrmServicosFicha, AnOrderWithoutItemsIsRefusedAndKeepsItsStoredItems)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(f.valor("SELECT COUNT(*) FROM ordens_servicos_itens").toInt(), 2);
     EXPECT_EQ(f.valor("SELECT ValorServicos FROM ordens_servicos").toString(), "60");
+}
+
+TEST(FrmServicosFicha, AnItemOfADeletedTypeKeepsItsDescriptionAndPriceWhenEdited)
+{
+    OrdensFixture f;
+    const TTipoServico cera = f.tipo("CERA", Money::fromUnits(12), true);
+    f.tipo("LAVAGEM", Money::fromUnits(30));
+    TOrdemServico o = OrdensFixture::ordem("JOSE", {OrdensFixture::item(cera, Money::fromUnitsAndCents(2, 50))});
+    ASSERT_FALSE(OrdensServicosOperacoes(f.db.connection()).gravar(o));
+    f.db.exec("DELETE FROM tipos_servicos WHERE Descricao='CERA'");
+    JanelaFicha j(f);
+    j.abre(o.id);
+    TFrmServicosFicha &w = j.janela;
+    j.tecla(w.lstItens(), Qt::Key_Return);
+    EXPECT_EQ(w.cmbServico()->currentIndex(), -1);
+    EXPECT_EQ(w.lblSubtotal()->text(), "Subtotal: 30,00");
+    j.tecla(w.cmbSituacao(), Qt::Key_Down);
+    j.tecla(w.btnItemGravar(), Qt::Key_Return);
+    RespondeDialogos respostas(Qt::Key_Escape);
+    j.tecla(w.btnGravar(), Qt::Key_Return);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(f.valor("SELECT CONCAT_WS(' ', Descricao, Tamanho, ValorUnitario, ValorTotal, Responsavel) "
+                      "FROM ordens_servicos_itens").toString(),
+              "CERA 2.50 12.00 30.00 MARIA SOUZA");
 }
