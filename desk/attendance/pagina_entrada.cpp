@@ -140,7 +140,9 @@ void TPaginaEntrada::posicionaControles()
 {
     TTVEdit *descricao = m_janela->txtDescricao();
     const int altura = std::max(QFontMetrics(m_lstSugestoes->font()).height() + 6, 20);
-    m_lstSugestoes->setGeometry(descricao->x(), descricao->geometry().bottom() + 1, descricao->width(), altura * 10 + 4);
+    const int linhas = std::clamp(m_lstSugestoes->count(), 1, 10);
+    m_lstSugestoes->setGeometry(descricao->x(), descricao->geometry().bottom() + 1, descricao->width(),
+                                altura * linhas + 4);
 
     QListWidget *patio = m_janela->lstPatio();
     const int largura = m_janela->layoutGrade().columns(1);
