@@ -21,6 +21,17 @@ TDataHora dataHora(const QDateTime &momento)
 
 } // namespace
 
+QList<QPair<int, QString>> EntradaVeiculo::tiposVeiculos() const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::exec(query, QStringLiteral("SELECT id, Descricao FROM tipos_veiculos WHERE _active=\"Y\" AND Aplicacao=\"N\""));
+    QList<QPair<int, QString>> tipos;
+    while (query.next())
+        tipos.append({query.value(0).toInt(), query.value(1).toString()});
+    return tipos;
+}
+
 QDateTime EntradaVeiculo::agora() const
 {
     QSqlQuery query(m_db);

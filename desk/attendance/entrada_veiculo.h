@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -83,6 +85,10 @@ public:
     static QString normalizaPlaca(const QString &texto);
     // The desk takes a plate of more than 4 characters.
     static bool placaAceita(const QString &placa) { return placa.size() > 4; }
+
+    // The vehicle types an entry may take (active, not an agreement's table), in the order the
+    // server returns them: id and description.
+    QList<QPair<int, QString>> tiposVeiculos() const;
 
     // The server's clock.
     QDateTime agora() const;

@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTime>
 #include <QTimer>
 
@@ -238,12 +237,9 @@ void TPaginaEntrada::ListarTiposVeiculos()
     m_idsTipos.clear();
     if (!m_janela->conexao() || !m_janela->conexao()->isOpen())
         return;
-    QSqlQuery query(db());
-    query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT id, Descricao FROM tipos_veiculos WHERE _active=\"Y\" AND Aplicacao=\"N\""));
-    while (query.next()) {
-        m_idsTipos << query.value(0).toInt();
-        box->addItem(QString::number(m_idsTipos.size()) + QLatin1Char('-') + query.value(1).toString());
+    for (const auto &[id, descricao] : EntradaVeiculo(db()).tiposVeiculos()) {
+        m_idsTipos << id;
+        box->addItem(QString::number(m_idsTipos.size()) + QLatin1Char('-') + descricao);
     }
     const int altura = std::max(m_janela->layoutGrade().rows(1) - 6, 12);
     for (int i = 0; i < box->count(); ++i)
