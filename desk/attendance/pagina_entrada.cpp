@@ -137,6 +137,9 @@ void TPaginaEntrada::mensagem(int tipo, const QString &titulo, const QString &te
 
 void TPaginaEntrada::posicionaControles()
 {
+    // The window lays its controls out after this page has made its own.
+    if (!m_lstSugestoes || !m_lblContador || m_indicadores.size() < 4)
+        return;
     TTVEdit *descricao = m_janela->txtDescricao();
     const int altura = std::max(QFontMetrics(m_lstSugestoes->font()).height() + 6, 20);
     const int linhas = std::clamp(m_lstSugestoes->count(), 1, 10);
