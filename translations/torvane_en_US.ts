@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AlertaEntrada</name>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>HIDE ALERT</translation>
+    </message>
+    <message>
+        <source>MENSALISTA INADIMPLENTE</source>
+        <translation>SUBSCRIBER IN ARREARS</translation>
+    </message>
+    <message>
+        <source>ENTRADA DE MENSALISTA</source>
+        <translation>SUBSCRIBER ENTRY</translation>
+    </message>
+    <message>
+        <source>MENSALISTA SEM VAGA DISPONÍVEL</source>
+        <translation>SUBSCRIBER WITHOUT A FREE SPOT</translation>
+    </message>
+    <message>
+        <source>MENSALISTA FORA DO HORÁRIO</source>
+        <translation>SUBSCRIBER OUTSIDE PLAN HOURS</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vagas</source>
+        <translation>Spots</translation>
+    </message>
+    <message>
+        <source>Último uso</source>
+        <translation>Last use</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>mês</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Total devedor</source>
+        <translation>Total owed</translation>
+    </message>
+    <message>
+        <source>IMPEDIDO DE ENTRAR</source>
+        <translation>ENTRY BLOCKED</translation>
+    </message>
+    <message>
+        <source>ANOTAÇÃO</source>
+        <translation>NOTE</translation>
+    </message>
+</context>
+<context>
     <name>AnotacoesOperacoes</name>
     <message>
         <source>FALTA DADOS</source>
@@ -132,6 +203,45 @@
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
         <translation>The database access library was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>EntradaVeiculo</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>VEHICLE TYPE</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMBERS EXHAUSTED</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>You must choose the VEHICLE TYPE.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>You must enter a DESCRIPTION for the vehicle.</translation>
+    </message>
+    <message>
+        <source>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</source>
+        <translation>The chosen vehicle type was deactivated. Choose another type.</translation>
+    </message>
+    <message>
+        <source>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</source>
+        <translation>Every ticket number (1 to 9998) belongs to a vehicle in the yard. Check out or cancel open stays before another entry.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +714,21 @@
     </message>
 </context>
 <context>
+    <name>TConferencia</name>
+    <message>
+        <source>DEMONSTRATIVO DE CONFERENCIA</source>
+        <translation>YARD CHECK STATEMENT</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>ISSUED</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AT</translation>
+    </message>
+</context>
+<context>
     <name>TConvenio</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -988,10 +1113,6 @@
         <translation>You need permission to cancel stays.</translation>
     </message>
     <message>
-        <source>CANCELAR</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
         <source>VENDER VOUCHER</source>
         <translation>SELL VOUCHER</translation>
     </message>
@@ -1062,6 +1183,14 @@
     <message>
         <source>IMPRESSÃO</source>
         <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>PAGAMENTO</source>
+        <translation>PAYMENT</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2214,101 @@
     <message>
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>You must enter the DUE date.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaEntrada</name>
+    <message>
+        <source>Veículos no pátio</source>
+        <translation>Vehicles in the yard</translation>
+    </message>
+    <message>
+        <source>Entrada de bicicleta</source>
+        <translation>Bicycle entry</translation>
+    </message>
+    <message>
+        <source>Entrada ou saída</source>
+        <translation>Entry or exit</translation>
+    </message>
+    <message>
+        <source>ESTATÍSTICAS</source>
+        <translation>STATISTICS</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>This function is not available in this version of TORVANE.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>You must enter the vehicle&apos;s PLATE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>TICKET PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the ticket, ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>ENTRADA ESPECIAL</source>
+        <translation>SPECIAL ENTRY</translation>
+    </message>
+    <message>
+        <source>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</source>
+        <translation>You must register a vehicle type described as &quot;BICICLETA&quot; to use this option.</translation>
+    </message>
+    <message>
+        <source>SELECIONAR MOVIMENTO</source>
+        <translation>SELECT STAY</translation>
+    </message>
+    <message>
+        <source>Selecione na lista do pátio qual movimento quer cancelar.</source>
+        <translation>Select in the yard list the stay you want to cancel.</translation>
+    </message>
+    <message>
+        <source>CANCELAR MOVIMENTO</source>
+        <translation>CANCEL STAY</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo cancelar a entrada do veículo %1?</source>
+        <translation>Do you really want to cancel the entry of vehicle %1?</translation>
+    </message>
+    <message>
+        <source>A saída deste veículo já foi registrada em outro guichê.</source>
+        <translation>The exit of this vehicle was already recorded at another desk.</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA</source>
+        <translation>YARD CHECK</translation>
+    </message>
+    <message>
+        <source>Nenhum veículo na PERMANÊNCIA.</source>
+        <translation>No vehicle in the YARD.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DA CONFERÊNCIA</source>
+        <translation>YARD CHECK PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the yard check statement, ESC to cancel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_AO" sourcelanguage="pt_BR">
 <context>
+    <name>AlertaEntrada</name>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>ESCONDER ALERTA</translation>
+    </message>
+    <message>
+        <source>MENSALISTA INADIMPLENTE</source>
+        <translation>MENSALISTA INADIMPLENTE</translation>
+    </message>
+    <message>
+        <source>ENTRADA DE MENSALISTA</source>
+        <translation>ENTRADA DE MENSALISTA</translation>
+    </message>
+    <message>
+        <source>MENSALISTA SEM VAGA DISPONÍVEL</source>
+        <translation>MENSALISTA SEM VAGA DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source>MENSALISTA FORA DO HORÁRIO</source>
+        <translation>MENSALISTA FORA DO HORÁRIO</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Vagas</source>
+        <translation>Vagas</translation>
+    </message>
+    <message>
+        <source>Último uso</source>
+        <translation>Último uso</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>mês</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Total devedor</source>
+        <translation>Total devedor</translation>
+    </message>
+    <message>
+        <source>IMPEDIDO DE ENTRAR</source>
+        <translation>IMPEDIDO DE ENTRAR</translation>
+    </message>
+    <message>
+        <source>ANOTAÇÃO</source>
+        <translation>ANOTAÇÃO</translation>
+    </message>
+</context>
+<context>
     <name>AnotacoesOperacoes</name>
     <message>
         <source>FALTA DADOS</source>
@@ -132,6 +203,45 @@
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
         <translation>A biblioteca de acesso ao banco de dados não foi encontrada.</translation>
+    </message>
+</context>
+<context>
+    <name>EntradaVeiculo</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>TIPO DE VEÍCULO</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMERAÇÃO ESGOTADA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>Você deve escolher qual o TIPO DE VEÍCULO.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>Você deve digitar uma DESCRIÇÃO para o veículo.</translation>
+    </message>
+    <message>
+        <source>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</source>
+        <translation>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</translation>
+    </message>
+    <message>
+        <source>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</source>
+        <translation>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</translation>
     </message>
 </context>
 <context>
@@ -604,6 +714,21 @@
     </message>
 </context>
 <context>
+    <name>TConferencia</name>
+    <message>
+        <source>DEMONSTRATIVO DE CONFERENCIA</source>
+        <translation>DEMONSTRATIVO DE CONFERENCIA</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>EMISSAO</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AS</translation>
+    </message>
+</context>
+<context>
     <name>TConvenio</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -988,10 +1113,6 @@
         <translation>Você precisa de permissão para cancelar movimentos.</translation>
     </message>
     <message>
-        <source>CANCELAR</source>
-        <translation>CANCELAR</translation>
-    </message>
-    <message>
         <source>VENDER VOUCHER</source>
         <translation>VENDER VOUCHER</translation>
     </message>
@@ -1062,6 +1183,14 @@
     <message>
         <source>IMPRESSÃO</source>
         <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>SAÍDA</translation>
+    </message>
+    <message>
+        <source>PAGAMENTO</source>
+        <translation>PAGAMENTO</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2214,101 @@
     <message>
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>Você deve digitar a data de VENCIMENTO.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaEntrada</name>
+    <message>
+        <source>Veículos no pátio</source>
+        <translation>Veículos no pátio</translation>
+    </message>
+    <message>
+        <source>Entrada de bicicleta</source>
+        <translation>Entrada de bicicleta</translation>
+    </message>
+    <message>
+        <source>Entrada ou saída</source>
+        <translation>Entrada ou saída</translation>
+    </message>
+    <message>
+        <source>ESTATÍSTICAS</source>
+        <translation>ESTATÍSTICAS</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>Você deve digitar a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>IMPRESSÃO DO CUPOM</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>ENTRADA ESPECIAL</source>
+        <translation>ENTRADA ESPECIAL</translation>
+    </message>
+    <message>
+        <source>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</source>
+        <translation>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</translation>
+    </message>
+    <message>
+        <source>SELECIONAR MOVIMENTO</source>
+        <translation>SELECIONAR MOVIMENTO</translation>
+    </message>
+    <message>
+        <source>Selecione na lista do pátio qual movimento quer cancelar.</source>
+        <translation>Selecione na lista do pátio qual movimento quer cancelar.</translation>
+    </message>
+    <message>
+        <source>CANCELAR MOVIMENTO</source>
+        <translation>CANCELAR MOVIMENTO</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo cancelar a entrada do veículo %1?</source>
+        <translation>Deseja mesmo cancelar a entrada do veículo %1?</translation>
+    </message>
+    <message>
+        <source>A saída deste veículo já foi registrada em outro guichê.</source>
+        <translation>A saída deste veículo já foi registrada em outro guichê.</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA</source>
+        <translation>CONFERÊNCIA</translation>
+    </message>
+    <message>
+        <source>Nenhum veículo na PERMANÊNCIA.</source>
+        <translation>Nenhum veículo na PERMANÊNCIA.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DA CONFERÊNCIA</source>
+        <translation>IMPRESSÃO DA CONFERÊNCIA</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</translation>
     </message>
 </context>
 <context>

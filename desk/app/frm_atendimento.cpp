@@ -17,6 +17,7 @@
 #include "desk/app/system_menu_delegate.h"
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
+#include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
@@ -118,6 +119,8 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
         const bool online = m_connection && m_connection->isOpen();
         m_lblInternet->setStyleSheet(online ? QStringLiteral("color: #2E7D32;") : QStringLiteral("color: #C62828;"));
     });
+    m_entrada = new TPaginaEntrada(this);
+    m_sugestoes = m_entrada->lstSugestoes();
 
     qApp->installEventFilter(this);
 }
@@ -513,22 +516,28 @@ void TFrmAtendimento::LimpaTela()
     m_txtDescricao->clear();
     m_idConvenio = 0;
     m_idVoucher = 0;
+    m_entrada->limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
 
-void TFrmAtendimento::ListarPatio()
-{
-    // The yard list's rows are filled by the entry page's operation; until one is attached the
-    // list keeps what it has.
-}
+void TFrmAtendimento::ListarPatio() { m_entrada->ListarPatio(); }
 
 void TFrmAtendimento::ListarServicos() { m_paginaServicos->listar(m_configuracoes.permanenciaOrdem); }
 
 void TFrmAtendimento::ListarTiposVeiculos()
 {
-    // Filled by the entry page's operation, which also keeps the ids in box order.
+    m_entrada->ListarTiposVeiculos();
+    m_idsTiposVeiculos = m_entrada->idsTiposVeiculos();
 }
+
+void TFrmAtendimento::PreparaSaida(const QString &placa)
+{
+    Q_UNUSED(placa)
+    janelaIndisponivel(tr("SAÍDA"));
+}
+
+void TFrmAtendimento::MostraPagamento() { janelaIndisponivel(tr("PAGAMENTO")); }
 
 void TFrmAtendimento::AcionaConvenio() { escolhe<TFrmConveniosSelecao>(m_idConvenio); }
 
@@ -688,11 +697,13 @@ void TFrmAtendimento::abreCaixa()
 
 void TFrmAtendimento::cancelaMovimento()
 {
-    if (!autoriza(Permissao::CancelarMovimentos)) {
-        m_ambiente.mensagem(2, tr("PERMISSÃO"), tr("Você precisa de permissão para cancelar movimentos."));
+    if (!m_entrada->movimentoParaCancelar())
         return;
-    }
-    janelaIndisponivel(tr("CANCELAR"));
+    if (autoriza(Permissao::CancelarMovimentos))
+        m_entrada->cancela();
+    else
+        m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para cancelar movimentos."));
+    LimpaTela();
 }
 
 void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
@@ -720,6 +731,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::CancelStay:
         cancelaMovimento();
+        return;
+    case DeskKeys::Conference:
+        m_entrada->conferencia();
+        m_txtPlaca->setFocus();
         return;
     case DeskKeys::PlateNotes:
         // Every operator may read the plate notes; what each may change is the register's

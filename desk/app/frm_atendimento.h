@@ -20,6 +20,7 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
+class TPaginaEntrada;
 class TPaginaServicos;
 class TTVComboBox;
 class TTVEdit;
@@ -71,6 +72,10 @@ public:
     void ListarPatio();
     void ListarServicos();
     void ListarTiposVeiculos();
+    // The exit of a plate with an open stay (typed, scanned from its ticket or chosen in the
+    // yard), and the payment page; the checkout gives them their work.
+    void PreparaSaida(const QString &placa);
+    void MostraPagamento();
     // The agreement and voucher choices: on a choice its id is held for the next entry, exit
     // or service payment (0 when none); the desk's return to idle clears them.
     void AcionaConvenio();
@@ -121,6 +126,12 @@ public:
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
     QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
+    QTimer *tmrSugestao() { return &m_tmrSugestao; }
+    QTimer *tmrTempoEstimado() { return &m_tmrTempoEstimado; }
+    QPushButton *btnBicicleta() const { return m_btnBicicleta; }
+    QPushButton *btnEntradaSaida() const { return m_btnEntradaSaida; }
+    DatabaseConnection *conexao() const { return m_connection; }
+    TPaginaEntrada *paginaEntrada() const { return m_entrada; }
 
     // The fixed headings and hints (set once at creation).
     QString cabecalhoPatio() const;
@@ -192,6 +203,7 @@ private:
     QFrame *m_pnlAssistente = nullptr;
     QTextBrowser *m_assistente = nullptr;
     QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
+    TPaginaEntrada *m_entrada = nullptr;
 
     QTimer m_timer1;                    // clock
     QTimer m_tmrAtualizarPermanencia;   // yard or services list

@@ -311,7 +311,12 @@ TEST_F(DeskWindowTest, CashRegisterNeedsTheUsersOwnPasswordOrAnotherUsersPermiss
     EXPECT_EQ(shown.back().title, "ACESSO NEGADO");
     EXPECT_EQ(shown.back().text, "Você precisa de permissão para acessar o caixa.");
 
+    // Cancelling asks for the permission once a yard line is chosen.
     shown.clear();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO movimentos (NumeroCupom, Placa) VALUES (1, 'ABC1234')"));
+    window->ListarPatio();
+    window->lstPatio()->setCurrentRow(0);
     QTest::keyClick(window->txtPlaca(), Qt::Key_F2);
     EXPECT_EQ(asked, "other:CancelarMovimentos");
     for (const Shown &message : shown)
