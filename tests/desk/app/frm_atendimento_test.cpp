@@ -2,6 +2,7 @@
 #include "common/database_connection.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
+#include "common/widgets/windows_color.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
@@ -487,10 +488,14 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
     EXPECT_EQ(window->voucherEscolhido(), 17);
     EXPECT_TRUE(shown.empty());
+    // The indicators: the agreement's "C" red, the voucher's "V" green, grey again at idle.
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: #ff0000;"));
+    EXPECT_EQ(window->lblVoucher()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(3589541).name()));
 
     window->LimpaTela();
     EXPECT_EQ(window->convenioEscolhido(), 0);
     EXPECT_EQ(window->voucherEscolhido(), 0);
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(14803425).name()));
 
     // On the services page F11 is the agreement choice.
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
@@ -565,6 +570,12 @@ TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsRec
     QTest::keyClick(pagina->txtValor(), Qt::Key_F7);
     EXPECT_EQ(pagina->lblForma()->text(), QStringLiteral("Dinheiro"));
     EXPECT_EQ(pagina->txtValor()->selectedText(), QStringLiteral("11,00"));
+    EXPECT_FALSE(pagina->txtValor()->isReadOnly());
+    const auto fundo = [this](int codigo) {
+        return window->findChild<QPushButton *>(QStringLiteral("btnPagamento%1").arg(codigo))->styleSheet();
+    };
+    EXPECT_TRUE(fundo(1).contains(colorFromWindows(16691168).name()));
+    EXPECT_TRUE(fundo(3).contains(colorFromWindows(16768185).name()));
     answer = 6;
     QTest::keyClicks(pagina->txtValor(), QStringLiteral("50,00"));
     QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
@@ -597,7 +608,7 @@ TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsRec
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
 }
 
-TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheInvoiceNeedsASubscriber)
+TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonClosesWithTheChosenMethod)
 {
     database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
                   "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
@@ -627,8 +638,21 @@ TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheInvoiceNeedsASub
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toInt(), 1);
 
-    // A plate without an open stay returns to idle.
+    // PIX takes the amount due whatever is typed, and the exit button closes; the receipt is
+    // not offered (neither the fiscal module nor "always print" is set).
     shown.clear();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F10);
+    EXPECT_TRUE(pagina->txtValor()->isReadOnly());
+    QTest::mouseClick(window->btnEntradaSaida(), Qt::LeftButton);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_TRUE(q.exec("SELECT FormaPgto, Valor, IdMovimento > 0 FROM caixa") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("5"));
+    EXPECT_EQ(q.value(2).toInt(), 1);
+
+    // A plate without an open stay returns to idle.
     window->PreparaSaida(QStringLiteral("ZZZ9999"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("VEÍCULO JÁ SAIU"));
