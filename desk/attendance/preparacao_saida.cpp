@@ -33,8 +33,8 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
     // The newest open stay of the plate; the closing step takes it by this id.
     Sql::prepare(query, QStringLiteral(
-        "SELECT id, NumeroCupom, Placa, Descricao, TipoVeiculo, ValorPago, Convenio, Entrada, MultivagasEntrada "
-        "FROM movimentos WHERE Saida IS NULL AND Placa=? ORDER BY id DESC LIMIT 1"));
+        "SELECT id, NumeroCupom, Placa, Descricao, TipoVeiculo, ValorPago, Convenio, Entrada, MultivagasEntrada, "
+        "NOW() AS DH FROM movimentos WHERE Saida IS NULL AND Placa=? ORDER BY Entrada DESC, id DESC LIMIT 1"));
     query.addBindValue(placa);
     Sql::exec(query);
     if (!query.next())
@@ -51,6 +51,8 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     const Money valorPago = Money::fromSqlValue(query.value(QStringLiteral("ValorPago")));
     const int convenioMovimento = query.value(QStringLiteral("Convenio")).toInt();
     const QDateTime multivagasEntrada = query.value(QStringLiteral("MultivagasEntrada")).toDateTime();
+    // The server's clock ends the stay.
+    const QDateTime agora = query.value(QStringLiteral("DH")).toDateTime();
 
     // An attached service order with a delivery moment: parking is charged from that moment
     // and the order's balance joins the amount due.
@@ -77,6 +79,17 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     if (p.IdConvenio > 0)
         carregaConvenio(p.IdConvenio, p);
 
+    Sql::exec(query, QStringLiteral(
+        "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "
+        "MensalistaAposPagamento, MensalistaExcedenteFatura FROM configuracoes LIMIT 1"));
+    bool excedenteFatura = false;
+    if (query.next()) {
+        p.Dados.TarifarMensalistaInadimplente = sim(query.value(0));
+        p.Dados.TarifarMensalistaInadimplenteDias = query.value(1).toInt();
+        p.Dados.MensalistaDescontoExcedente = query.value(2).toInt();
+        p.Dados.MensalistaAposPagamento = sim(query.value(3));
+        excedenteFatura = sim(query.value(4));
+    }
     carregaMensalista(placa, p);
 
     // The table: the agreement's own table, or the vehicle's type; the name is always the
@@ -85,20 +98,21 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     Sql::prepare(query, QStringLiteral("SELECT * FROM tipos_veiculos WHERE id=?"));
     query.addBindValue(idTabela);
     Sql::exec(query);
-    if (query.next())
-        p.Dados = TTipoVeiculo::doRegistro(query.record()).dadosTarifacao(p.Dados);
-    Sql::prepare(query, QStringLiteral("SELECT Descricao FROM tipos_veiculos WHERE id=?"));
-    query.addBindValue(idTipoVeiculo);
-    Sql::exec(query);
-    if (query.next())
-        p.Resultado.DescricaoTipoVeiculo = query.value(0).toString().toStdString();
+    if (query.next()) {
+        const TTipoVeiculo tabela = TTipoVeiculo::doRegistro(query.record());
+        p.Dados = tabela.dadosTarifacao(p.Dados);
+        p.Resultado.DescricaoTipoVeiculo = tabela.Descricao.toStdString();
+    }
+    if (idTabela != idTipoVeiculo) {
+        Sql::prepare(query, QStringLiteral("SELECT Descricao FROM tipos_veiculos WHERE id=?"));
+        query.addBindValue(idTipoVeiculo);
+        Sql::exec(query);
+        p.Resultado.DescricaoTipoVeiculo = query.next() ? query.value(0).toString().toStdString() : std::string();
+    }
 
     p.Dados.ValorPago = valorPago.tenThousandths();
     carregaVoucher(placa, idVoucherEscolhido, p);
 
-    Sql::exec(query, QStringLiteral("SELECT NOW() AS `DH`"));
-    query.next();
-    const QDateTime agora = query.value(0).toDateTime();
     try {
         TTarifacao().Calcular(p.Resultado, p.Dados, DataHoraTarifa::paraTarifa(agora),
                               DataHoraTarifa::paraTarifa(inicioCobranca), DataHoraTarifa::paraTarifa(multivagasEntrada));
@@ -106,8 +120,6 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
         p.ErroTarifacao = QString::fromStdString(erro.what());
     }
 
-    Sql::exec(query, QStringLiteral("SELECT MensalistaExcedenteFatura FROM configuracoes LIMIT 1"));
-    const bool excedenteFatura = query.next() && sim(query.value(0));
     p.FormaPgtoInicial = excedenteFatura && p.Mensalista.Id > 0 ? 8 : 1;
     return true;
 }
@@ -125,20 +137,11 @@ void TPreparacaoSaida::carregaConvenio(int idConvenio, TPagamento &p) const
         p.IdConvenio = 0;
 }
 
+// The subscriber settings are read before this.
 void TPreparacaoSaida::carregaMensalista(const QString &placa, TPagamento &p) const
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    Sql::exec(query, QStringLiteral(
-        "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "
-        "MensalistaAposPagamento FROM configuracoes LIMIT 1"));
-    if (query.next()) {
-        p.Dados.TarifarMensalistaInadimplente = sim(query.value(0));
-        p.Dados.TarifarMensalistaInadimplenteDias = query.value(1).toInt();
-        p.Dados.MensalistaDescontoExcedente = query.value(2).toInt();
-        p.Dados.MensalistaAposPagamento = sim(query.value(3));
-    }
-
     TMensalistaModel mensalista;
     if (!TMensalistasAdapter(m_db).CarregarPorPlaca(placa, false, mensalista))
         return;

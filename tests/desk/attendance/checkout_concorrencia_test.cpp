@@ -54,9 +54,11 @@ TEST_F(CheckoutConcorrenciaTest, TwoDesksClosingTheSameStayCloseItOnce)
             }
             QSqlDatabase::removeDatabase(QStringLiteral("outro_guiche"));
         });
-        for (int i = 0; i < 200; ++i) {
+        // Its statement on the stay is running (waiting for the row) while this one holds it.
+        for (int i = 0; i < 2400; ++i) { // up to a minute on a busy machine
             QSqlQuery q(observador);
-            q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT'"));
+            q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
+                                  "'SELECT id FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE%'"));
             if (q.next() && q.value(0).toInt() > 0)
                 return;
             QThread::msleep(25);
