@@ -118,12 +118,17 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
 
+    Estadia estadia;
     if (p.tem(TPagamento::Saida) || p.tem(TPagamento::ConvenioPrePago)) {
-        Sql::prepare(q, QStringLiteral("SELECT id FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE"));
+        // The stay as the receipt names it, and the server's clock that closes it.
+        Sql::prepare(q, QStringLiteral("SELECT NumeroCupom, Placa, Descricao, Entrada, NOW() FROM movimentos "
+                                       "WHERE id=? AND Saida IS NULL FOR UPDATE"));
         q.addBindValue(p.IdMovimento);
         Sql::exec(q);
         if (!q.next())
             return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
+        estadia = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDateTime(),
+                   q.value(4).toDateTime()};
     }
     etapa(QStringLiteral("movimento"));
 
@@ -196,11 +201,12 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     if (p.tem(TPagamento::Saida)) {
         const TTarifacaoResultado &r = p.Resultado;
         const bool coberto = r.MinutosMensalista > 0;
-        Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=NOW(), ")
+        Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=?, ")
                             + (coberto ? QStringLiteral("UltimoUsoMensalista=?, ") : QString())
                             + QStringLiteral("MinutosUsoMensalista=?, Tempo=?, Convenio=?, ConvenioPagoCliente=?, "
                                              "ValorConvenio=?, ValorPago=?, Voucher=?, ValorVoucher=?, Extrato=? "
                                              "WHERE id=? AND Saida IS NULL"));
+        q.addBindValue(estadia.Saida);
         if (coberto)
             q.addBindValue(DataHoraTarifa::daTarifa(r.UltimoMinutoMensalista));
         q.addBindValue(r.MinutosMensalista);
@@ -265,14 +271,14 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     }
     etapa(QStringLiteral("ordem paga"));
 
-    res.IdRecibo = gravaRecibo(p, e, devido);
+    res.IdRecibo = gravaRecibo(p, e, devido, estadia);
     etapa(QStringLiteral("recibo"));
     transacao.commit();
     res.Gravado = true;
     return res;
 }
 
-int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Money devido) const
+int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const
 {
     QStringList colunas{QStringLiteral("Descricao"), QStringLiteral("ValorPago"), QStringLiteral("FormaPgto"),
                         QStringLiteral("Extrato")};
@@ -287,18 +293,14 @@ int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Mon
     QString placa = p.placa();
     bool comCliente = false;
     if (p.tem(TPagamento::Saida)) {
-        Sql::prepare(q, QStringLiteral("SELECT NumeroCupom, Placa, Descricao, Entrada, Saida, Tempo FROM movimentos WHERE id=?"));
-        q.addBindValue(p.IdMovimento);
-        Sql::exec(q);
-        q.next();
-        placa = q.value(1).toString();
-        junta("NumeroCupom", QString::number(q.value(0).toInt()).rightJustified(4, QLatin1Char('0')).right(4));
+        placa = estadia.Placa;
+        junta("NumeroCupom", QString::number(estadia.NumeroCupom).rightJustified(4, QLatin1Char('0')).right(4));
         junta("VeiculoPlaca", placa.left(8));
         junta("VeiculoTipo", QString::fromStdString(p.Resultado.DescricaoTipoVeiculo).left(50));
-        junta("VeiculoDescricao", textoOuNulo(q.value(2).toString(), 50));
-        junta("VeiculoEntrada", momentoOuNulo(q.value(3).toDateTime()));
-        junta("VeiculoSaida", momentoOuNulo(q.value(4).toDateTime()));
-        junta("VeiculoTempo", q.value(5).toString().left(8));
+        junta("VeiculoDescricao", textoOuNulo(estadia.Descricao, 50));
+        junta("VeiculoEntrada", momentoOuNulo(estadia.Entrada));
+        junta("VeiculoSaida", momentoOuNulo(estadia.Saida));
+        junta("VeiculoTempo", QString::fromStdString(p.Resultado.Permanencia).left(8));
 
         // The customer of a subscriber's vehicle is named on the receipt.
         Sql::prepare(q, QStringLiteral(

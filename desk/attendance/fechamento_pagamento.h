@@ -3,6 +3,7 @@
 #include "desk/attendance/pagamento.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -71,7 +72,16 @@ private:
         if (m_observador)
             m_observador(nome);
     }
-    int gravaRecibo(const TPagamento &p, const Entrada &e, Money devido) const;
+    // The locked stay as the receipt names it; Saida is the server's clock that closes it.
+    struct Estadia
+    {
+        int NumeroCupom = 0;
+        QString Placa;
+        QString Descricao;
+        QDateTime Entrada;
+        QDateTime Saida;
+    };
+    int gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const;
 
     QSqlDatabase m_db;
     std::function<void(const QString &)> m_observador;

@@ -57,8 +57,8 @@ TEST_F(CheckoutConcorrenciaTest, TwoDesksClosingTheSameStayCloseItOnce)
         // Its statement on the stay is running (waiting for the row) while this one holds it.
         for (int i = 0; i < 2400; ++i) { // up to a minute on a busy machine
             QSqlQuery q(observador);
-            q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE "
-                                  "'SELECT id FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE%'"));
+            q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                  "AND INFO LIKE '%FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE'"));
             if (q.next() && q.value(0).toInt() > 0)
                 return;
             QThread::msleep(25);
