@@ -25,6 +25,9 @@
 #include "desk/attendance/entrada_veiculo.h"
 #include "desk/attendance/patio_operacoes.h"
 #include "desk/attendance/sugestoes_descricao.h"
+#include "desk/attendance/detalhe_pagamento.h"
+#include "desk/attendance/fechamento_pagamento.h"
+#include "desk/attendance/preparacao_saida.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 #include "schema/database_schema.h"
 
@@ -34,6 +37,8 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -542,6 +547,101 @@ void registerEntry(const Picks &p, const Databases &databases)
                                              "ORDER BY Qtde DESC LIMIT 10"),
                               {}),
                        databases);
+// Thrown by the checkout's last step so that its transaction rolls back: the history stays as
+// it was for the next run and for the other database.
+struct Desfeito
+{
+};
+
+// The exit of a plate in the yard as the desk runs it: the preparation (stay, service order,
+// agreement, subscriber, table, voucher, clock, price) and the whole closing step, every
+// statement up to the receipt row, then rolled back instead of committed.
+Operation saida(const QString &placa)
+{
+    return [placa](const QSqlDatabase &database) -> qint64 {
+        TPagamento pagamento;
+        if (!TPreparacaoSaida(database).Preparar(placa, 0, 0, pagamento))
+            throw TVException(QStringLiteral("history_bench: no open stay for ") + placa);
+        TFechamentoPagamento::Entrada entrada;
+        entrada.ValorInformado = pagamento.valorDevido().toString();
+        entrada.Detalhe = TDetalhePagamento::Montar(pagamento).Texto;
+        entrada.IdUsuario = 1;
+        TFechamentoPagamento fechamento(database);
+        fechamento.DefinirObservador([](const QString &etapa) {
+            if (etapa == QLatin1String("recibo"))
+                throw Desfeito();
+        });
+        try {
+            fechamento.Fechar(pagamento, entrada);
+        } catch (const Desfeito &) {
+        }
+        return 1;
+    };
+}
+
+// The server's own time of single runs of an operation, its mean and 95th percentile over `runs`
+// runs: after each run, the statements the session's profile recorded since the run before (by
+// their query numbers; a run of the checkout is some 25 statements, within the profile's
+// history of 100).
+struct ServerTimes
+{
+    double mean = 0;
+    double p95 = 0;
+};
+
+ServerTimes serverMicrosecondsPerRun(const QSqlDatabase &database, const Operation &operation, int runs)
+{
+    run(database, QStringLiteral("SET SESSION profiling=1, profiling_history_size=100"));
+    qint64 visto = 0;
+    const auto novos = [&database, &visto] {
+        QSqlQuery profiles = run(database, QStringLiteral("SHOW PROFILES"));
+        double seconds = 0;
+        qint64 ultimo = visto;
+        while (profiles.next()) {
+            const qint64 id = profiles.value(0).toLongLong();
+            const QString sql = profiles.value(2).toString();
+            if (id > visto && !sql.startsWith(QLatin1String("SET ")) && !sql.startsWith(QLatin1String("SHOW ")))
+                seconds += profiles.value(1).toDouble();
+            ultimo = std::max(ultimo, id);
+        }
+        visto = ultimo;
+        return seconds * 1e6;
+    };
+    novos();
+    std::vector<double> amostras;
+    for (int i = 0; i < runs; ++i) {
+        operation(database);
+        amostras.push_back(novos());
+    }
+    run(database, QStringLiteral("SET SESSION profiling=0"));
+    std::sort(amostras.begin(), amostras.end());
+    ServerTimes times;
+    for (double amostra : amostras)
+        times.mean += amostra / double(amostras.size());
+    times.p95 = amostras[std::min<std::size_t>(amostras.size() - 1, std::size_t(0.95 * double(amostras.size())))];
+    return times;
+}
+
+void registerCheckout(const Picks &p, const Databases &databases)
+{
+    // The first rows' tables price only a first hour; with a further hour at the same price
+    // every stay in the yard has an amount due, so the checkout writes its cash entry too.
+    for (const QSqlDatabase &database : {databases.indexed, databases.plain})
+        run(database, QStringLiteral("UPDATE tipos_veiculos SET ValorHoraAdicional=ValorHora WHERE ValorHoraAdicional=0"));
+    const Operation operacao = saida(p.insidePlate);
+    const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed}, {"no_index", databases.plain}};
+    for (const auto &[side, database] : sides) {
+        benchmark::RegisterBenchmark((std::string("exit_and_checkout/inside/") + side).c_str(),
+                                     [operacao, database = database](benchmark::State &state) {
+                                         for (auto _ : state)
+                                             operacao(database);
+                                         const ServerTimes servidor = serverMicrosecondsPerRun(database, operacao, 100);
+                                         state.counters["server_us"] = servidor.mean;
+                                         state.counters["server_p95_us"] = servidor.p95;
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
 }
 
 // Takes the program's own flags out of the arguments; Google Benchmark reads the rest.
@@ -594,6 +694,7 @@ int main(int argc, char **argv)
         const Picks picks = pick(databases.indexed);
         registerLookups(picks, databases);
         registerEntry(picks, databases);
+        registerCheckout(picks, databases);
         benchmark::RunSpecifiedBenchmarks();
         // The registered benchmarks hold the connections; they go before the connections close.
         benchmark::ClearRegisteredBenchmarks();

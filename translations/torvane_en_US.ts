@@ -918,6 +918,204 @@
     </message>
 </context>
 <context>
+    <name>TDetalhePagamento</name>
+    <message>
+        <source>minuto</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>Ultimo uso:</source>
+        <translation>Last use:</translation>
+    </message>
+    <message>
+        <source>Usado este mês:</source>
+        <translation>Used this month:</translation>
+    </message>
+    <message>
+        <source>EM ATRASO:</source>
+        <translation>OVERDUE:</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Usado agora</source>
+        <translation>Used now</translation>
+    </message>
+    <message>
+        <source>Primeiro</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Primeiros</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Diarias</source>
+        <translation>Daily rates</translation>
+    </message>
+    <message>
+        <source>Pernoites</source>
+        <translation>Overnights</translation>
+    </message>
+    <message>
+        <source>Turno manha</source>
+        <translation>Morning shift</translation>
+    </message>
+    <message>
+        <source>Turno tarde</source>
+        <translation>Afternoon shift</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>Cortesia ate</source>
+        <translation>Courtesy up to</translation>
+    </message>
+    <message>
+        <source>Nao faturado</source>
+        <translation>Not billed</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Saldo antigo</source>
+        <translation>Previous balance</translation>
+    </message>
+    <message>
+        <source>Valor debitado</source>
+        <translation>Amount debited</translation>
+    </message>
+    <message>
+        <source>Novo saldo</source>
+        <translation>New balance</translation>
+    </message>
+    <message>
+        <source>Convênio tabela</source>
+        <translation>Agreement table</translation>
+    </message>
+    <message>
+        <source>Convênio pré-pago</source>
+        <translation>Prepaid agreement</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>DESCONTO MENSAL:</source>
+        <translation>SUBSCRIBER DISCOUNT:</translation>
+    </message>
+</context>
+<context>
+    <name>TFechamentoPagamento</name>
+    <message>
+        <source>PGTO SERV VEIC</source>
+        <translation>SERVICE PMT VEHICLE</translation>
+    </message>
+    <message>
+        <source>PGTO SERV</source>
+        <translation>SERVICE PMT</translation>
+    </message>
+    <message>
+        <source>CONV PRE-PAGO #</source>
+        <translation>PREPAID AGREEMENT #</translation>
+    </message>
+    <message>
+        <source>PGTO ESTAC</source>
+        <translation>PARKING PMT</translation>
+    </message>
+    <message>
+        <source>ERRO</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor em reais, com até duas casas decimais.</source>
+        <translation>Invalid amount: type the amount in reais, with at most two decimal places.</translation>
+    </message>
+    <message>
+        <source>O valor informado é menor que o total à pagar.</source>
+        <translation>The amount given is less than the total due.</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>CHARGE TO INVOICE</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>The customer of this operation is not a monthly subscriber.</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo.</source>
+        <translation>This vehicle has already left.</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>O voucher desta operação não foi encontrado.</source>
+        <translation>The voucher of this operation was not found.</translation>
+    </message>
+    <message>
+        <source>Saldo insuficiente.</source>
+        <translation>Insufficient balance.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>O mensalista desta operação não está mais ativo. Refaça a operação.</source>
+        <translation>The subscriber of this operation is no longer active. Start the operation again.</translation>
+    </message>
+    <message>
+        <source>ORDEM DE SERVIÇO</source>
+        <translation>SERVICE ORDER</translation>
+    </message>
+    <message>
+        <source>A ordem de serviço foi alterada ou paga em outro terminal.</source>
+        <translation>The service order was changed or paid at another desk.</translation>
+    </message>
+    <message>
+        <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
+        <translation>The subscriber has no monthly fee posted to take this amount. Choose another payment method.</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -1185,12 +1383,24 @@
         <translation>PRINTING</translation>
     </message>
     <message>
-        <source>SAÍDA</source>
-        <translation>EXIT</translation>
+        <source>VEÍCULO JÁ SAIU</source>
+        <translation>VEHICLE HAS LEFT</translation>
     </message>
     <message>
-        <source>PAGAMENTO</source>
-        <translation>PAYMENT</translation>
+        <source>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</source>
+        <translation>This vehicle has already left at another desk, press ENTER.</translation>
+    </message>
+    <message>
+        <source>ERRO NA TARIFAÇÃO</source>
+        <translation>PRICING ERROR</translation>
+    </message>
+    <message>
+        <source>OS QUITADA</source>
+        <translation>SERVICE ORDER PAID</translation>
+    </message>
+    <message>
+        <source>Não há valores a serem pagos na OS.</source>
+        <translation>There is nothing to pay on the service order.</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2522,37 @@
     </message>
 </context>
 <context>
+    <name>TPaginaPagamento</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>CHARGE TO INVOICE</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>The customer of this operation is not a monthly subscriber.</translation>
+    </message>
+    <message>
+        <source>TROCO</source>
+        <translation>CHANGE</translation>
+    </message>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>HIDE ALERT</translation>
+    </message>
+    <message>
+        <source>FINALIZAÇÃO DE SERVIÇOS</source>
+        <translation>FINISHING SERVICES</translation>
+    </message>
+    <message>
+        <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
+        <translation>The service order has unfinished services; finish them now?</translation>
+    </message>
+</context>
+<context>
     <name>TPaginaServicos</name>
     <message>
         <source>APAGAR REGISTRO</source>
@@ -2347,6 +2588,21 @@
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreparacaoSaida</name>
+    <message>
+        <source>Erro na tarifação:</source>
+        <translation>Pricing error:</translation>
+    </message>
+    <message>
+        <source>verifique o cadastro do tipo de veículo selecionado.</source>
+        <translation>check the register of the selected vehicle type.</translation>
+    </message>
+    <message>
+        <source>Entrega:</source>
+        <translation>Delivery:</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2716,13 @@
     <message>
         <source>1 - AGUARDANDO</source>
         <translation>1 - WAITING</translation>
+    </message>
+</context>
+<context>
+    <name>TTarifacaoServicos</name>
+    <message>
+        <source>Valor Pago:</source>
+        <translation>Amount paid:</translation>
     </message>
 </context>
 <context>

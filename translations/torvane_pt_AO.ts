@@ -918,6 +918,204 @@
     </message>
 </context>
 <context>
+    <name>TDetalhePagamento</name>
+    <message>
+        <source>minuto</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>MENSALISTA</translation>
+    </message>
+    <message>
+        <source>Ultimo uso:</source>
+        <translation>Ultimo uso:</translation>
+    </message>
+    <message>
+        <source>Usado este mês:</source>
+        <translation>Usado este mês:</translation>
+    </message>
+    <message>
+        <source>EM ATRASO:</source>
+        <translation>EM ATRASO:</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Usado agora</source>
+        <translation>Usado agora</translation>
+    </message>
+    <message>
+        <source>Primeiro</source>
+        <translation>Primeiro</translation>
+    </message>
+    <message>
+        <source>Primeiros</source>
+        <translation>Primeiros</translation>
+    </message>
+    <message>
+        <source>Diarias</source>
+        <translation>Diarias</translation>
+    </message>
+    <message>
+        <source>Pernoites</source>
+        <translation>Pernoites</translation>
+    </message>
+    <message>
+        <source>Turno manha</source>
+        <translation>Turno manha</translation>
+    </message>
+    <message>
+        <source>Turno tarde</source>
+        <translation>Turno tarde</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>Cortesia ate</source>
+        <translation>Cortesia ate</translation>
+    </message>
+    <message>
+        <source>Nao faturado</source>
+        <translation>Nao faturado</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Saldo antigo</source>
+        <translation>Saldo antigo</translation>
+    </message>
+    <message>
+        <source>Valor debitado</source>
+        <translation>Valor debitado</translation>
+    </message>
+    <message>
+        <source>Novo saldo</source>
+        <translation>Novo saldo</translation>
+    </message>
+    <message>
+        <source>Convênio tabela</source>
+        <translation>Convênio tabela</translation>
+    </message>
+    <message>
+        <source>Convênio pré-pago</source>
+        <translation>Convênio pré-pago</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Convênio</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Convenio</translation>
+    </message>
+    <message>
+        <source>DESCONTO MENSAL:</source>
+        <translation>DESCONTO MENSAL:</translation>
+    </message>
+</context>
+<context>
+    <name>TFechamentoPagamento</name>
+    <message>
+        <source>PGTO SERV VEIC</source>
+        <translation>PGTO SERV VEIC</translation>
+    </message>
+    <message>
+        <source>PGTO SERV</source>
+        <translation>PGTO SERV</translation>
+    </message>
+    <message>
+        <source>CONV PRE-PAGO #</source>
+        <translation>CONV PRE-PAGO #</translation>
+    </message>
+    <message>
+        <source>PGTO ESTAC</source>
+        <translation>PGTO ESTAC</translation>
+    </message>
+    <message>
+        <source>ERRO</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor em reais, com até duas casas decimais.</source>
+        <translation>Valor inválido: informe o valor em reais, com até duas casas decimais.</translation>
+    </message>
+    <message>
+        <source>O valor informado é menor que o total à pagar.</source>
+        <translation>O valor informado é menor que o total à pagar.</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>DÉBITO NA FATURA</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>O cliente da operação não corresponde a um mensalista.</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo.</source>
+        <translation>Já foi efetuada a saída deste veículo.</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>O voucher desta operação não foi encontrado.</source>
+        <translation>O voucher desta operação não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Saldo insuficiente.</source>
+        <translation>Saldo insuficiente.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>MENSALISTA</translation>
+    </message>
+    <message>
+        <source>O mensalista desta operação não está mais ativo. Refaça a operação.</source>
+        <translation>O mensalista desta operação não está mais ativo. Refaça a operação.</translation>
+    </message>
+    <message>
+        <source>ORDEM DE SERVIÇO</source>
+        <translation>ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>A ordem de serviço foi alterada ou paga em outro terminal.</source>
+        <translation>A ordem de serviço foi alterada ou paga em outro terminal.</translation>
+    </message>
+    <message>
+        <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
+        <translation>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</translation>
+    </message>
+</context>
+<context>
     <name>TFormasPgtoModel</name>
     <message>
         <source>INDEFINIDO</source>
@@ -1185,12 +1383,24 @@
         <translation>IMPRESSÃO</translation>
     </message>
     <message>
-        <source>SAÍDA</source>
-        <translation>SAÍDA</translation>
+        <source>VEÍCULO JÁ SAIU</source>
+        <translation>VEÍCULO JÁ SAIU</translation>
     </message>
     <message>
-        <source>PAGAMENTO</source>
-        <translation>PAGAMENTO</translation>
+        <source>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</source>
+        <translation>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</translation>
+    </message>
+    <message>
+        <source>ERRO NA TARIFAÇÃO</source>
+        <translation>ERRO NA TARIFAÇÃO</translation>
+    </message>
+    <message>
+        <source>OS QUITADA</source>
+        <translation>OS QUITADA</translation>
+    </message>
+    <message>
+        <source>Não há valores a serem pagos na OS.</source>
+        <translation>Não há valores a serem pagos na OS.</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2522,37 @@
     </message>
 </context>
 <context>
+    <name>TPaginaPagamento</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>DÉBITO NA FATURA</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>O cliente da operação não corresponde a um mensalista.</translation>
+    </message>
+    <message>
+        <source>TROCO</source>
+        <translation>TROCO</translation>
+    </message>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>ESCONDER ALERTA</translation>
+    </message>
+    <message>
+        <source>FINALIZAÇÃO DE SERVIÇOS</source>
+        <translation>FINALIZAÇÃO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
+        <translation>Existem serviços não finalizados na OS, deseja finalizá-los agora?</translation>
+    </message>
+</context>
+<context>
     <name>TPaginaServicos</name>
     <message>
         <source>APAGAR REGISTRO</source>
@@ -2347,6 +2588,21 @@
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreparacaoSaida</name>
+    <message>
+        <source>Erro na tarifação:</source>
+        <translation>Erro na tarifação:</translation>
+    </message>
+    <message>
+        <source>verifique o cadastro do tipo de veículo selecionado.</source>
+        <translation>verifique o cadastro do tipo de veículo selecionado.</translation>
+    </message>
+    <message>
+        <source>Entrega:</source>
+        <translation>Entrega:</translation>
     </message>
 </context>
 <context>
@@ -2460,6 +2716,13 @@
     <message>
         <source>1 - AGUARDANDO</source>
         <translation>1 - AGUARDANDO</translation>
+    </message>
+</context>
+<context>
+    <name>TTarifacaoServicos</name>
+    <message>
+        <source>Valor Pago:</source>
+        <translation>Valor Pago:</translation>
     </message>
 </context>
 <context>

@@ -15,13 +15,18 @@
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
+#include "desk/attendance/frm_aplicativo_selecao.h"
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
+#include "desk/attendance/pagina_pagamento.h"
+#include "desk/attendance/preparacao_saida.h"
+#include "desk/attendance/tarifacao_servicos.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
+#include "desk/registers/convenio.h"
 #include "desk/services/frm_servicos_rapido.h"
 #include "desk/services/pagina_servicos.h"
 #include "desk/users/usuarios_operacoes.h"
@@ -66,6 +71,16 @@ QSize screenSize()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         return screen->geometry().size();
     return QSize(1024, 768);
+}
+
+// The indicators of the top bar: grey when off, the agreement red and the voucher green when on.
+constexpr int IndicatorOff = 14803425;
+constexpr int AgreementOn = 255;
+constexpr int VoucherOn = 3589541;
+
+void paintIndicator(QLabel *label, bool on, int colour)
+{
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colorFromWindows(on ? colour : IndicatorOff).name()));
 }
 
 QString disabledStyle()
@@ -146,6 +161,12 @@ void TFrmAtendimento::criaControles()
     m_lblInformacao->setObjectName(QStringLiteral("lblInformacao"));
     m_lblInternet = new QLabel(QStringLiteral("\u25CF"), m_pnlTopo);
     m_lblInternet->setObjectName(QStringLiteral("lblInternet"));
+    m_lblConvenio = new QLabel(QStringLiteral("C"), m_pnlTopo);
+    m_lblConvenio->setObjectName(QStringLiteral("lblConvenio"));
+    m_lblConvenio->setAlignment(Qt::AlignCenter);
+    m_lblVoucher = new QLabel(QStringLiteral("V"), m_pnlTopo);
+    m_lblVoucher->setObjectName(QStringLiteral("lblVoucher"));
+    m_lblVoucher->setAlignment(Qt::AlignCenter);
     m_lblRelogio = new QLabel(m_pnlTopo);
     m_lblRelogio->setObjectName(QStringLiteral("lblRelogio"));
     m_lblRelogio->setAlignment(Qt::AlignCenter);
@@ -220,10 +241,12 @@ void TFrmAtendimento::criaControles()
         QPushButton *button = makeButton(QStringLiteral("btnPagamento%1").arg(code),
                                          QStringLiteral("%1\n%2").arg(QLatin1String(paymentKeys[i]), TFormasPgtoModel::nome(code)),
                                          pagamento);
+        button->setProperty("formaPgto", code);
         const DeskKeys::Action action = paymentActions[i];
         connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
         m_botoesPagamento << button;
     }
+    criaPaginaPagamento(pagamento);
 
     QWidget *servicos = m_paginas->widget(DeskKeys::Servicos);
     m_lblCabecalhoServicos = new QLabel(cabecalhoServicos(), servicos);
@@ -356,8 +379,12 @@ void TFrmAtendimento::aplicaLayout()
     m_lblRelogio->setGeometry(m_btnMenu->x() - clockWidth - g, 0, clockWidth, barHeight);
     m_lblInternet->setFont(clockFont);
     m_lblInternet->setGeometry(m_lblRelogio->x() - barHeight, 0, barHeight, barHeight);
+    m_lblVoucher->setFont(clockFont);
+    m_lblVoucher->setGeometry(m_lblInternet->x() - barHeight, 0, barHeight, barHeight);
+    m_lblConvenio->setFont(clockFont);
+    m_lblConvenio->setGeometry(m_lblVoucher->x() - barHeight, 0, barHeight, barHeight);
     m_lblInformacao->setFont(topFont);
-    m_lblInformacao->setGeometry(g, 0, m_lblInternet->x() - 2 * g, barHeight);
+    m_lblInformacao->setGeometry(g, 0, m_lblConvenio->x() - 2 * g, barHeight);
 
     // Entry row: plate 2 columns, bicycle and entry/exit 1 each, type and description 4 each.
     const int rowTop = top + barHeight + g;
@@ -393,6 +420,7 @@ void TFrmAtendimento::aplicaLayout()
     const int payWidth = (pageWidth - 6 * g) / 7;
     for (int i = 0; i < m_botoesPagamento.size(); ++i)
         m_botoesPagamento[i]->setGeometry(i * (payWidth + g), pageHeight - buttonHeight, payWidth, buttonHeight);
+    m_paginaPagamento->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
 
     m_lblCabecalhoServicos->setGeometry(0, 0, pageWidth, headingHeight);
     m_lstServicos->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
@@ -517,6 +545,9 @@ void TFrmAtendimento::LimpaTela()
     m_idConvenio = 0;
     m_idVoucher = 0;
     m_entrada->limpa();
+    paintIndicator(m_lblConvenio, false, AgreementOn);
+    paintIndicator(m_lblVoucher, false, VoucherOn);
+    m_paginaPagamento->Limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
@@ -531,17 +562,17 @@ void TFrmAtendimento::ListarTiposVeiculos()
     m_idsTiposVeiculos = m_entrada->idsTiposVeiculos();
 }
 
-void TFrmAtendimento::PreparaSaida(const QString &placa)
+void TFrmAtendimento::AcionaConvenio()
 {
-    Q_UNUSED(placa)
-    janelaIndisponivel(tr("SAÍDA"));
+    escolhe<TFrmConveniosSelecao>(m_idConvenio);
+    paintIndicator(m_lblConvenio, m_idConvenio > 0, AgreementOn);
 }
 
-void TFrmAtendimento::MostraPagamento() { janelaIndisponivel(tr("PAGAMENTO")); }
-
-void TFrmAtendimento::AcionaConvenio() { escolhe<TFrmConveniosSelecao>(m_idConvenio); }
-
-void TFrmAtendimento::AcionaVoucher() { escolhe<TFrmVouchersSelecao>(m_idVoucher); }
+void TFrmAtendimento::AcionaVoucher()
+{
+    escolhe<TFrmVouchersSelecao>(m_idVoucher);
+    paintIndicator(m_lblVoucher, m_idVoucher > 0, VoucherOn);
+}
 
 template <typename Selecao>
 void TFrmAtendimento::escolhe(int &id)
@@ -649,6 +680,94 @@ void TFrmAtendimento::ImprimeRecibo(int idRecibo)
             m_ambiente.mensagem(0, tr("IMPRESSÃO"), TRecibo::Erro() + QStringLiteral("\n\n") + recibo.Motivo());
     }
     LimpaTela();
+}
+
+void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
+{
+    m_paginaPagamento = new TPaginaPagamento(pagina, m_botoesPagamento, this);
+    TPaginaPagamento::Ambiente &a = m_paginaPagamento->ambiente();
+    a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
+    a.pergunta = [this](const QString &titulo, const QString &texto) { return m_ambiente.pergunta(titulo, texto); };
+    a.escolheAplicativo = [this] { return TFrmAplicativoSelecao(this).exec() == QDialog::Accepted; };
+    a.alerta = [this](const QString &html) { MostraAssistente(html); };
+    a.voltaAoInicio = [this] {
+        LimpaTela();
+        ListarPatio();
+    };
+    a.imprimeRecibo = [this](int idRecibo) { ImprimeRecibo(idRecibo); };
+    a.conexao = [this] { return m_connection->database(); };
+    a.idUsuario = [this] { return m_usuario.id; };
+    a.ofereceRecibo = [this](Money valorPago) {
+        return (m_configuracoes.habilitarFiscal && valorPago > Money()) || m_configuracoes.sempreImprimirSaida;
+    };
+    // The exit button closes the payment shown.
+    connect(m_btnEntradaSaida, &QPushButton::clicked, this, [this] {
+        if (paginaAtual() == DeskKeys::Pagamento)
+            m_paginaPagamento->Fecha();
+    });
+}
+
+int TFrmAtendimento::formaDaTecla(DeskKeys::Action acao)
+{
+    switch (acao) {
+    case DeskKeys::PayInvoice: return FormaPgto::FaturaMensalista;
+    case DeskKeys::PayCredit: return FormaPgto::Credito;
+    case DeskKeys::PayDebit: return FormaPgto::Debito;
+    case DeskKeys::PayPix: return FormaPgto::Pix;
+    case DeskKeys::PayCheque: return FormaPgto::Cheque;
+    case DeskKeys::PayApplication: return FormaPgto::Aplicativo;
+    default: return FormaPgto::Dinheiro;
+    }
+}
+
+void TFrmAtendimento::PreparaSaida(const QString &placa)
+{
+    const int idConvenio = m_idConvenio;
+    const int idVoucher = m_idVoucher;
+    m_paginaPagamento->Limpa();
+    TPagamento &pagamento = m_paginaPagamento->pagamento();
+    if (!TPreparacaoSaida(m_connection->database()).Preparar(placa, idConvenio, idVoucher, pagamento)) {
+        m_ambiente.mensagem(2, tr("VEÍCULO JÁ SAIU"), tr("Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER."));
+        LimpaTela();
+        ListarPatio();
+        return;
+    }
+    if (!pagamento.ErroTarifacao.isEmpty())
+        m_ambiente.mensagem(0, tr("ERRO NA TARIFAÇÃO"), TPreparacaoSaida::TextoErroTarifacao(pagamento.ErroTarifacao));
+    MostraPagamento();
+}
+
+void TFrmAtendimento::MostraPagamento()
+{
+    if (m_paginaPagamento->pagamento().Modos == 0)
+        return;
+    fechaMenu();
+    mostraPagina(DeskKeys::Pagamento);
+    m_paginaPagamento->Mostra();
+}
+
+void TFrmAtendimento::PagaConvenioPrePago(const TConvenio &convenio, int idMovimento, const QString &placa)
+{
+    m_paginaPagamento->Limpa();
+    TPagamento &pagamento = m_paginaPagamento->pagamento();
+    pagamento.Modos = TPagamento::ConvenioPrePago;
+    pagamento.IdMovimento = idMovimento;
+    pagamento.IdConvenio = convenio.id;
+    pagamento.Dados = convenio.dadosTarifacao(pagamento.Dados);
+    pagamento.Resultado.Placa = placa.toStdString();
+    MostraPagamento();
+}
+
+bool TFrmAtendimento::TarifarServicos(int idOS, bool verificaPago)
+{
+    const TTarifacaoServicos::Resultado resultado =
+        TTarifacaoServicos(m_connection->database()).TarifarServicos(idOS, verificaPago, m_paginaPagamento->pagamento());
+    if (resultado == TTarifacaoServicos::Quitada) {
+        m_ambiente.mensagem(2, tr("OS QUITADA"), tr("Não há valores a serem pagos na OS."));
+        LimpaTela();
+        return false;
+    }
+    return resultado == TTarifacaoServicos::Carregada;
 }
 
 void TFrmAtendimento::abreAjuda()
@@ -776,6 +895,15 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::YardLabels:
         abreEtiquetas();
+        return;
+    case DeskKeys::PayInvoice:
+    case DeskKeys::PayCash:
+    case DeskKeys::PayCredit:
+    case DeskKeys::PayDebit:
+    case DeskKeys::PayPix:
+    case DeskKeys::PayCheque:
+    case DeskKeys::PayApplication:
+        m_paginaPagamento->SelecionaForma(formaDaTecla(acao));
         return;
     case DeskKeys::ServicesPage:
         mostraPagina(DeskKeys::Servicos);

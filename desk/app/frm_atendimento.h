@@ -20,8 +20,10 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
+struct TConvenio;
 class TPaginaEntrada;
 class TPaginaServicos;
+class TPaginaPagamento;
 class TTVComboBox;
 class TTVEdit;
 
@@ -72,10 +74,6 @@ public:
     void ListarPatio();
     void ListarServicos();
     void ListarTiposVeiculos();
-    // The exit of a plate with an open stay (typed, scanned from its ticket or chosen in the
-    // yard), and the payment page; the checkout gives them their work.
-    void PreparaSaida(const QString &placa);
-    void MostraPagamento();
     // The agreement and voucher choices: on a choice its id is held for the next entry, exit
     // or service payment (0 when none); the desk's return to idle clears them.
     void AcionaConvenio();
@@ -90,6 +88,18 @@ public:
     // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
     // fiscal module when the settings enable it; then returns to idle.
     void ImprimeRecibo(int idRecibo);
+    // The exit of a plate that has an open stay: the stay is prepared and priced, then the
+    // payment page shows it. A plate without an open stay returns the desk to idle.
+    void PreparaSaida(const QString &placa);
+    // Fills and shows the payment page from the payment in progress (paginaPagamento()->pagamento()).
+    void MostraPagamento();
+    // The payment of a prepaid agreement right after the entry of stay `idMovimento`: its
+    // price is due now and is kept with the stay, which stays open.
+    void PagaConvenioPrePago(const TConvenio &convenio, int idMovimento, const QString &placa);
+    // Loads a service order into the payment in progress; with verificaPago an order with
+    // nothing to pay is refused ("OS QUITADA") and the desk returns to idle. True when loaded.
+    bool TarifarServicos(int idOS, bool verificaPago);
+    TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -122,6 +132,10 @@ public:
     QFrame *pnlAssistente() const { return m_pnlAssistente; }
     QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
     QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
+    QPushButton *btnEntradaSaida() const { return m_btnEntradaSaida; }
+    // The agreement and voucher indicators of the top bar.
+    QLabel *lblConvenio() const { return m_lblConvenio; }
+    QLabel *lblVoucher() const { return m_lblVoucher; }
     QList<QPushButton *> botoesPagamento() const { return m_botoesPagamento; }
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
@@ -156,6 +170,8 @@ private:
     void escolhe(int &id);
     void cancelaMovimento();
     void abreModuloFiscal();
+    void criaPaginaPagamento(QWidget *pagina);
+    static int formaDaTecla(DeskKeys::Action acao);
     void abreAjuda();
     void janelaIndisponivel(const QString &titulo);
     void tickAssistente();
@@ -204,6 +220,9 @@ private:
     QTextBrowser *m_assistente = nullptr;
     QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
     TPaginaEntrada *m_entrada = nullptr;
+    TPaginaPagamento *m_paginaPagamento = nullptr;
+    QLabel *m_lblConvenio = nullptr;
+    QLabel *m_lblVoucher = nullptr;
 
     QTimer m_timer1;                    // clock
     QTimer m_tmrAtualizarPermanencia;   // yard or services list

@@ -416,7 +416,7 @@ void TPaginaEntrada::entra(const QString &placa)
         ListarPatio();
     if (prePago) {
         // The payment of a prepaid agreement follows the entry; the checkout takes it.
-        m_janela->MostraPagamento();
+        m_janela->PagaConvenioPrePago(*prePago, r.IdMovimento, r.Placa);
     } else {
         m_janela->LimpaTela();
     }

@@ -2,6 +2,7 @@
 #include "common/database_connection.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
+#include "common/widgets/windows_color.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
@@ -11,6 +12,7 @@
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
+#include "desk/attendance/pagina_pagamento.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/services/frm_servicos_ficha.h"
 #include "desk/services/frm_servicos_rapido.h"
@@ -18,13 +20,16 @@
 #include "tests/support/impressao_teste.h"
 #include "tests/desk/users/usuarios_fixture.h"
 #include "tests/support/test_server.h"
+#include "tools/simulador_tarifa.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
@@ -493,10 +498,14 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
     EXPECT_EQ(window->voucherEscolhido(), 17);
     EXPECT_TRUE(shown.empty());
+    // The indicators: the agreement's "C" red, the voucher's "V" green, grey again at idle.
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: #ff0000;"));
+    EXPECT_EQ(window->lblVoucher()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(3589541).name()));
 
     window->LimpaTela();
     EXPECT_EQ(window->convenioEscolhido(), 0);
     EXPECT_EQ(window->voucherEscolhido(), 0);
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(14803425).name()));
 
     // On the services page F11 is the agreement choice.
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
@@ -638,4 +647,116 @@ TEST_F(DeskWindowTest, ShiftF12TakesAQuickOrderAndRefreshesTheServicesList)
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12, Qt::ShiftModifier);
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
     EXPECT_TRUE(shown.empty());
+TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsReceipt)
+{
+    // The road's first half (the plate typed at the entry page and its ticket file) is run by
+    // the entry page's keys; this half starts from a stay that entered 2 h 40 min ago.
+    database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
+    database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y', ImprimirLPT1='Y'");
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Descricao, Entrada) "
+                  "SELECT 7, id, id, 'ABC1234', 'GOL PRATA', NOW() - INTERVAL 160 MINUTE FROM tipos_veiculos "
+                  "WHERE Descricao='CARRO'");
+    start();
+    PastaImpressao pasta;
+
+    window->PreparaSaida(QStringLiteral("ABC1234"));
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagina->lblTitulo()->text(), QStringLiteral("ABC1234 (CARRO)"));
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 11,00"));
+    EXPECT_EQ(window->focusWidget(), pagina->txtValor());
+
+    // Credit first (F8), then cash (F7) with 50,00 typed over the amount due, and Enter.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F8);
+    EXPECT_EQ(pagina->lblForma()->text(), QStringLiteral("Crédito"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F7);
+    EXPECT_EQ(pagina->lblForma()->text(), QStringLiteral("Dinheiro"));
+    EXPECT_EQ(pagina->txtValor()->selectedText(), QStringLiteral("11,00"));
+    EXPECT_FALSE(pagina->txtValor()->isReadOnly());
+    const auto fundo = [this](int codigo) {
+        return window->findChild<QPushButton *>(QStringLiteral("btnPagamento%1").arg(codigo))->styleSheet();
+    };
+    EXPECT_TRUE(fundo(1).contains(colorFromWindows(16691168).name()));
+    EXPECT_TRUE(fundo(3).contains(colorFromWindows(16768185).name()));
+    answer = 6;
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("50,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    const QString alerta = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("TROCO"))) << alerta.toStdString();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("R$ 39,00"))) << alerta.toStdString();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+
+    QSqlQuery estadia(database.connection());
+    ASSERT_TRUE(estadia.exec("SELECT DATE_FORMAT(Entrada, '%Y-%m-%d %H:%i:%s'), DATE_FORMAT(Saida, '%Y-%m-%d %H:%i:%s'), "
+                             "ValorPago FROM movimentos WHERE Placa='ABC1234'") && estadia.next());
+    // The price is the simulator's for the same table and times.
+    const std::string linha = QStringLiteral(
+        "{\"Tolerancia\":5,\"ValorHora\":\"5\",\"ValorHoraAdicional\":\"3\",\"ValorDiaria\":\"20\",\"HorasDiaria\":24,"
+        "\"PernoiteEntrada\":-1,\"PernoiteSaida\":-1,\"HorasPernoite\":0,\"Entrada\":\"%1\",\"Saida\":\"%2\"}")
+        .arg(estadia.value(0).toString(), estadia.value(1).toString()).toStdString();
+    const TSimuladorTarifa::TLinha simulado = TSimuladorTarifa::Processar(linha);
+    ASSERT_TRUE(simulado.valida) << simulado.texto;
+    EXPECT_NE(simulado.texto.find("\"ValorTotal\":\"11.0000\""), std::string::npos) << simulado.texto;
+    EXPECT_EQ(estadia.value(2).toString(), QStringLiteral("11"));
+
+    const QStringList arquivos = pasta.arquivos();
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_TRUE(arquivos.first().endsWith(QStringLiteral(" TORVANE - Recibo.txt")));
+    const QStringList linhas = pasta.linhasDe(arquivos.first());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0007"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
+}
+
+TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonClosesWithTheChosenMethod)
+{
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F6);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("DÉBITO NA FATURA"));
+    EXPECT_EQ(pagina->formaPgto(), 1);
+
+    // Too little is refused and the field keeps the focus.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("1,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("O valor informado é menor que o total à pagar."));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Escape);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    QSqlQuery q(database.connection());
+    ASSERT_TRUE(q.exec("SELECT (SELECT COUNT(*) FROM caixa) + (SELECT COUNT(*) FROM recibos), "
+                       "(SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL)") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_EQ(q.value(1).toInt(), 1);
+
+    // PIX takes the amount due whatever is typed, and the exit button closes; the receipt is
+    // not offered (neither the fiscal module nor "always print" is set).
+    shown.clear();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F10);
+    EXPECT_TRUE(pagina->txtValor()->isReadOnly());
+    QTest::mouseClick(window->btnEntradaSaida(), Qt::LeftButton);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_TRUE(q.exec("SELECT FormaPgto, Valor, IdMovimento > 0 FROM caixa") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("5"));
+    EXPECT_EQ(q.value(2).toInt(), 1);
+
+    // A plate without an open stay returns to idle.
+    window->PreparaSaida(QStringLiteral("ZZZ9999"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("VEÍCULO JÁ SAIU"));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
 }
