@@ -6,6 +6,8 @@
 #include "desk/cash/lancamento_caixa.h"
 #include "desk/printing/texto_impressao.h"
 
+#include <algorithm>
+
 using namespace TextoImpressao;
 
 namespace {
@@ -13,11 +15,6 @@ namespace {
 QString diaHora(const QDateTime &momento)
 {
     return momento.toString(QStringLiteral("dd/MM HH:mm"));
-}
-
-QString numero4(int numero)
-{
-    return PreencheEsquerda(QString::number(numero), u'0', 4);
 }
 
 } // namespace
@@ -33,8 +30,8 @@ QStringList TDemonstrativoCaixa::LinhasShift() const
     const auto momento = [](const QDateTime &m) { return Data(m) + QStringLiteral(" - ") + Hora(m); };
     return {Rotulo(tr("Entrada turno"), 16) + QStringLiteral(":  ") + momento(m_f.InicioTurno),
             Rotulo(tr("Saida turno"), 16) + QStringLiteral(":  ") + momento(m_f.Momento),
-            Rotulo(tr("Cupons emitidos"), 16) + QStringLiteral(":  ") + numero4(m_f.PrimeiroCupom) + u' ' + tr("ate")
-                + u' ' + numero4(m_f.UltimoCupom)};
+            Rotulo(tr("Cupons emitidos"), 16) + QStringLiteral(":  ") + NumeroCupom(m_f.PrimeiroCupom) + u' ' + tr("ate")
+                + u' ' + NumeroCupom(m_f.UltimoCupom)};
 }
 
 QString TDemonstrativoCaixa::LinhaTotal(const QString &nome, const QString &valor) const
@@ -64,7 +61,7 @@ QStringList TDemonstrativoCaixa::LinhasPatio() const
 {
     QStringList linhas;
     for (const TVeiculoPatio &v : m_f.Patio)
-        linhas << diaHora(v.Entrada) + QStringLiteral("  ") + numero4(v.NumeroCupom) + QStringLiteral("  ") + v.Placa
+        linhas << diaHora(v.Entrada) + QStringLiteral("  ") + NumeroCupom(v.NumeroCupom) + QStringLiteral("  ") + v.Placa
                 + QStringLiteral("  ") + v.Descricao.left(11);
     return linhas;
 }
@@ -74,8 +71,12 @@ QStringList TDemonstrativoCaixa::LinhasSuprimentosSangrias() const
     QStringList linhas;
     for (const TLancamentoAberto &l : m_f.Resumo.SuprimentosSangrias()) {
         const QString sinal = l.Tipo == TLancamentoCaixa::Sangria ? QStringLiteral("-") : QStringLiteral("+");
-        linhas << Centraliza(Hora(l.DataHora) + QStringLiteral("  ") + PreencheDireita(RemoveAcentos(l.Descricao), u' ', 22)
-                                 + QStringLiteral("  ") + PreencheEsquerda(sinal + l.Valor.toString(), u' ', 7),
+        // An amount wider than its 7 columns is printed whole; the description gives way.
+        const QString valor = sinal + l.Valor.toString();
+        const int largura = std::max<int>(0, 22 - std::max<int>(0, valor.size() - 7));
+        linhas << Centraliza(Hora(l.DataHora) + QStringLiteral("  ")
+                                 + PreencheDireita(RemoveAcentos(l.Descricao), u' ', largura) + QStringLiteral("  ")
+                                 + PreencheEsquerda(valor, u' ', std::max<int>(7, valor.size())),
                              Colunas);
     }
     return linhas;
@@ -85,7 +86,7 @@ QStringList TDemonstrativoCaixa::LinhasCancelados() const
 {
     QStringList linhas;
     for (const TMovimentoCancelado &m : m_f.Cancelados)
-        linhas << Centraliza(numero4(m.NumeroCupom) + u' ' + Centraliza(m.Placa, 9) + u' ' + diaHora(m.Entrada) + u' '
+        linhas << Centraliza(NumeroCupom(m.NumeroCupom) + u' ' + Centraliza(m.Placa, 9) + u' ' + diaHora(m.Entrada) + u' '
                                  + diaHora(m.Saida),
                              Colunas);
     return linhas;

@@ -118,6 +118,26 @@ TEST(TDemonstrativoCaixa, AnEmptyCashPrintsTheCashLineAndNoCancellationsWithoutO
     EXPECT_EQ(demonstrativo.LinhasTexto(), esperado);
 }
 
+TEST(TDemonstrativoCaixa, AmountsWiderThanTheirColumnsArePrintedWholeAndTheDescriptionGivesWay)
+{
+    TFechamentoCaixa fechamento;
+    const auto lancamento = [](int tipo, Money valor) {
+        TLancamentoAberto l;
+        l.DataHora = QDateTime(QDate(2024, 3, 5), QTime(8, 0));
+        l.Descricao = QStringLiteral("DEPOSITO NO COFRE CENTRAL");
+        l.Valor = valor;
+        l.Tipo = tipo;
+        return l;
+    };
+    fechamento.Resumo.adiciona(lancamento(TLancamentoCaixa::Sangria, Money::fromUnitsAndCents(1234, 56)));
+    fechamento.Resumo.adiciona(lancamento(TLancamentoCaixa::Suprimento, Money::fromUnitsAndCents(12345, 67)));
+    TDemonstrativoCaixa demonstrativo;
+    demonstrativo.SetFechamento(fechamento);
+    const QStringList linhas = demonstrativo.LinhasTexto();
+    EXPECT_TRUE(linhas.contains(QStringLiteral(" 08:00  DEPOSITO NO COFRE CE  -1.234,56 ")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral(" 08:00  DEPOSITO NO COFRE C  +12.345,67 ")));
+}
+
 TEST(TDemonstrativoCaixa, PageModeDrawsTheTotalsBelowTheShiftAndTheBlocksInOrder)
 {
     CaixaFixture f;
