@@ -117,14 +117,13 @@ void TFrmCaixa::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ListarCaixa();
-    m_pnlLancamento->hide();
+    escondePainel();
     const bool administrador = m_usuario->possui(Permissao::Administrador);
     const bool sangria = m_usuario->possui(Permissao::SangriaCaixa);
     const bool suprimento = m_usuario->possui(Permissao::SuprimentoCaixa);
     m_btnLancamento->setEnabled(administrador || sangria || suprimento);
     m_radSangria->setEnabled(administrador || sangria);
     m_radSuprimento->setEnabled(administrador || suprimento);
-    m_lstLancamentos->setFocus();
 }
 
 void TFrmCaixa::ListarCaixa()
@@ -193,6 +192,8 @@ void TFrmCaixa::btnLancamentoClick()
     // The option the user may record is chosen; supplies first.
     (m_radSuprimento->isEnabled() ? m_radSuprimento : m_radSangria)->setChecked(true);
     m_pnlLancamento->show();
+    // No closing while an entry is being typed.
+    m_btnEncerramento->setEnabled(false);
     m_txtDescricao->setFocus();
 }
 
@@ -204,6 +205,7 @@ void TFrmCaixa::btnCancelarClick()
 void TFrmCaixa::escondePainel()
 {
     m_pnlLancamento->hide();
+    m_btnEncerramento->setEnabled(true);
     m_lstLancamentos->setFocus();
 }
 

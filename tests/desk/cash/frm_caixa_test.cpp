@@ -100,6 +100,7 @@ TEST(TFrmCaixa, TheEntryPanelOffersOnlyWhatTheUserMayRecord)
         EXPECT_FALSE(j.janela.pnlLancamento()->isVisible());
         QTest::keyClick(&j.janela, Qt::Key_F3);
         EXPECT_EQ(j.janela.pnlLancamento()->isVisible(), c.lancamento);
+        EXPECT_EQ(j.janela.btnEncerramento()->isEnabled(), !c.lancamento);
         if (!c.lancamento)
             continue;
         EXPECT_EQ(j.janela.radSuprimento()->isEnabled(), c.suprimento);
