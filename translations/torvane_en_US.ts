@@ -714,6 +714,41 @@
     </message>
 </context>
 <context>
+    <name>TCaixaOperacoes</name>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSION</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar sangrias no caixa.</source>
+        <translation>You are not allowed to record withdrawals in the cash register.</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar suprimentos no caixa.</source>
+        <translation>You are not allowed to record supplies in the cash register.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do lançamento.</source>
+        <translation>You must type the DESCRIPTION of the entry.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>You must type a VALUE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Type the VALUE correctly: a comma before the cents (1.234,50), at most two decimals and up to %1.</translation>
+    </message>
+</context>
+<context>
     <name>TConferencia</name>
     <message>
         <source>DEMONSTRATIVO DE CONFERENCIA</source>
@@ -915,6 +950,61 @@
     <message>
         <source>CUPOM DE SERVICOS</source>
         <translation>SERVICE COUPON</translation>
+    </message>
+</context>
+<context>
+    <name>TDemonstrativoCaixa</name>
+    <message>
+        <source>Entrada turno</source>
+        <translation>Shift start</translation>
+    </message>
+    <message>
+        <source>Saida turno</source>
+        <translation>Shift end</translation>
+    </message>
+    <message>
+        <source>Cupons emitidos</source>
+        <translation>Tickets issued</translation>
+    </message>
+    <message>
+        <source>ate</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Withdrawals</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Convenios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>DEMONSTRATIVO DE CAIXA</source>
+        <translation>CASH STATEMENT</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancellations</translation>
+    </message>
+    <message>
+        <source>VEICULOS NO PATIO</source>
+        <translation>VEHICLES IN THE YARD</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTOS E SANGRIAS</source>
+        <translation>SUPPLIES AND WITHDRAWALS</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS</source>
+        <translation>CANCELLATIONS</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>ID document</translation>
     </message>
 </context>
 <context>
@@ -1303,10 +1393,6 @@
         <translation>You need permission to access the cash register.</translation>
     </message>
     <message>
-        <source>CAIXA</source>
-        <translation>CASH REGISTER</translation>
-    </message>
-    <message>
         <source>Você precisa de permissão para cancelar movimentos.</source>
         <translation>You need permission to cancel stays.</translation>
     </message>
@@ -1428,6 +1514,69 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Do you really want to delete the record of</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCaixa</name>
+    <message>
+        <source>Lançamento</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Suprimento (Crédito em caixa)</source>
+        <translation>Supply (money into the drawer)</translation>
+    </message>
+    <message>
+        <source>Sangria (Saque)</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CASH REGISTER</translation>
+    </message>
+    <message>
+        <source>Descrição do lançamento</source>
+        <translation>Description of the entry</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>ROTINA DE FECHAMENTO</source>
+        <translation>CLOSING ROUTINE</translation>
+    </message>
+    <message>
+        <source>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</source>
+        <translation>This routine will RESET the cash register and print the cash statement. CONFIRM?</translation>
+    </message>
+    <message>
+        <source>CAIXA JÁ ENCERRADO</source>
+        <translation>CASH REGISTER ALREADY CLOSED</translation>
+    </message>
+    <message>
+        <source>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</source>
+        <translation>This cash register was already closed at another desk; nothing was changed. The list has been refreshed.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
+        <translation>The cash register was closed. Do you want to print the cash statement again?</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2838,33 @@
     <message>
         <source>Recibo para simples conferencia - sem valor fiscal</source>
         <translation>Receipt for checking only - not a tax document</translation>
+    </message>
+</context>
+<context>
+    <name>TResumoCaixa</name>
+    <message>
+        <source>SANGRIA</source>
+        <translation>WITHDRAWAL</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPPLY</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Withdrawals</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancellations</translation>
     </message>
 </context>
 <context>

@@ -714,6 +714,41 @@
     </message>
 </context>
 <context>
+    <name>TCaixaOperacoes</name>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSÃO</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar sangrias no caixa.</source>
+        <translation>Você não possui permissão para registrar sangrias no caixa.</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar suprimentos no caixa.</source>
+        <translation>Você não possui permissão para registrar suprimentos no caixa.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do lançamento.</source>
+        <translation>Você deve digitar a DESCRIÇÃO do lançamento.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>Você deve digitar um VALOR.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</translation>
+    </message>
+</context>
+<context>
     <name>TConferencia</name>
     <message>
         <source>DEMONSTRATIVO DE CONFERENCIA</source>
@@ -915,6 +950,61 @@
     <message>
         <source>CUPOM DE SERVICOS</source>
         <translation>CUPOM DE SERVICOS</translation>
+    </message>
+</context>
+<context>
+    <name>TDemonstrativoCaixa</name>
+    <message>
+        <source>Entrada turno</source>
+        <translation>Entrada turno</translation>
+    </message>
+    <message>
+        <source>Saida turno</source>
+        <translation>Saida turno</translation>
+    </message>
+    <message>
+        <source>Cupons emitidos</source>
+        <translation>Cupons emitidos</translation>
+    </message>
+    <message>
+        <source>ate</source>
+        <translation>ate</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Sangrias</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suprimentos</translation>
+    </message>
+    <message>
+        <source>Convenios</source>
+        <translation>Convenios</translation>
+    </message>
+    <message>
+        <source>DEMONSTRATIVO DE CAIXA</source>
+        <translation>DEMONSTRATIVO DE CAIXA</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancelamentos</translation>
+    </message>
+    <message>
+        <source>VEICULOS NO PATIO</source>
+        <translation>VEICULOS NO PATIO</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTOS E SANGRIAS</source>
+        <translation>SUPRIMENTOS E SANGRIAS</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS</source>
+        <translation>CANCELAMENTOS</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>RG/CPF</translation>
     </message>
 </context>
 <context>
@@ -1303,10 +1393,6 @@
         <translation>Você precisa de permissão para acessar o caixa.</translation>
     </message>
     <message>
-        <source>CAIXA</source>
-        <translation>CAIXA</translation>
-    </message>
-    <message>
         <source>Você precisa de permissão para cancelar movimentos.</source>
         <translation>Você precisa de permissão para cancelar movimentos.</translation>
     </message>
@@ -1428,6 +1514,69 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Deseja realmente excluir o registro de</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCaixa</name>
+    <message>
+        <source>Lançamento</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Encerramento</translation>
+    </message>
+    <message>
+        <source>Suprimento (Crédito em caixa)</source>
+        <translation>Suprimento (Crédito em caixa)</translation>
+    </message>
+    <message>
+        <source>Sangria (Saque)</source>
+        <translation>Sangria (Saque)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CAIXA</translation>
+    </message>
+    <message>
+        <source>Descrição do lançamento</source>
+        <translation>Descrição do lançamento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>ROTINA DE FECHAMENTO</source>
+        <translation>ROTINA DE FECHAMENTO</translation>
+    </message>
+    <message>
+        <source>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</source>
+        <translation>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</translation>
+    </message>
+    <message>
+        <source>CAIXA JÁ ENCERRADO</source>
+        <translation>CAIXA JÁ ENCERRADO</translation>
+    </message>
+    <message>
+        <source>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</source>
+        <translation>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
+        <translation>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</translation>
     </message>
 </context>
 <context>
@@ -2689,6 +2838,33 @@
     <message>
         <source>Recibo para simples conferencia - sem valor fiscal</source>
         <translation>Recibo para simples conferencia - sem valor fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>TResumoCaixa</name>
+    <message>
+        <source>SANGRIA</source>
+        <translation>SANGRIA</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPRIMENTO</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Convênios</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Sangrias</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suprimentos</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancelamentos</translation>
     </message>
 </context>
 <context>

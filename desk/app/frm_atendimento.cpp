@@ -23,6 +23,7 @@
 #include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/attendance/tarifacao_servicos.h"
+#include "desk/cash/frm_caixa.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
@@ -808,10 +809,15 @@ bool TFrmAtendimento::autoriza(Permissao permissao)
 void TFrmAtendimento::abreCaixa()
 {
     if (!autoriza(Permissao::AcessoCaixa)) {
-        m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
+        m_ambiente.mensagem(0, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
+        m_txtPlaca->setFocus();
         return;
     }
-    janelaIndisponivel(tr("CAIXA"));
+    TFrmCaixa caixa(m_connection, &m_usuario, this);
+    caixa.mensagem = m_ambiente.mensagem;
+    caixa.pergunta = m_ambiente.pergunta;
+    caixa.exec();
+    m_txtPlaca->setFocus();
 }
 
 void TFrmAtendimento::cancelaMovimento()

@@ -1,5 +1,6 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
+#include "common/money.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
@@ -13,6 +14,7 @@
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/attendance/pagina_pagamento.h"
+#include "desk/cash/frm_caixa.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/services/frm_servicos_ficha.h"
 #include "desk/services/frm_servicos_rapido.h"
@@ -759,4 +761,64 @@ TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonCloses
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("VEÍCULO JÁ SAIU"));
     EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+TEST_F(DeskWindowTest, F8AfterTheAuthorisationOpensTheCashWhereASupplyIsRecordedAndTheCashClosed)
+{
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("UPDATE configuracoes SET ImprimirLPT1='Y'"));
+    start();
+    answer = 6;
+    PastaImpressao pasta;
+    QString pedido;
+    window->ambiente().verificarSenha = [&](const QString &usuario) {
+        pedido = usuario;
+        return 6;
+    };
+    bool aberta = false;
+    QTimer::singleShot(0, [&aberta] {
+        auto *caixa = qobject_cast<TFrmCaixa *>(QApplication::activeModalWidget());
+        aberta = caixa != nullptr;
+        if (!caixa)
+            return;
+        // The attendant has no right to supplies: F3 does nothing until the entry button is on.
+        EXPECT_FALSE(caixa->btnLancamento()->isEnabled());
+        QTest::keyClick(caixa, Qt::Key_F4);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F8);
+    EXPECT_EQ(pedido, QStringLiteral("ATENDENTE"));
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+    ASSERT_EQ(pasta.arquivos().size(), 1); // the empty cash closed and its statement printed
+    EXPECT_EQ(shown.back().title, QStringLiteral("ROTINA DE FECHAMENTO"));
+
+    // With the supply right the attendant records a supply by keys, then closes the cash.
+    ASSERT_TRUE(query.exec("UPDATE usuarios SET PermissaoSuprimentoCaixa='Y' WHERE Usuario='ATENDENTE'"));
+    window->CarregaPermissoesUsuario(window->usuario().id);
+    QTimer::singleShot(0, [] {
+        auto *caixa = qobject_cast<TFrmCaixa *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(caixa);
+        QTest::keyClick(caixa, Qt::Key_F3);
+        QTest::keyClicks(caixa->focusWidget(), QStringLiteral("TROCO"));
+        QTest::keyClick(caixa->focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(caixa->focusWidget(), QStringLiteral("1.234,50"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(caixa->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(caixa->lstLancamentos()->count(), 1);
+        QTest::keyClick(caixa, Qt::Key_F4);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F8);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+
+    ASSERT_TRUE(query.exec("SELECT Tipo, FormaPgto, Valor, Fechamento IS NOT NULL FROM caixa"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 3);
+    EXPECT_EQ(query.value(1).toInt(), 1);
+    EXPECT_EQ(Money::fromSqlValue(query.value(2)), Money::fromUnitsAndCents(1234, 50));
+    EXPECT_EQ(query.value(3).toInt(), 1);
+    const QStringList arquivos = pasta.arquivos();
+    ASSERT_EQ(arquivos.size(), 2);
+    EXPECT_TRUE(arquivos.last().endsWith(QStringLiteral(" TORVANE - Caixa.txt")));
+    const QStringList linhas = pasta.linhasDe(arquivos.last());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("           Dinheiro:  1.234,50")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("        Suprimentos:  1.234,50")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("                ATENDENTE               ")));
 }
