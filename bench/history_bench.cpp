@@ -547,6 +547,8 @@ void registerEntry(const Picks &p, const Databases &databases)
                                              "ORDER BY Qtde DESC LIMIT 10"),
                               {}),
                        databases);
+}
+
 // Thrown by the checkout's last step so that its transaction rolls back: the history stays as
 // it was for the next run and for the other database.
 struct Desfeito

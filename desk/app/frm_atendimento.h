@@ -143,7 +143,6 @@ public:
     QTimer *tmrSugestao() { return &m_tmrSugestao; }
     QTimer *tmrTempoEstimado() { return &m_tmrTempoEstimado; }
     QPushButton *btnBicicleta() const { return m_btnBicicleta; }
-    QPushButton *btnEntradaSaida() const { return m_btnEntradaSaida; }
     DatabaseConnection *conexao() const { return m_connection; }
     TPaginaEntrada *paginaEntrada() const { return m_entrada; }
 

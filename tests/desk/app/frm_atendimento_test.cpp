@@ -649,6 +649,8 @@ TEST_F(DeskWindowTest, ShiftF12TakesAQuickOrderAndRefreshesTheServicesList)
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12, Qt::ShiftModifier);
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
     EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsReceipt)
 {
     // The road's first half (the plate typed at the entry page and its ticket file) is run by
@@ -761,6 +763,8 @@ TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonCloses
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("VEÍCULO JÁ SAIU"));
     EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+}
+
 TEST_F(DeskWindowTest, F8AfterTheAuthorisationOpensTheCashWhereASupplyIsRecordedAndTheCashClosed)
 {
     QSqlQuery query(database.connection());
