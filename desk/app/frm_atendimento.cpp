@@ -701,10 +701,14 @@ void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
     a.ofereceRecibo = [this](Money valorPago) {
         return (m_configuracoes.habilitarFiscal && valorPago > Money()) || m_configuracoes.sempreImprimirSaida;
     };
-    // The exit button closes the payment shown.
+    // The entry/exit button enters or sends to the exit the plate typed, and closes the
+    // payment shown; one handler, so that a closing that returns to idle is not taken for an
+    // entry of an empty plate.
     connect(m_btnEntradaSaida, &QPushButton::clicked, this, [this] {
         if (paginaAtual() == DeskKeys::Pagamento)
             m_paginaPagamento->Fecha();
+        else if (paginaAtual() == DeskKeys::Entrada)
+            m_entrada->entradaOuSaida(true);
     });
 }
 

@@ -125,7 +125,6 @@ TPaginaEntrada::TPaginaEntrada(TFrmAtendimento *janela) : QObject(janela), m_jan
     for (QPushButton *botao : {janela->btnBicicleta(), janela->btnEntradaSaida()})
         botao->installEventFilter(this);
     connect(janela->btnBicicleta(), &QPushButton::clicked, this, &TPaginaEntrada::entradaBicicleta);
-    connect(janela->btnEntradaSaida(), &QPushButton::clicked, this, [this] { entradaOuSaida(true); });
 }
 
 QSqlDatabase TPaginaEntrada::db() const { return m_janela->conexao()->database(); }

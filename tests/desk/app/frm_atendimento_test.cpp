@@ -651,19 +651,39 @@ TEST_F(DeskWindowTest, ShiftF12TakesAQuickOrderAndRefreshesTheServicesList)
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsReceipt)
+TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCashWithChangeAndItsReceipt)
 {
-    // The road's first half (the plate typed at the entry page and its ticket file) is run by
-    // the entry page's keys; this half starts from a stay that entered 2 h 40 min ago.
     database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
     database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y', ImprimirLPT1='Y'");
-    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Descricao, Entrada) "
-                  "SELECT 7, id, id, 'ABC1234', 'GOL PRATA', NOW() - INTERVAL 160 MINUTE FROM tipos_veiculos "
-                  "WHERE Descricao='CARRO'");
     start();
     PastaImpressao pasta;
 
-    window->PreparaSaida(QStringLiteral("ABC1234"));
+    // The entry, as an operator types it: plate, Enter, the type, Enter, the description,
+    // Enter, and Enter on the ticket question.
+    answer = 6;
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("abc1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
+    ASSERT_GE(carro, 0);
+    for (int i = 0; i <= carro; ++i)
+        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
+    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
+    QTest::keyClicks(window->txtDescricao(), QStringLiteral("GOL PRATA"));
+    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO CUPOM"));
+    const QStringList cupons = pasta.arquivos();
+    ASSERT_EQ(cupons.size(), 1);
+    EXPECT_TRUE(cupons.first().endsWith(QStringLiteral(" TORVANE - Cupom.txt")));
+    EXPECT_TRUE(pasta.linhasDe(cupons.first()).contains(QStringLiteral("         Placa:  ABC1234")));
+    ASSERT_EQ(window->lstPatio()->count(), 1);
+
+    // Two hours and forty minutes later the same plate is typed again and goes to the exit.
+    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 160 MINUTE WHERE Placa='ABC1234'");
+    shown.clear();
+    answer = 7;
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
     TPaginaPagamento *pagina = window->paginaPagamento();
     ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
     EXPECT_EQ(pagina->lblTitulo()->text(), QStringLiteral("ABC1234 (CARRO)"));
@@ -707,10 +727,11 @@ TEST_F(DeskWindowTest, AVehiclesRoadEndsWithItsExitPaidInCashWithChangeAndItsRec
     EXPECT_EQ(estadia.value(2).toString(), QStringLiteral("11"));
 
     const QStringList arquivos = pasta.arquivos();
-    ASSERT_EQ(arquivos.size(), 1);
-    EXPECT_TRUE(arquivos.first().endsWith(QStringLiteral(" TORVANE - Recibo.txt")));
-    const QStringList linhas = pasta.linhasDe(arquivos.first());
-    EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0007"))) << linhas.join('\n').toStdString();
+    const QStringList recibos = arquivos.filter(QStringLiteral(" TORVANE - Recibo.txt"));
+    ASSERT_EQ(arquivos.size(), 2);
+    ASSERT_EQ(recibos.size(), 1);
+    const QStringList linhas = pasta.linhasDe(recibos.first());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0001"))) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "common/widgets/windows_color.h"
 #include "desk/app/frm_atendimento.h"
 #include "desk/attendance/pagina_entrada.h"
+#include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/patio_delegate.h"
 #include "desk/upgrade/adapta_db.h"
 #include "schema/database_schema.h"
@@ -145,18 +146,18 @@ TEST_F(EntradaJanelaTest, AnEntryByKeysStoresTheStayPrintsItsTicketAndListsItInT
     EXPECT_EQ(QApplication::focusWidget(), janela->txtPlaca());
 
     // The same plate again (typed, or scanned from the ticket) goes to the exit, as does Enter
-    // on its yard line.
+    // on its yard line: the payment page shows the stay, and nothing is written yet.
     mostradas.clear();
     QTest::keyClicks(janela->txtPlaca(), "ABC1D23");
     QTest::keyClick(janela->txtPlaca(), Qt::Key_Return);
-    ASSERT_EQ(mostradas.size(), 1u);
-    EXPECT_EQ(mostradas[0].titulo, QStringLiteral("SAÍDA"));
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_TRUE(janela->paginaPagamento()->lblTitulo()->text().startsWith("ABC1D23"));
     janela->LimpaTela();
     janela->lstPatio()->setFocus();
     janela->lstPatio()->setCurrentRow(0);
     QTest::keyClick(janela->lstPatio(), Qt::Key_Return);
-    ASSERT_EQ(mostradas.size(), 2u);
-    EXPECT_EQ(mostradas[1].titulo, QStringLiteral("SAÍDA"));
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_TRUE(mostradas.empty());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM movimentos").toInt(), 1);
 }
 
