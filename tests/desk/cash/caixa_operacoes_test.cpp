@@ -1,5 +1,6 @@
 // The cash register's operations against a real server: supplies and withdrawals as stored,
 // the typed amounts refused, the listing and its totals, and the closing under its locks.
+#include "common/tv_exception.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "tests/desk/cash/caixa_fixture.h"
 #include "tests/support/impressao_teste.h" // readable lists of lines in failures
@@ -324,10 +325,22 @@ TEST(CaixaOperacoes, EntriesWrittenByAnotherDeskDuringAClosingFallIntoThisCashOr
     QThread::msleep(200);
     EXPECT_TRUE(outra.commit()) << outra.lastError().text().toStdString();
     // More entries while the closing may still run.
+    // An entry that meets the closing's locks may be chosen as a deadlock's victim: it wrote
+    // nothing and the desk writes it again, as an operator would.
     for (int i = 0; i < 20; ++i) {
         TLancamentoCaixa l = pendente;
         l.Descricao = QStringLiteral("DURANTE %1").arg(i);
-        escritos << l.grava(outra);
+        for (int tentativa = 0; tentativa < 5; ++tentativa) {
+            try {
+                escritos << l.grava(outra);
+                break;
+            } catch (const DatabaseException &e) {
+                if (e.nativeCode() != 1213 && e.nativeCode() != 1205) {
+                    ADD_FAILURE() << e.message().toStdString();
+                    break;
+                }
+            }
+        }
     }
     desk.join();
     ASSERT_EQ(fechamento.situacao, TFechamentoCaixa::Encerrado);
