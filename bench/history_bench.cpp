@@ -22,6 +22,12 @@
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
+#include "desk/attendance/entrada_veiculo.h"
+#include "desk/attendance/patio_operacoes.h"
+#include "desk/attendance/sugestoes_descricao.h"
+#include "desk/attendance/detalhe_pagamento.h"
+#include "desk/attendance/fechamento_pagamento.h"
+#include "desk/attendance/preparacao_saida.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 #include "schema/database_schema.h"
 
@@ -31,6 +37,8 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -252,13 +260,24 @@ void registerSideBySide(const std::string &name, const Operation &operation, con
 }
 
 // The server's own time for one run of an operation, averaged over `runs`: the durations the
-// session's profile records for its statements.
-double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs)
+// session's profile records for its statements. An operation that writes gives `undo`, which
+// puts the rows back after each run, outside the profile.
+double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs,
+                          const std::function<void(const QSqlDatabase &)> &undo = {})
 {
     run(database, QStringLiteral("SET SESSION profiling_history_size=0"));
-    run(database, QStringLiteral("SET SESSION profiling=1, profiling_history_size=100"));
-    for (int i = 0; i < runs; ++i)
+    run(database, QStringLiteral("SET SESSION profiling_history_size=100"));
+    if (!undo)
+        run(database, QStringLiteral("SET SESSION profiling=1"));
+    for (int i = 0; i < runs; ++i) {
+        if (undo)
+            run(database, QStringLiteral("SET SESSION profiling=1"));
         operation(database);
+        if (undo) {
+            run(database, QStringLiteral("SET SESSION profiling=0"));
+            undo(database);
+        }
+    }
     run(database, QStringLiteral("SET SESSION profiling=0"));
     QSqlQuery profiles = run(database, QStringLiteral("SHOW PROFILES"));
     double seconds = 0;
@@ -458,6 +477,175 @@ void registerLookups(const Picks &p, const Databases &databases)
     }
 }
 
+// The entry page's work as the desk does it: the yard refresh, an entry (preparation and the
+// numbered insert, without printing) and the description suggestions, each with the server's
+// time of 20 more runs. The entry deletes its stay and puts the ticket counter back while the
+// clock is paused, so both databases keep their rows.
+void registerEntry(const Picks &p, const Databases &databases)
+{
+    const auto registra = [&databases](const std::string &name, const Operation &operation,
+                                       const std::function<void(const QSqlDatabase &)> &desfaz = {}) {
+        const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed}, {"no_index", databases.plain}};
+        for (const auto &[side, database] : sides) {
+            benchmark::RegisterBenchmark((name + '/' + side).c_str(),
+                                         [operation, desfaz, database = database](benchmark::State &state) {
+                                             qint64 rows = 0;
+                                             for (auto _ : state) {
+                                                 rows = operation(database);
+                                                 if (desfaz) {
+                                                     state.PauseTiming();
+                                                     desfaz(database);
+                                                     state.ResumeTiming();
+                                                 }
+                                             }
+                                             state.counters["rows"] = double(rows);
+                                             state.counters["server_us"] =
+                                                 serverMicroseconds(database, operation, desfaz ? 5 : 20, desfaz);
+                                         })
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        }
+    };
+
+    registra("yard_refresh", [](const QSqlDatabase &database) -> qint64 {
+        return PatioOperacoes(database).listar(true).size();
+    });
+
+    const int tipo = scalar(databases.indexed, "SELECT id FROM tipos_veiculos WHERE _active=\"Y\" AND Aplicacao=\"N\" "
+                                               "ORDER BY id LIMIT 1").toInt();
+    const int cupom = scalar(databases.indexed, "SELECT NumeroCupom FROM configuracoes").toInt();
+    const QString plate = p.frequentPlate;
+    registra(
+        "entry/frequent",
+        [plate, tipo](const QSqlDatabase &database) -> qint64 {
+            EntradaVeiculo entrada(database);
+            const TPreparacaoEntrada preparacao = entrada.preparar(plate);
+            TDadosEntrada dados{plate, preparacao.IdTipoPadrao > 0 ? preparacao.IdTipoPadrao : tipo,
+                                preparacao.DescricaoPadrao, true};
+            return entrada.gravar(dados).situacao == TResultadoEntrada::Gravada ? 1 : 0;
+        },
+        [plate, cupom](const QSqlDatabase &database) {
+            run(database, "DELETE FROM movimentos WHERE Placa = ? AND Saida IS NULL", {plate});
+            run(database, "UPDATE configuracoes SET NumeroCupom = ?", {cupom});
+        });
+
+    const QString palavra = scalar(databases.indexed, "SELECT SUBSTRING_INDEX(Descricao, ' ', 1) AS w FROM movimentos "
+                                                      "WHERE Descricao <> '' GROUP BY w ORDER BY COUNT(*) DESC LIMIT 1")
+                                .toString();
+    const std::pair<const char *, QString> textos[] = {
+        {"first_words", QString()}, {"first_word_prefix", palavra.left(2)}, {"second_word", palavra + QStringLiteral(" ")
+                                                                                          + QStringLiteral("A")}};
+    for (const auto &[name, texto] : textos) {
+        registra(std::string("description_suggestions/") + name, [texto = texto](const QSqlDatabase &database) -> qint64 {
+            return SugestoesDescricao(database).sugerir(texto, true).size();
+        });
+    }
+    // The same words grouped over the whole history, for comparison with the recent window.
+    registerSideBySide("description_suggestions_whole_history/first_words",
+                       lookup(QStringLiteral("SELECT SUBSTRING_INDEX(Descricao, ' ', 1) AS Palavra, COUNT(*) AS Qtde "
+                                             "FROM movimentos WHERE Descricao <> '' GROUP BY Palavra "
+                                             "ORDER BY Qtde DESC LIMIT 10"),
+                              {}),
+                       databases);
+}
+
+// Thrown by the checkout's last step so that its transaction rolls back: the history stays as
+// it was for the next run and for the other database.
+struct Desfeito
+{
+};
+
+// The exit of a plate in the yard as the desk runs it: the preparation (stay, service order,
+// agreement, subscriber, table, voucher, clock, price) and the whole closing step, every
+// statement up to the receipt row, then rolled back instead of committed.
+Operation saida(const QString &placa)
+{
+    return [placa](const QSqlDatabase &database) -> qint64 {
+        TPagamento pagamento;
+        if (!TPreparacaoSaida(database).Preparar(placa, 0, 0, pagamento))
+            throw TVException(QStringLiteral("history_bench: no open stay for ") + placa);
+        TFechamentoPagamento::Entrada entrada;
+        entrada.ValorInformado = pagamento.valorDevido().toString();
+        entrada.Detalhe = TDetalhePagamento::Montar(pagamento).Texto;
+        entrada.IdUsuario = 1;
+        TFechamentoPagamento fechamento(database);
+        fechamento.DefinirObservador([](const QString &etapa) {
+            if (etapa == QLatin1String("recibo"))
+                throw Desfeito();
+        });
+        try {
+            fechamento.Fechar(pagamento, entrada);
+        } catch (const Desfeito &) {
+        }
+        return 1;
+    };
+}
+
+// The server's own time of single runs of an operation, its mean and 95th percentile over `runs`
+// runs: after each run, the statements the session's profile recorded since the run before (by
+// their query numbers; a run of the checkout is some 25 statements, within the profile's
+// history of 100).
+struct ServerTimes
+{
+    double mean = 0;
+    double p95 = 0;
+};
+
+ServerTimes serverMicrosecondsPerRun(const QSqlDatabase &database, const Operation &operation, int runs)
+{
+    run(database, QStringLiteral("SET SESSION profiling=1, profiling_history_size=100"));
+    qint64 visto = 0;
+    const auto novos = [&database, &visto] {
+        QSqlQuery profiles = run(database, QStringLiteral("SHOW PROFILES"));
+        double seconds = 0;
+        qint64 ultimo = visto;
+        while (profiles.next()) {
+            const qint64 id = profiles.value(0).toLongLong();
+            const QString sql = profiles.value(2).toString();
+            if (id > visto && !sql.startsWith(QLatin1String("SET ")) && !sql.startsWith(QLatin1String("SHOW ")))
+                seconds += profiles.value(1).toDouble();
+            ultimo = std::max(ultimo, id);
+        }
+        visto = ultimo;
+        return seconds * 1e6;
+    };
+    novos();
+    std::vector<double> amostras;
+    for (int i = 0; i < runs; ++i) {
+        operation(database);
+        amostras.push_back(novos());
+    }
+    run(database, QStringLiteral("SET SESSION profiling=0"));
+    std::sort(amostras.begin(), amostras.end());
+    ServerTimes times;
+    for (double amostra : amostras)
+        times.mean += amostra / double(amostras.size());
+    times.p95 = amostras[std::min<std::size_t>(amostras.size() - 1, std::size_t(0.95 * double(amostras.size())))];
+    return times;
+}
+
+void registerCheckout(const Picks &p, const Databases &databases)
+{
+    // The first rows' tables price only a first hour; with a further hour at the same price
+    // every stay in the yard has an amount due, so the checkout writes its cash entry too.
+    for (const QSqlDatabase &database : {databases.indexed, databases.plain})
+        run(database, QStringLiteral("UPDATE tipos_veiculos SET ValorHoraAdicional=ValorHora WHERE ValorHoraAdicional=0"));
+    const Operation operacao = saida(p.insidePlate);
+    const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed}, {"no_index", databases.plain}};
+    for (const auto &[side, database] : sides) {
+        benchmark::RegisterBenchmark((std::string("exit_and_checkout/inside/") + side).c_str(),
+                                     [operacao, database = database](benchmark::State &state) {
+                                         for (auto _ : state)
+                                             operacao(database);
+                                         const ServerTimes servidor = serverMicrosecondsPerRun(database, operacao, 100);
+                                         state.counters["server_us"] = servidor.mean;
+                                         state.counters["server_p95_us"] = servidor.p95;
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+}
+
 // Takes the program's own flags out of the arguments; Google Benchmark reads the rest.
 struct Flags
 {
@@ -505,7 +693,10 @@ int main(int argc, char **argv)
         const Databases databases{indexed->database(), plain->database()};
         warm(databases.indexed);
         warm(databases.plain);
-        registerLookups(pick(databases.indexed), databases);
+        const Picks picks = pick(databases.indexed);
+        registerLookups(picks, databases);
+        registerEntry(picks, databases);
+        registerCheckout(picks, databases);
         benchmark::RunSpecifiedBenchmarks();
         // The registered benchmarks hold the connections; they go before the connections close.
         benchmark::ClearRegisteredBenchmarks();

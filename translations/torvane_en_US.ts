@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AlertaEntrada</name>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>HIDE ALERT</translation>
+    </message>
+    <message>
+        <source>MENSALISTA INADIMPLENTE</source>
+        <translation>SUBSCRIBER IN ARREARS</translation>
+    </message>
+    <message>
+        <source>ENTRADA DE MENSALISTA</source>
+        <translation>SUBSCRIBER ENTRY</translation>
+    </message>
+    <message>
+        <source>MENSALISTA SEM VAGA DISPONÍVEL</source>
+        <translation>SUBSCRIBER WITHOUT A FREE SPOT</translation>
+    </message>
+    <message>
+        <source>MENSALISTA FORA DO HORÁRIO</source>
+        <translation>SUBSCRIBER OUTSIDE PLAN HOURS</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vagas</source>
+        <translation>Spots</translation>
+    </message>
+    <message>
+        <source>Último uso</source>
+        <translation>Last use</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>mês</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Total devedor</source>
+        <translation>Total owed</translation>
+    </message>
+    <message>
+        <source>IMPEDIDO DE ENTRAR</source>
+        <translation>ENTRY BLOCKED</translation>
+    </message>
+    <message>
+        <source>ANOTAÇÃO</source>
+        <translation>NOTE</translation>
+    </message>
+</context>
+<context>
     <name>AnotacoesOperacoes</name>
     <message>
         <source>FALTA DADOS</source>
@@ -52,6 +123,25 @@
     <message>
         <source>IM</source>
         <translation>IM</translation>
+    </message>
+</context>
+<context>
+    <name>CamposOrdemServico</name>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Delivery date</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Delivery time</translation>
     </message>
 </context>
 <context>
@@ -113,6 +203,45 @@
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
         <translation>The database access library was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>EntradaVeiculo</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>VEHICLE TYPE</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMBERS EXHAUSTED</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>You must choose the VEHICLE TYPE.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>You must enter a DESCRIPTION for the vehicle.</translation>
+    </message>
+    <message>
+        <source>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</source>
+        <translation>The chosen vehicle type was deactivated. Choose another type.</translation>
+    </message>
+    <message>
+        <source>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</source>
+        <translation>Every ticket number (1 to 9998) belongs to a vehicle in the yard. Check out or cancel open stays before another entry.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +714,56 @@
     </message>
 </context>
 <context>
+    <name>TCaixaOperacoes</name>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSION</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar sangrias no caixa.</source>
+        <translation>You are not allowed to record withdrawals in the cash register.</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar suprimentos no caixa.</source>
+        <translation>You are not allowed to record supplies in the cash register.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do lançamento.</source>
+        <translation>You must type the DESCRIPTION of the entry.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>You must type a VALUE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Type the VALUE correctly: a comma before the cents (1.234,50), at most two decimals and up to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TConferencia</name>
+    <message>
+        <source>DEMONSTRATIVO DE CONFERENCIA</source>
+        <translation>YARD CHECK STATEMENT</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>ISSUED</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AT</translation>
+    </message>
+</context>
+<context>
     <name>TConvenio</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -771,6 +950,259 @@
     <message>
         <source>CUPOM DE SERVICOS</source>
         <translation>SERVICE COUPON</translation>
+    </message>
+</context>
+<context>
+    <name>TDemonstrativoCaixa</name>
+    <message>
+        <source>Entrada turno</source>
+        <translation>Shift start</translation>
+    </message>
+    <message>
+        <source>Saida turno</source>
+        <translation>Shift end</translation>
+    </message>
+    <message>
+        <source>Cupons emitidos</source>
+        <translation>Tickets issued</translation>
+    </message>
+    <message>
+        <source>ate</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Withdrawals</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Convenios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>DEMONSTRATIVO DE CAIXA</source>
+        <translation>CASH STATEMENT</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancellations</translation>
+    </message>
+    <message>
+        <source>VEICULOS NO PATIO</source>
+        <translation>VEHICLES IN THE YARD</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTOS E SANGRIAS</source>
+        <translation>SUPPLIES AND WITHDRAWALS</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS</source>
+        <translation>CANCELLATIONS</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>ID document</translation>
+    </message>
+</context>
+<context>
+    <name>TDetalhePagamento</name>
+    <message>
+        <source>minuto</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>Ultimo uso:</source>
+        <translation>Last use:</translation>
+    </message>
+    <message>
+        <source>Usado este mês:</source>
+        <translation>Used this month:</translation>
+    </message>
+    <message>
+        <source>EM ATRASO:</source>
+        <translation>OVERDUE:</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Usado agora</source>
+        <translation>Used now</translation>
+    </message>
+    <message>
+        <source>Primeiro</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Primeiros</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Diarias</source>
+        <translation>Daily rates</translation>
+    </message>
+    <message>
+        <source>Pernoites</source>
+        <translation>Overnights</translation>
+    </message>
+    <message>
+        <source>Turno manha</source>
+        <translation>Morning shift</translation>
+    </message>
+    <message>
+        <source>Turno tarde</source>
+        <translation>Afternoon shift</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutes</translation>
+    </message>
+    <message>
+        <source>Cortesia ate</source>
+        <translation>Courtesy up to</translation>
+    </message>
+    <message>
+        <source>Nao faturado</source>
+        <translation>Not billed</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Saldo antigo</source>
+        <translation>Previous balance</translation>
+    </message>
+    <message>
+        <source>Valor debitado</source>
+        <translation>Amount debited</translation>
+    </message>
+    <message>
+        <source>Novo saldo</source>
+        <translation>New balance</translation>
+    </message>
+    <message>
+        <source>Convênio tabela</source>
+        <translation>Agreement table</translation>
+    </message>
+    <message>
+        <source>Convênio pré-pago</source>
+        <translation>Prepaid agreement</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>DESCONTO MENSAL:</source>
+        <translation>SUBSCRIBER DISCOUNT:</translation>
+    </message>
+</context>
+<context>
+    <name>TFechamentoPagamento</name>
+    <message>
+        <source>PGTO SERV VEIC</source>
+        <translation>SERVICE PMT VEHICLE</translation>
+    </message>
+    <message>
+        <source>PGTO SERV</source>
+        <translation>SERVICE PMT</translation>
+    </message>
+    <message>
+        <source>CONV PRE-PAGO #</source>
+        <translation>PREPAID AGREEMENT #</translation>
+    </message>
+    <message>
+        <source>PGTO ESTAC</source>
+        <translation>PARKING PMT</translation>
+    </message>
+    <message>
+        <source>ERRO</source>
+        <translation>ERROR</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor em reais, com até duas casas decimais.</source>
+        <translation>Invalid amount: type the amount in reais, with at most two decimal places.</translation>
+    </message>
+    <message>
+        <source>O valor informado é menor que o total à pagar.</source>
+        <translation>The amount given is less than the total due.</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>CHARGE TO INVOICE</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>The customer of this operation is not a monthly subscriber.</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo.</source>
+        <translation>This vehicle has already left.</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>O voucher desta operação não foi encontrado.</source>
+        <translation>The voucher of this operation was not found.</translation>
+    </message>
+    <message>
+        <source>Saldo insuficiente.</source>
+        <translation>Insufficient balance.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>O mensalista desta operação não está mais ativo. Refaça a operação.</source>
+        <translation>The subscriber of this operation is no longer active. Start the operation again.</translation>
+    </message>
+    <message>
+        <source>ORDEM DE SERVIÇO</source>
+        <translation>SERVICE ORDER</translation>
+    </message>
+    <message>
+        <source>A ordem de serviço foi alterada ou paga em outro terminal.</source>
+        <translation>The service order was changed or paid at another desk.</translation>
+    </message>
+    <message>
+        <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
+        <translation>The subscriber has no monthly fee posted to take this amount. Choose another payment method.</translation>
     </message>
 </context>
 <context>
@@ -961,24 +1393,12 @@
         <translation>You need permission to access the cash register.</translation>
     </message>
     <message>
-        <source>CAIXA</source>
-        <translation>CASH REGISTER</translation>
-    </message>
-    <message>
         <source>Você precisa de permissão para cancelar movimentos.</source>
         <translation>You need permission to cancel stays.</translation>
     </message>
     <message>
-        <source>CANCELAR</source>
-        <translation>CANCEL</translation>
-    </message>
-    <message>
         <source>VENDER VOUCHER</source>
         <translation>SELL VOUCHER</translation>
-    </message>
-    <message>
-        <source>EXCLUIR OS</source>
-        <translation>DELETE SO</translation>
     </message>
     <message>
         <source>SAIR</source>
@@ -1048,6 +1468,26 @@
         <source>IMPRESSÃO</source>
         <translation>PRINTING</translation>
     </message>
+    <message>
+        <source>VEÍCULO JÁ SAIU</source>
+        <translation>VEHICLE HAS LEFT</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</source>
+        <translation>This vehicle has already left at another desk, press ENTER.</translation>
+    </message>
+    <message>
+        <source>ERRO NA TARIFAÇÃO</source>
+        <translation>PRICING ERROR</translation>
+    </message>
+    <message>
+        <source>OS QUITADA</source>
+        <translation>SERVICE ORDER PAID</translation>
+    </message>
+    <message>
+        <source>Não há valores a serem pagos na OS.</source>
+        <translation>There is nothing to pay on the service order.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadastro</name>
@@ -1074,6 +1514,69 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Do you really want to delete the record of</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCaixa</name>
+    <message>
+        <source>Lançamento</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Suprimento (Crédito em caixa)</source>
+        <translation>Supply (money into the drawer)</translation>
+    </message>
+    <message>
+        <source>Sangria (Saque)</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CASH REGISTER</translation>
+    </message>
+    <message>
+        <source>Descrição do lançamento</source>
+        <translation>Description of the entry</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>ROTINA DE FECHAMENTO</source>
+        <translation>CLOSING ROUTINE</translation>
+    </message>
+    <message>
+        <source>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</source>
+        <translation>This routine will RESET the cash register and print the cash statement. CONFIRM?</translation>
+    </message>
+    <message>
+        <source>CAIXA JÁ ENCERRADO</source>
+        <translation>CASH REGISTER ALREADY CLOSED</translation>
+    </message>
+    <message>
+        <source>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</source>
+        <translation>This cash register was already closed at another desk; nothing was changed. The list has been refreshed.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
+        <translation>The cash register was closed. Do you want to print the cash statement again?</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +2142,113 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosFicha</name>
+    <message>
+        <source>Veículo:</source>
+        <translation>Vehicle:</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir serviço</source>
+        <translation>&amp;Add service</translation>
+    </message>
+    <message>
+        <source>E&amp;ditar serviço</source>
+        <translation>E&amp;dit service</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir serviço</source>
+        <translation>&amp;Delete service</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source> Serviços </source>
+        <translation> Services </translation>
+    </message>
+    <message>
+        <source>&amp;nserir / Editar</source>
+        <translation>I&amp;nsert / Edit</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDER DELETED</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>This service order no longer exists.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO DA ORDEM DE SERVIÇO</source>
+        <translation>SERVICE ORDER CHANGE</translation>
+    </message>
+    <message>
+        <source>INCLUSÃO DE ORDEM DE SERVIÇO</source>
+        <translation>NEW SERVICE ORDER</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>NOT REGISTERED</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</source>
+        <translation>To add a service you must first register the service types.</translation>
+    </message>
+    <message>
+        <source>Unitário:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Escolha o serviço.</source>
+        <translation>Choose the service.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>MISSING ITEMS</translation>
+    </message>
+</context>
+<context>
     <name>TFrmServicosRapido</name>
     <message>
         <source>&amp;Cancelar</source>
@@ -1651,22 +2261,6 @@
     <message>
         <source>SERVIÇO (SIMPLES)</source>
         <translation>SERVICE (SIMPLE)</translation>
-    </message>
-    <message>
-        <source>Nome do cliente</source>
-        <translation>Customer name</translation>
-    </message>
-    <message>
-        <source>Telefone</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Data de entrega</source>
-        <translation>Delivery date</translation>
-    </message>
-    <message>
-        <source>Hora de entrega</source>
-        <translation>Delivery time</translation>
     </message>
     <message>
         <source>Placa</source>
@@ -1921,6 +2515,25 @@
     </message>
 </context>
 <context>
+    <name>TListaServicoItem</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>PAGO:</source>
+        <translation>PAID:</translation>
+    </message>
+    <message>
+        <source>ENTREGA:</source>
+        <translation>DELIVERY:</translation>
+    </message>
+    <message>
+        <source>E MAIS %d...</source>
+        <translation>AND %d MORE...</translation>
+    </message>
+</context>
+<context>
     <name>TMensalistasAdapter</name>
     <message>
         <source>PGTO MENSAL ATE</source>
@@ -1963,6 +2576,143 @@
     </message>
 </context>
 <context>
+    <name>TPaginaEntrada</name>
+    <message>
+        <source>Veículos no pátio</source>
+        <translation>Vehicles in the yard</translation>
+    </message>
+    <message>
+        <source>Entrada de bicicleta</source>
+        <translation>Bicycle entry</translation>
+    </message>
+    <message>
+        <source>Entrada ou saída</source>
+        <translation>Entry or exit</translation>
+    </message>
+    <message>
+        <source>ESTATÍSTICAS</source>
+        <translation>STATISTICS</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>This function is not available in this version of TORVANE.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>You must enter the vehicle&apos;s PLATE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Enter the vehicle&apos;s PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>TICKET PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the ticket, ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>ENTRADA ESPECIAL</source>
+        <translation>SPECIAL ENTRY</translation>
+    </message>
+    <message>
+        <source>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</source>
+        <translation>You must register a vehicle type described as &quot;BICICLETA&quot; to use this option.</translation>
+    </message>
+    <message>
+        <source>SELECIONAR MOVIMENTO</source>
+        <translation>SELECT STAY</translation>
+    </message>
+    <message>
+        <source>Selecione na lista do pátio qual movimento quer cancelar.</source>
+        <translation>Select in the yard list the stay you want to cancel.</translation>
+    </message>
+    <message>
+        <source>CANCELAR MOVIMENTO</source>
+        <translation>CANCEL STAY</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo cancelar a entrada do veículo %1?</source>
+        <translation>Do you really want to cancel the entry of vehicle %1?</translation>
+    </message>
+    <message>
+        <source>A saída deste veículo já foi registrada em outro guichê.</source>
+        <translation>The exit of this vehicle was already recorded at another desk.</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA</source>
+        <translation>YARD CHECK</translation>
+    </message>
+    <message>
+        <source>Nenhum veículo na PERMANÊNCIA.</source>
+        <translation>No vehicle in the YARD.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DA CONFERÊNCIA</source>
+        <translation>YARD CHECK PRINTING</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
+        <translation>Press ENTER to print the yard check statement, ESC to cancel.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaPagamento</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>CHARGE TO INVOICE</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>The customer of this operation is not a monthly subscriber.</translation>
+    </message>
+    <message>
+        <source>TROCO</source>
+        <translation>CHANGE</translation>
+    </message>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>HIDE ALERT</translation>
+    </message>
+    <message>
+        <source>FINALIZAÇÃO DE SERVIÇOS</source>
+        <translation>FINISHING SERVICES</translation>
+    </message>
+    <message>
+        <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
+        <translation>The service order has unfinished services; finish them now?</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaServicos</name>
+    <message>
+        <source>APAGAR REGISTRO</source>
+        <translation>DELETE RECORD</translation>
+    </message>
+    <message>
+        <source>Deseja realmente apagar o registro deste serviço?</source>
+        <translation>Do you really want to delete this service record?</translation>
+    </message>
+</context>
+<context>
     <name>TPlanosCadastro</name>
     <message>
         <source>FALTA DADOS</source>
@@ -1987,6 +2737,21 @@
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreparacaoSaida</name>
+    <message>
+        <source>Erro na tarifação:</source>
+        <translation>Pricing error:</translation>
+    </message>
+    <message>
+        <source>verifique o cadastro do tipo de veículo selecionado.</source>
+        <translation>check the register of the selected vehicle type.</translation>
+    </message>
+    <message>
+        <source>Entrega:</source>
+        <translation>Delivery:</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2841,33 @@
     </message>
 </context>
 <context>
+    <name>TResumoCaixa</name>
+    <message>
+        <source>SANGRIA</source>
+        <translation>WITHDRAWAL</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPPLY</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Withdrawals</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancellations</translation>
+    </message>
+</context>
+<context>
     <name>TServicoItemModel</name>
     <message>
         <source>ENTREGUE</source>
@@ -2100,6 +2892,13 @@
     <message>
         <source>1 - AGUARDANDO</source>
         <translation>1 - WAITING</translation>
+    </message>
+</context>
+<context>
+    <name>TTarifacaoServicos</name>
+    <message>
+        <source>Valor Pago:</source>
+        <translation>Amount paid:</translation>
     </message>
 </context>
 <context>
@@ -2396,7 +3195,7 @@
     </message>
     <message>
         <source>Você deve digitar o CÓDIGO do voucher corretamente.</source>
-        <translation>You must type the voucher's CODE correctly.</translation>
+        <translation>You must type the voucher&apos;s CODE correctly.</translation>
     </message>
     <message>
         <source>O VOUCHER que você digitou não foi encontrado.</source>

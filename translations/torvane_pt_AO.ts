@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_AO" sourcelanguage="pt_BR">
 <context>
+    <name>AlertaEntrada</name>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>ESCONDER ALERTA</translation>
+    </message>
+    <message>
+        <source>MENSALISTA INADIMPLENTE</source>
+        <translation>MENSALISTA INADIMPLENTE</translation>
+    </message>
+    <message>
+        <source>ENTRADA DE MENSALISTA</source>
+        <translation>ENTRADA DE MENSALISTA</translation>
+    </message>
+    <message>
+        <source>MENSALISTA SEM VAGA DISPONÍVEL</source>
+        <translation>MENSALISTA SEM VAGA DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source>MENSALISTA FORA DO HORÁRIO</source>
+        <translation>MENSALISTA FORA DO HORÁRIO</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Vagas</source>
+        <translation>Vagas</translation>
+    </message>
+    <message>
+        <source>Último uso</source>
+        <translation>Último uso</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>mês</source>
+        <translation>mês</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+    <message>
+        <source>Total devedor</source>
+        <translation>Total devedor</translation>
+    </message>
+    <message>
+        <source>IMPEDIDO DE ENTRAR</source>
+        <translation>IMPEDIDO DE ENTRAR</translation>
+    </message>
+    <message>
+        <source>ANOTAÇÃO</source>
+        <translation>ANOTAÇÃO</translation>
+    </message>
+</context>
+<context>
     <name>AnotacoesOperacoes</name>
     <message>
         <source>FALTA DADOS</source>
@@ -52,6 +123,25 @@
     <message>
         <source>IM</source>
         <translation>IM</translation>
+    </message>
+</context>
+<context>
+    <name>CamposOrdemServico</name>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Data de entrega</source>
+        <translation>Data de entrega</translation>
+    </message>
+    <message>
+        <source>Hora de entrega</source>
+        <translation>Hora de entrega</translation>
     </message>
 </context>
 <context>
@@ -113,6 +203,45 @@
     <message>
         <source>A biblioteca de acesso ao banco de dados não foi encontrada.</source>
         <translation>A biblioteca de acesso ao banco de dados não foi encontrada.</translation>
+    </message>
+</context>
+<context>
+    <name>EntradaVeiculo</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>TIPO DE VEÍCULO</translation>
+    </message>
+    <message>
+        <source>NUMERAÇÃO ESGOTADA</source>
+        <translation>NUMERAÇÃO ESGOTADA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>Você deve escolher qual o TIPO DE VEÍCULO.</source>
+        <translation>Você deve escolher qual o TIPO DE VEÍCULO.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar uma DESCRIÇÃO para o veículo.</source>
+        <translation>Você deve digitar uma DESCRIÇÃO para o veículo.</translation>
+    </message>
+    <message>
+        <source>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</source>
+        <translation>O tipo de veículo escolhido foi desativado. Escolha outro tipo.</translation>
+    </message>
+    <message>
+        <source>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</source>
+        <translation>Todos os números de cupom (1 a 9998) estão em veículos no pátio. Dê saída ou cancele estadias abertas antes de dar outra entrada.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +714,56 @@
     </message>
 </context>
 <context>
+    <name>TCaixaOperacoes</name>
+    <message>
+        <source>PERMISSÃO</source>
+        <translation>PERMISSÃO</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar sangrias no caixa.</source>
+        <translation>Você não possui permissão para registrar sangrias no caixa.</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para registrar suprimentos no caixa.</source>
+        <translation>Você não possui permissão para registrar suprimentos no caixa.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a DESCRIÇÃO do lançamento.</source>
+        <translation>Você deve digitar a DESCRIÇÃO do lançamento.</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>Você deve digitar um VALOR.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TConferencia</name>
+    <message>
+        <source>DEMONSTRATIVO DE CONFERENCIA</source>
+        <translation>DEMONSTRATIVO DE CONFERENCIA</translation>
+    </message>
+    <message>
+        <source>EMISSAO</source>
+        <translation>EMISSAO</translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation>AS</translation>
+    </message>
+</context>
+<context>
     <name>TConvenio</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -771,6 +950,259 @@
     <message>
         <source>CUPOM DE SERVICOS</source>
         <translation>CUPOM DE SERVICOS</translation>
+    </message>
+</context>
+<context>
+    <name>TDemonstrativoCaixa</name>
+    <message>
+        <source>Entrada turno</source>
+        <translation>Entrada turno</translation>
+    </message>
+    <message>
+        <source>Saida turno</source>
+        <translation>Saida turno</translation>
+    </message>
+    <message>
+        <source>Cupons emitidos</source>
+        <translation>Cupons emitidos</translation>
+    </message>
+    <message>
+        <source>ate</source>
+        <translation>ate</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Sangrias</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suprimentos</translation>
+    </message>
+    <message>
+        <source>Convenios</source>
+        <translation>Convenios</translation>
+    </message>
+    <message>
+        <source>DEMONSTRATIVO DE CAIXA</source>
+        <translation>DEMONSTRATIVO DE CAIXA</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancelamentos</translation>
+    </message>
+    <message>
+        <source>VEICULOS NO PATIO</source>
+        <translation>VEICULOS NO PATIO</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTOS E SANGRIAS</source>
+        <translation>SUPRIMENTOS E SANGRIAS</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS</source>
+        <translation>CANCELAMENTOS</translation>
+    </message>
+    <message>
+        <source>RG/CPF</source>
+        <translation>RG/CPF</translation>
+    </message>
+</context>
+<context>
+    <name>TDetalhePagamento</name>
+    <message>
+        <source>minuto</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutos</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>MENSALISTA</translation>
+    </message>
+    <message>
+        <source>Ultimo uso:</source>
+        <translation>Ultimo uso:</translation>
+    </message>
+    <message>
+        <source>Usado este mês:</source>
+        <translation>Usado este mês:</translation>
+    </message>
+    <message>
+        <source>EM ATRASO:</source>
+        <translation>EM ATRASO:</translation>
+    </message>
+    <message>
+        <source>dia</source>
+        <translation>dia</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Usado agora</source>
+        <translation>Usado agora</translation>
+    </message>
+    <message>
+        <source>Primeiro</source>
+        <translation>Primeiro</translation>
+    </message>
+    <message>
+        <source>Primeiros</source>
+        <translation>Primeiros</translation>
+    </message>
+    <message>
+        <source>Diarias</source>
+        <translation>Diarias</translation>
+    </message>
+    <message>
+        <source>Pernoites</source>
+        <translation>Pernoites</translation>
+    </message>
+    <message>
+        <source>Turno manha</source>
+        <translation>Turno manha</translation>
+    </message>
+    <message>
+        <source>Turno tarde</source>
+        <translation>Turno tarde</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>30 minutos</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>15 minutos</source>
+        <translation>15 minutos</translation>
+    </message>
+    <message>
+        <source>Cortesia ate</source>
+        <translation>Cortesia ate</translation>
+    </message>
+    <message>
+        <source>Nao faturado</source>
+        <translation>Nao faturado</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Saldo antigo</source>
+        <translation>Saldo antigo</translation>
+    </message>
+    <message>
+        <source>Valor debitado</source>
+        <translation>Valor debitado</translation>
+    </message>
+    <message>
+        <source>Novo saldo</source>
+        <translation>Novo saldo</translation>
+    </message>
+    <message>
+        <source>Convênio tabela</source>
+        <translation>Convênio tabela</translation>
+    </message>
+    <message>
+        <source>Convênio pré-pago</source>
+        <translation>Convênio pré-pago</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Convênio</translation>
+    </message>
+    <message>
+        <source>Convenio</source>
+        <translation>Convenio</translation>
+    </message>
+    <message>
+        <source>DESCONTO MENSAL:</source>
+        <translation>DESCONTO MENSAL:</translation>
+    </message>
+</context>
+<context>
+    <name>TFechamentoPagamento</name>
+    <message>
+        <source>PGTO SERV VEIC</source>
+        <translation>PGTO SERV VEIC</translation>
+    </message>
+    <message>
+        <source>PGTO SERV</source>
+        <translation>PGTO SERV</translation>
+    </message>
+    <message>
+        <source>CONV PRE-PAGO #</source>
+        <translation>CONV PRE-PAGO #</translation>
+    </message>
+    <message>
+        <source>PGTO ESTAC</source>
+        <translation>PGTO ESTAC</translation>
+    </message>
+    <message>
+        <source>ERRO</source>
+        <translation>ERRO</translation>
+    </message>
+    <message>
+        <source>Valor inválido: informe o valor em reais, com até duas casas decimais.</source>
+        <translation>Valor inválido: informe o valor em reais, com até duas casas decimais.</translation>
+    </message>
+    <message>
+        <source>O valor informado é menor que o total à pagar.</source>
+        <translation>O valor informado é menor que o total à pagar.</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>DÉBITO NA FATURA</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>O cliente da operação não corresponde a um mensalista.</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo.</source>
+        <translation>Já foi efetuada a saída deste veículo.</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>O voucher desta operação não foi encontrado.</source>
+        <translation>O voucher desta operação não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Saldo insuficiente.</source>
+        <translation>Saldo insuficiente.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>MENSALISTA</translation>
+    </message>
+    <message>
+        <source>O mensalista desta operação não está mais ativo. Refaça a operação.</source>
+        <translation>O mensalista desta operação não está mais ativo. Refaça a operação.</translation>
+    </message>
+    <message>
+        <source>ORDEM DE SERVIÇO</source>
+        <translation>ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>A ordem de serviço foi alterada ou paga em outro terminal.</source>
+        <translation>A ordem de serviço foi alterada ou paga em outro terminal.</translation>
+    </message>
+    <message>
+        <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
+        <translation>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</translation>
     </message>
 </context>
 <context>
@@ -961,24 +1393,12 @@
         <translation>Você precisa de permissão para acessar o caixa.</translation>
     </message>
     <message>
-        <source>CAIXA</source>
-        <translation>CAIXA</translation>
-    </message>
-    <message>
         <source>Você precisa de permissão para cancelar movimentos.</source>
         <translation>Você precisa de permissão para cancelar movimentos.</translation>
     </message>
     <message>
-        <source>CANCELAR</source>
-        <translation>CANCELAR</translation>
-    </message>
-    <message>
         <source>VENDER VOUCHER</source>
         <translation>VENDER VOUCHER</translation>
-    </message>
-    <message>
-        <source>EXCLUIR OS</source>
-        <translation>EXCLUIR OS</translation>
     </message>
     <message>
         <source>SAIR</source>
@@ -1048,6 +1468,26 @@
         <source>IMPRESSÃO</source>
         <translation>IMPRESSÃO</translation>
     </message>
+    <message>
+        <source>VEÍCULO JÁ SAIU</source>
+        <translation>VEÍCULO JÁ SAIU</translation>
+    </message>
+    <message>
+        <source>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</source>
+        <translation>Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER.</translation>
+    </message>
+    <message>
+        <source>ERRO NA TARIFAÇÃO</source>
+        <translation>ERRO NA TARIFAÇÃO</translation>
+    </message>
+    <message>
+        <source>OS QUITADA</source>
+        <translation>OS QUITADA</translation>
+    </message>
+    <message>
+        <source>Não há valores a serem pagos na OS.</source>
+        <translation>Não há valores a serem pagos na OS.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadastro</name>
@@ -1074,6 +1514,69 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Deseja realmente excluir o registro de</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmCaixa</name>
+    <message>
+        <source>Lançamento</source>
+        <translation>Lançamento</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Encerramento</translation>
+    </message>
+    <message>
+        <source>Suprimento (Crédito em caixa)</source>
+        <translation>Suprimento (Crédito em caixa)</translation>
+    </message>
+    <message>
+        <source>Sangria (Saque)</source>
+        <translation>Sangria (Saque)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>CAIXA</source>
+        <translation>CAIXA</translation>
+    </message>
+    <message>
+        <source>Descrição do lançamento</source>
+        <translation>Descrição do lançamento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>ROTINA DE FECHAMENTO</source>
+        <translation>ROTINA DE FECHAMENTO</translation>
+    </message>
+    <message>
+        <source>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</source>
+        <translation>Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?</translation>
+    </message>
+    <message>
+        <source>CAIXA JÁ ENCERRADO</source>
+        <translation>CAIXA JÁ ENCERRADO</translation>
+    </message>
+    <message>
+        <source>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</source>
+        <translation>Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
+        <translation>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +2142,113 @@
     </message>
 </context>
 <context>
+    <name>TFrmServicosFicha</name>
+    <message>
+        <source>Veículo:</source>
+        <translation>Veículo:</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir serviço</source>
+        <translation>&amp;Incluir serviço</translation>
+    </message>
+    <message>
+        <source>E&amp;ditar serviço</source>
+        <translation>E&amp;ditar serviço</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir serviço</source>
+        <translation>&amp;Excluir serviço</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>Tamanho</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situação</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source> Serviços </source>
+        <translation> Serviços </translation>
+    </message>
+    <message>
+        <source>&amp;nserir / Editar</source>
+        <translation>&amp;nserir / Editar</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>ORDEM EXCLUÍDA</source>
+        <translation>ORDEM EXCLUÍDA</translation>
+    </message>
+    <message>
+        <source>Esta ordem de serviço não existe mais.</source>
+        <translation>Esta ordem de serviço não existe mais.</translation>
+    </message>
+    <message>
+        <source>ALTERAÇÃO DA ORDEM DE SERVIÇO</source>
+        <translation>ALTERAÇÃO DA ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>INCLUSÃO DE ORDEM DE SERVIÇO</source>
+        <translation>INCLUSÃO DE ORDEM DE SERVIÇO</translation>
+    </message>
+    <message>
+        <source>FALTA CADASTRAR</source>
+        <translation>FALTA CADASTRAR</translation>
+    </message>
+    <message>
+        <source>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</source>
+        <translation>Para incluir um serviço você precisa antes cadastrar os tipos de serviço.</translation>
+    </message>
+    <message>
+        <source>Unitário:</source>
+        <translation>Unitário:</translation>
+    </message>
+    <message>
+        <source>Subtotal:</source>
+        <translation>Subtotal:</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Escolha o serviço.</source>
+        <translation>Escolha o serviço.</translation>
+    </message>
+    <message>
+        <source>FALTA ITENS</source>
+        <translation>FALTA ITENS</translation>
+    </message>
+</context>
+<context>
     <name>TFrmServicosRapido</name>
     <message>
         <source>&amp;Cancelar</source>
@@ -1651,22 +2261,6 @@
     <message>
         <source>SERVIÇO (SIMPLES)</source>
         <translation>SERVIÇO (SIMPLES)</translation>
-    </message>
-    <message>
-        <source>Nome do cliente</source>
-        <translation>Nome do cliente</translation>
-    </message>
-    <message>
-        <source>Telefone</source>
-        <translation>Telefone</translation>
-    </message>
-    <message>
-        <source>Data de entrega</source>
-        <translation>Data de entrega</translation>
-    </message>
-    <message>
-        <source>Hora de entrega</source>
-        <translation>Hora de entrega</translation>
     </message>
     <message>
         <source>Placa</source>
@@ -1921,6 +2515,25 @@
     </message>
 </context>
 <context>
+    <name>TListaServicoItem</name>
+    <message>
+        <source>TOTAL:</source>
+        <translation>TOTAL:</translation>
+    </message>
+    <message>
+        <source>PAGO:</source>
+        <translation>PAGO:</translation>
+    </message>
+    <message>
+        <source>ENTREGA:</source>
+        <translation>ENTREGA:</translation>
+    </message>
+    <message>
+        <source>E MAIS %d...</source>
+        <translation>E MAIS %d...</translation>
+    </message>
+</context>
+<context>
     <name>TMensalistasAdapter</name>
     <message>
         <source>PGTO MENSAL ATE</source>
@@ -1963,6 +2576,143 @@
     </message>
 </context>
 <context>
+    <name>TPaginaEntrada</name>
+    <message>
+        <source>Veículos no pátio</source>
+        <translation>Veículos no pátio</translation>
+    </message>
+    <message>
+        <source>Entrada de bicicleta</source>
+        <translation>Entrada de bicicleta</translation>
+    </message>
+    <message>
+        <source>Entrada ou saída</source>
+        <translation>Entrada ou saída</translation>
+    </message>
+    <message>
+        <source>ESTATÍSTICAS</source>
+        <translation>ESTATÍSTICAS</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar a PLACA do veículo.</source>
+        <translation>Você deve digitar a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a PLACA do veículo.</source>
+        <translation>Digite corretamente a PLACA do veículo.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DO CUPOM</source>
+        <translation>IMPRESSÃO DO CUPOM</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o cupom, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>ENTRADA ESPECIAL</source>
+        <translation>ENTRADA ESPECIAL</translation>
+    </message>
+    <message>
+        <source>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</source>
+        <translation>Você deve cadastrar um tipo de veículo com descrição &quot;BICICLETA&quot; para usar esta opção.</translation>
+    </message>
+    <message>
+        <source>SELECIONAR MOVIMENTO</source>
+        <translation>SELECIONAR MOVIMENTO</translation>
+    </message>
+    <message>
+        <source>Selecione na lista do pátio qual movimento quer cancelar.</source>
+        <translation>Selecione na lista do pátio qual movimento quer cancelar.</translation>
+    </message>
+    <message>
+        <source>CANCELAR MOVIMENTO</source>
+        <translation>CANCELAR MOVIMENTO</translation>
+    </message>
+    <message>
+        <source>Deseja mesmo cancelar a entrada do veículo %1?</source>
+        <translation>Deseja mesmo cancelar a entrada do veículo %1?</translation>
+    </message>
+    <message>
+        <source>A saída deste veículo já foi registrada em outro guichê.</source>
+        <translation>A saída deste veículo já foi registrada em outro guichê.</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA</source>
+        <translation>CONFERÊNCIA</translation>
+    </message>
+    <message>
+        <source>Nenhum veículo na PERMANÊNCIA.</source>
+        <translation>Nenhum veículo na PERMANÊNCIA.</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO DA CONFERÊNCIA</source>
+        <translation>IMPRESSÃO DA CONFERÊNCIA</translation>
+    </message>
+    <message>
+        <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
+        <translation>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaPagamento</name>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>DÉBITO NA FATURA</source>
+        <translation>DÉBITO NA FATURA</translation>
+    </message>
+    <message>
+        <source>O cliente da operação não corresponde a um mensalista.</source>
+        <translation>O cliente da operação não corresponde a um mensalista.</translation>
+    </message>
+    <message>
+        <source>TROCO</source>
+        <translation>TROCO</translation>
+    </message>
+    <message>
+        <source>ESCONDER ALERTA</source>
+        <translation>ESCONDER ALERTA</translation>
+    </message>
+    <message>
+        <source>FINALIZAÇÃO DE SERVIÇOS</source>
+        <translation>FINALIZAÇÃO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
+        <translation>Existem serviços não finalizados na OS, deseja finalizá-los agora?</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaServicos</name>
+    <message>
+        <source>APAGAR REGISTRO</source>
+        <translation>APAGAR REGISTRO</translation>
+    </message>
+    <message>
+        <source>Deseja realmente apagar o registro deste serviço?</source>
+        <translation>Deseja realmente apagar o registro deste serviço?</translation>
+    </message>
+</context>
+<context>
     <name>TPlanosCadastro</name>
     <message>
         <source>FALTA DADOS</source>
@@ -1987,6 +2737,21 @@
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+</context>
+<context>
+    <name>TPreparacaoSaida</name>
+    <message>
+        <source>Erro na tarifação:</source>
+        <translation>Erro na tarifação:</translation>
+    </message>
+    <message>
+        <source>verifique o cadastro do tipo de veículo selecionado.</source>
+        <translation>verifique o cadastro do tipo de veículo selecionado.</translation>
+    </message>
+    <message>
+        <source>Entrega:</source>
+        <translation>Entrega:</translation>
     </message>
 </context>
 <context>
@@ -2076,6 +2841,33 @@
     </message>
 </context>
 <context>
+    <name>TResumoCaixa</name>
+    <message>
+        <source>SANGRIA</source>
+        <translation>SANGRIA</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPRIMENTO</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Convênios</translation>
+    </message>
+    <message>
+        <source>Sangrias</source>
+        <translation>Sangrias</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suprimentos</translation>
+    </message>
+    <message>
+        <source>Cancelamentos</source>
+        <translation>Cancelamentos</translation>
+    </message>
+</context>
+<context>
     <name>TServicoItemModel</name>
     <message>
         <source>ENTREGUE</source>
@@ -2100,6 +2892,13 @@
     <message>
         <source>1 - AGUARDANDO</source>
         <translation>1 - AGUARDANDO</translation>
+    </message>
+</context>
+<context>
+    <name>TTarifacaoServicos</name>
+    <message>
+        <source>Valor Pago:</source>
+        <translation>Valor Pago:</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ DeskKeys::Action DeskKeys::action(int key, Qt::KeyboardModifiers modifiers, Page
         case Qt::Key_F10: return ServicePayment;
         case Qt::Key_F11: return ServiceAgreement;
         case Qt::Key_F12: return ServiceVoucher;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ServiceEdit;
         default: return None;
         }
     default:

@@ -15,12 +15,21 @@
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
+#include "desk/attendance/frm_aplicativo_selecao.h"
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
+#include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
+#include "desk/attendance/pagina_pagamento.h"
+#include "desk/attendance/preparacao_saida.h"
+#include "desk/attendance/tarifacao_servicos.h"
+#include "desk/cash/frm_caixa.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
+#include "desk/registers/convenio.h"
+#include "desk/services/frm_servicos_rapido.h"
+#include "desk/services/pagina_servicos.h"
 #include "desk/users/usuarios_operacoes.h"
 
 #include <QApplication>
@@ -63,6 +72,16 @@ QSize screenSize()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         return screen->geometry().size();
     return QSize(1024, 768);
+}
+
+// The indicators of the top bar: grey when off, the agreement red and the voucher green when on.
+constexpr int IndicatorOff = 14803425;
+constexpr int AgreementOn = 255;
+constexpr int VoucherOn = 3589541;
+
+void paintIndicator(QLabel *label, bool on, int colour)
+{
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(colorFromWindows(on ? colour : IndicatorOff).name()));
 }
 
 QString disabledStyle()
@@ -116,6 +135,8 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
         const bool online = m_connection && m_connection->isOpen();
         m_lblInternet->setStyleSheet(online ? QStringLiteral("color: #2E7D32;") : QStringLiteral("color: #C62828;"));
     });
+    m_entrada = new TPaginaEntrada(this);
+    m_sugestoes = m_entrada->lstSugestoes();
 
     qApp->installEventFilter(this);
 }
@@ -141,6 +162,12 @@ void TFrmAtendimento::criaControles()
     m_lblInformacao->setObjectName(QStringLiteral("lblInformacao"));
     m_lblInternet = new QLabel(QStringLiteral("\u25CF"), m_pnlTopo);
     m_lblInternet->setObjectName(QStringLiteral("lblInternet"));
+    m_lblConvenio = new QLabel(QStringLiteral("C"), m_pnlTopo);
+    m_lblConvenio->setObjectName(QStringLiteral("lblConvenio"));
+    m_lblConvenio->setAlignment(Qt::AlignCenter);
+    m_lblVoucher = new QLabel(QStringLiteral("V"), m_pnlTopo);
+    m_lblVoucher->setObjectName(QStringLiteral("lblVoucher"));
+    m_lblVoucher->setAlignment(Qt::AlignCenter);
     m_lblRelogio = new QLabel(m_pnlTopo);
     m_lblRelogio->setObjectName(QStringLiteral("lblRelogio"));
     m_lblRelogio->setAlignment(Qt::AlignCenter);
@@ -215,10 +242,12 @@ void TFrmAtendimento::criaControles()
         QPushButton *button = makeButton(QStringLiteral("btnPagamento%1").arg(code),
                                          QStringLiteral("%1\n%2").arg(QLatin1String(paymentKeys[i]), TFormasPgtoModel::nome(code)),
                                          pagamento);
+        button->setProperty("formaPgto", code);
         const DeskKeys::Action action = paymentActions[i];
         connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
         m_botoesPagamento << button;
     }
+    criaPaginaPagamento(pagamento);
 
     QWidget *servicos = m_paginas->widget(DeskKeys::Servicos);
     m_lblCabecalhoServicos = new QLabel(cabecalhoServicos(), servicos);
@@ -227,6 +256,11 @@ void TFrmAtendimento::criaControles()
     m_lstServicos = new QListWidget(servicos);
     m_lstServicos->setObjectName(QStringLiteral("lstServicos"));
     m_lstServicos->setFont(fixed);
+    m_paginaServicos = new TPaginaServicos(m_lstServicos, m_connection, &m_usuario,
+                                           [this](const QString &titulo, const QString &texto) {
+                                               return m_ambiente.pergunta(titulo, texto);
+                                           },
+                                           this);
     m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
     m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
     m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
@@ -346,8 +380,12 @@ void TFrmAtendimento::aplicaLayout()
     m_lblRelogio->setGeometry(m_btnMenu->x() - clockWidth - g, 0, clockWidth, barHeight);
     m_lblInternet->setFont(clockFont);
     m_lblInternet->setGeometry(m_lblRelogio->x() - barHeight, 0, barHeight, barHeight);
+    m_lblVoucher->setFont(clockFont);
+    m_lblVoucher->setGeometry(m_lblInternet->x() - barHeight, 0, barHeight, barHeight);
+    m_lblConvenio->setFont(clockFont);
+    m_lblConvenio->setGeometry(m_lblVoucher->x() - barHeight, 0, barHeight, barHeight);
     m_lblInformacao->setFont(topFont);
-    m_lblInformacao->setGeometry(g, 0, m_lblInternet->x() - 2 * g, barHeight);
+    m_lblInformacao->setGeometry(g, 0, m_lblConvenio->x() - 2 * g, barHeight);
 
     // Entry row: plate 2 columns, bicycle and entry/exit 1 each, type and description 4 each.
     const int rowTop = top + barHeight + g;
@@ -383,6 +421,7 @@ void TFrmAtendimento::aplicaLayout()
     const int payWidth = (pageWidth - 6 * g) / 7;
     for (int i = 0; i < m_botoesPagamento.size(); ++i)
         m_botoesPagamento[i]->setGeometry(i * (payWidth + g), pageHeight - buttonHeight, payWidth, buttonHeight);
+    m_paginaPagamento->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
 
     m_lblCabecalhoServicos->setGeometry(0, 0, pageWidth, headingHeight);
     m_lstServicos->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
@@ -506,29 +545,35 @@ void TFrmAtendimento::LimpaTela()
     m_txtDescricao->clear();
     m_idConvenio = 0;
     m_idVoucher = 0;
+    m_entrada->limpa();
+    paintIndicator(m_lblConvenio, false, AgreementOn);
+    paintIndicator(m_lblVoucher, false, VoucherOn);
+    m_paginaPagamento->Limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
 
-void TFrmAtendimento::ListarPatio()
-{
-    // The yard list's rows are filled by the entry page's operation; until one is attached the
-    // list keeps what it has.
-}
+void TFrmAtendimento::ListarPatio() { m_entrada->ListarPatio(); }
 
-void TFrmAtendimento::ListarServicos()
-{
-    // Filled by the services page's operation.
-}
+void TFrmAtendimento::ListarServicos() { m_paginaServicos->listar(m_configuracoes.permanenciaOrdem); }
 
 void TFrmAtendimento::ListarTiposVeiculos()
 {
-    // Filled by the entry page's operation, which also keeps the ids in box order.
+    m_entrada->ListarTiposVeiculos();
+    m_idsTiposVeiculos = m_entrada->idsTiposVeiculos();
 }
 
-void TFrmAtendimento::AcionaConvenio() { escolhe<TFrmConveniosSelecao>(m_idConvenio); }
+void TFrmAtendimento::AcionaConvenio()
+{
+    escolhe<TFrmConveniosSelecao>(m_idConvenio);
+    paintIndicator(m_lblConvenio, m_idConvenio > 0, AgreementOn);
+}
 
-void TFrmAtendimento::AcionaVoucher() { escolhe<TFrmVouchersSelecao>(m_idVoucher); }
+void TFrmAtendimento::AcionaVoucher()
+{
+    escolhe<TFrmVouchersSelecao>(m_idVoucher);
+    paintIndicator(m_lblVoucher, m_idVoucher > 0, VoucherOn);
+}
 
 template <typename Selecao>
 void TFrmAtendimento::escolhe(int &id)
@@ -638,6 +683,98 @@ void TFrmAtendimento::ImprimeRecibo(int idRecibo)
     LimpaTela();
 }
 
+void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
+{
+    m_paginaPagamento = new TPaginaPagamento(pagina, m_botoesPagamento, this);
+    TPaginaPagamento::Ambiente &a = m_paginaPagamento->ambiente();
+    a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
+    a.pergunta = [this](const QString &titulo, const QString &texto) { return m_ambiente.pergunta(titulo, texto); };
+    a.escolheAplicativo = [this] { return TFrmAplicativoSelecao(this).exec() == QDialog::Accepted; };
+    a.alerta = [this](const QString &html) { MostraAssistente(html); };
+    a.voltaAoInicio = [this] {
+        LimpaTela();
+        ListarPatio();
+    };
+    a.imprimeRecibo = [this](int idRecibo) { ImprimeRecibo(idRecibo); };
+    a.conexao = [this] { return m_connection->database(); };
+    a.idUsuario = [this] { return m_usuario.id; };
+    a.ofereceRecibo = [this](Money valorPago) {
+        return (m_configuracoes.habilitarFiscal && valorPago > Money()) || m_configuracoes.sempreImprimirSaida;
+    };
+    // The entry/exit button enters or sends to the exit the plate typed, and closes the
+    // payment shown; one handler, so that a closing that returns to idle is not taken for an
+    // entry of an empty plate.
+    connect(m_btnEntradaSaida, &QPushButton::clicked, this, [this] {
+        if (paginaAtual() == DeskKeys::Pagamento)
+            m_paginaPagamento->Fecha();
+        else if (paginaAtual() == DeskKeys::Entrada)
+            m_entrada->entradaOuSaida(true);
+    });
+}
+
+int TFrmAtendimento::formaDaTecla(DeskKeys::Action acao)
+{
+    switch (acao) {
+    case DeskKeys::PayInvoice: return FormaPgto::FaturaMensalista;
+    case DeskKeys::PayCredit: return FormaPgto::Credito;
+    case DeskKeys::PayDebit: return FormaPgto::Debito;
+    case DeskKeys::PayPix: return FormaPgto::Pix;
+    case DeskKeys::PayCheque: return FormaPgto::Cheque;
+    case DeskKeys::PayApplication: return FormaPgto::Aplicativo;
+    default: return FormaPgto::Dinheiro;
+    }
+}
+
+void TFrmAtendimento::PreparaSaida(const QString &placa)
+{
+    const int idConvenio = m_idConvenio;
+    const int idVoucher = m_idVoucher;
+    m_paginaPagamento->Limpa();
+    TPagamento &pagamento = m_paginaPagamento->pagamento();
+    if (!TPreparacaoSaida(m_connection->database()).Preparar(placa, idConvenio, idVoucher, pagamento)) {
+        m_ambiente.mensagem(2, tr("VEÍCULO JÁ SAIU"), tr("Já foi efetuada a saída deste veículo em outro terminal, aperte ENTER."));
+        LimpaTela();
+        ListarPatio();
+        return;
+    }
+    if (!pagamento.ErroTarifacao.isEmpty())
+        m_ambiente.mensagem(0, tr("ERRO NA TARIFAÇÃO"), TPreparacaoSaida::TextoErroTarifacao(pagamento.ErroTarifacao));
+    MostraPagamento();
+}
+
+void TFrmAtendimento::MostraPagamento()
+{
+    if (m_paginaPagamento->pagamento().Modos == 0)
+        return;
+    fechaMenu();
+    mostraPagina(DeskKeys::Pagamento);
+    m_paginaPagamento->Mostra();
+}
+
+void TFrmAtendimento::PagaConvenioPrePago(const TConvenio &convenio, int idMovimento, const QString &placa)
+{
+    m_paginaPagamento->Limpa();
+    TPagamento &pagamento = m_paginaPagamento->pagamento();
+    pagamento.Modos = TPagamento::ConvenioPrePago;
+    pagamento.IdMovimento = idMovimento;
+    pagamento.IdConvenio = convenio.id;
+    pagamento.Dados = convenio.dadosTarifacao(pagamento.Dados);
+    pagamento.Resultado.Placa = placa.toStdString();
+    MostraPagamento();
+}
+
+bool TFrmAtendimento::TarifarServicos(int idOS, bool verificaPago)
+{
+    const TTarifacaoServicos::Resultado resultado =
+        TTarifacaoServicos(m_connection->database()).TarifarServicos(idOS, verificaPago, m_paginaPagamento->pagamento());
+    if (resultado == TTarifacaoServicos::Quitada) {
+        m_ambiente.mensagem(2, tr("OS QUITADA"), tr("Não há valores a serem pagos na OS."));
+        LimpaTela();
+        return false;
+    }
+    return resultado == TTarifacaoServicos::Carregada;
+}
+
 void TFrmAtendimento::abreAjuda()
 {
     QUrl url(QString::fromLatin1(HelpAddress));
@@ -676,19 +813,26 @@ bool TFrmAtendimento::autoriza(Permissao permissao)
 void TFrmAtendimento::abreCaixa()
 {
     if (!autoriza(Permissao::AcessoCaixa)) {
-        m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
+        m_ambiente.mensagem(0, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
+        m_txtPlaca->setFocus();
         return;
     }
-    janelaIndisponivel(tr("CAIXA"));
+    TFrmCaixa caixa(m_connection, &m_usuario, this);
+    caixa.mensagem = m_ambiente.mensagem;
+    caixa.pergunta = m_ambiente.pergunta;
+    caixa.exec();
+    m_txtPlaca->setFocus();
 }
 
 void TFrmAtendimento::cancelaMovimento()
 {
-    if (!autoriza(Permissao::CancelarMovimentos)) {
-        m_ambiente.mensagem(2, tr("PERMISSÃO"), tr("Você precisa de permissão para cancelar movimentos."));
+    if (!m_entrada->movimentoParaCancelar())
         return;
-    }
-    janelaIndisponivel(tr("CANCELAR"));
+    if (autoriza(Permissao::CancelarMovimentos))
+        m_entrada->cancela();
+    else
+        m_ambiente.mensagem(2, tr("ACESSO NEGADO"), tr("Você precisa de permissão para cancelar movimentos."));
+    LimpaTela();
 }
 
 void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
@@ -717,6 +861,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
     case DeskKeys::CancelStay:
         cancelaMovimento();
         return;
+    case DeskKeys::Conference:
+        m_entrada->conferencia();
+        m_txtPlaca->setFocus();
+        return;
     case DeskKeys::PlateNotes:
         // Every operator may read the plate notes; what each may change is the register's
         // business, so no permission is asked here.
@@ -730,7 +878,22 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::ServiceDelete:
         if (m_btnExcluirOS->isEnabled())
-            janelaIndisponivel(tr("EXCLUIR OS"));
+            m_paginaServicos->excluir();
+        return;
+    case DeskKeys::ServiceAdd:
+        m_paginaServicos->incluir();
+        return;
+    case DeskKeys::ServiceEdit:
+        m_paginaServicos->editar();
+        return;
+    case DeskKeys::QuickServiceOrder:
+        TFrmServicosRapido(m_connection, this).exec();
+        if (paginaAtual() == DeskKeys::Servicos) {
+            ListarServicos();
+            m_lstServicos->setFocus();
+        } else {
+            m_txtPlaca->setFocus();
+        }
         return;
     case DeskKeys::Agreement:
     case DeskKeys::ServiceAgreement:
@@ -743,10 +906,21 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
     case DeskKeys::YardLabels:
         abreEtiquetas();
         return;
+    case DeskKeys::PayInvoice:
+    case DeskKeys::PayCash:
+    case DeskKeys::PayCredit:
+    case DeskKeys::PayDebit:
+    case DeskKeys::PayPix:
+    case DeskKeys::PayCheque:
+    case DeskKeys::PayApplication:
+        m_paginaPagamento->SelecionaForma(formaDaTecla(acao));
+        return;
     case DeskKeys::ServicesPage:
         mostraPagina(DeskKeys::Servicos);
-        ListarServicos();
         m_lstServicos->setFocus();
+        ListarServicos();
+        if (m_lstServicos->count() > 0)
+            m_lstServicos->setCurrentRow(0);
         return;
     default:
         // The remaining keys belong to the pages' own operations (entry, checkout, panels).

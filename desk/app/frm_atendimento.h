@@ -20,6 +20,10 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
+struct TConvenio;
+class TPaginaEntrada;
+class TPaginaServicos;
+class TPaginaPagamento;
 class TTVComboBox;
 class TTVEdit;
 
@@ -84,6 +88,18 @@ public:
     // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
     // fiscal module when the settings enable it; then returns to idle.
     void ImprimeRecibo(int idRecibo);
+    // The exit of a plate that has an open stay: the stay is prepared and priced, then the
+    // payment page shows it. A plate without an open stay returns the desk to idle.
+    void PreparaSaida(const QString &placa);
+    // Fills and shows the payment page from the payment in progress (paginaPagamento()->pagamento()).
+    void MostraPagamento();
+    // The payment of a prepaid agreement right after the entry of stay `idMovimento`: its
+    // price is due now and is kept with the stay, which stays open.
+    void PagaConvenioPrePago(const TConvenio &convenio, int idMovimento, const QString &placa);
+    // Loads a service order into the payment in progress; with verificaPago an order with
+    // nothing to pay is refused ("OS QUITADA") and the desk returns to idle. True when loaded.
+    bool TarifarServicos(int idOS, bool verificaPago);
+    TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -116,10 +132,19 @@ public:
     QFrame *pnlAssistente() const { return m_pnlAssistente; }
     QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
     QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
+    QPushButton *btnEntradaSaida() const { return m_btnEntradaSaida; }
+    // The agreement and voucher indicators of the top bar.
+    QLabel *lblConvenio() const { return m_lblConvenio; }
+    QLabel *lblVoucher() const { return m_lblVoucher; }
     QList<QPushButton *> botoesPagamento() const { return m_botoesPagamento; }
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
     QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
+    QTimer *tmrSugestao() { return &m_tmrSugestao; }
+    QTimer *tmrTempoEstimado() { return &m_tmrTempoEstimado; }
+    QPushButton *btnBicicleta() const { return m_btnBicicleta; }
+    DatabaseConnection *conexao() const { return m_connection; }
+    TPaginaEntrada *paginaEntrada() const { return m_entrada; }
 
     // The fixed headings and hints (set once at creation).
     QString cabecalhoPatio() const;
@@ -144,6 +169,8 @@ private:
     void escolhe(int &id);
     void cancelaMovimento();
     void abreModuloFiscal();
+    void criaPaginaPagamento(QWidget *pagina);
+    static int formaDaTecla(DeskKeys::Action acao);
     void abreAjuda();
     void janelaIndisponivel(const QString &titulo);
     void tickAssistente();
@@ -178,6 +205,7 @@ private:
     QListWidget *m_lstPatio = nullptr;
     QLabel *m_lblCabecalhoServicos = nullptr;
     QListWidget *m_lstServicos = nullptr;
+    TPaginaServicos *m_paginaServicos = nullptr;
     QLabel *m_lblDicaServicos = nullptr;
     QLabel *m_lblDicaRecibos = nullptr;
     QList<QLabel *> m_logos;
@@ -190,6 +218,10 @@ private:
     QFrame *m_pnlAssistente = nullptr;
     QTextBrowser *m_assistente = nullptr;
     QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
+    TPaginaEntrada *m_entrada = nullptr;
+    TPaginaPagamento *m_paginaPagamento = nullptr;
+    QLabel *m_lblConvenio = nullptr;
+    QLabel *m_lblVoucher = nullptr;
 
     QTimer m_timer1;                    // clock
     QTimer m_tmrAtualizarPermanencia;   // yard or services list

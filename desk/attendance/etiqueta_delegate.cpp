@@ -14,6 +14,13 @@ void TEtiquetaDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillRect(r, colorFromWindows(selecionada ? 12622663 : index.data(CorRole).toInt()));
 
+    if (!m_marcas) {
+        painter->setFont(option.font);
+        painter->setPen(Qt::white);
+        painter->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+        painter->restore();
+        return;
+    }
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::white);
     painter->drawEllipse(QRect(r.left() + 3, r.top() + 4, 12, 12));

@@ -1,22 +1,14 @@
 #include "desk/registers/frm_etiquetas.h"
 
 #include "common/database_connection.h"
+#include "common/widgets/windows_color.h"
+#include "desk/attendance/etiqueta_delegate.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
-
-namespace {
-
-// A stored colour value holds red in its low byte.
-QColor corDoValor(int valor)
-{
-    return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF);
-}
-
-} // namespace
 
 TFrmEtiquetas::TFrmEtiquetas(DatabaseConnection *conexao, const TUsuarioAtual *usuario, QWidget *parent)
     : TFrmCadastro(tr("  ETIQUETAS"), parent), m_conexao(conexao), m_usuario(usuario),
@@ -26,16 +18,17 @@ TFrmEtiquetas::TFrmEtiquetas(DatabaseConnection *conexao, const TUsuarioAtual *u
     m_txtDescricao->setObjectName(QStringLiteral("Descricao"));
     m_txtDescricao->setMaxLength(20);
     m_cmbCor->setObjectName(QStringLiteral("Cor"));
-    // Each colour is shown in its own shade, written in white.
+    // Each colour is drawn in its own shade, written in white; the selected one of the open list
+    // in the desk's selection colour.
     for (const EtiquetasOperacoes::Cor &cor : EtiquetasOperacoes::cores()) {
         m_cmbCor->addItem(QCoreApplication::translate("EtiquetasOperacoes", cor.nome), cor.valor);
         const int i = m_cmbCor->count() - 1;
-        m_cmbCor->setItemData(i, corDoValor(cor.valor), Qt::BackgroundRole);
-        m_cmbCor->setItemData(i, QColor(Qt::white), Qt::ForegroundRole);
+        m_cmbCor->setItemData(i, cor.valor, TEtiquetaDelegate::CorRole);
     }
+    m_cmbCor->setItemDelegate(new TEtiquetaDelegate(m_cmbCor, false));
     m_cmbCor->setCurrentIndex(0);
     const auto pintaSelecao = [this] {
-        const QColor cor = corDoValor(m_cmbCor->currentData().toInt());
+        const QColor cor = colorFromWindows(m_cmbCor->currentData().toInt());
         m_cmbCor->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; }").arg(cor.name()));
     };
     pintaSelecao();

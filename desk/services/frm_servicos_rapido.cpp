@@ -5,6 +5,7 @@
 #include "common/widgets/mensagem.h"
 #include "desk/registers/falha_cadastro.h"
 #include "desk/registers/frm_cadastro.h"
+#include "desk/services/campos_ordem_servico.h"
 #include "desk/services/cupom_servicos.h"
 #include "desk/services/ordens_servicos_operacoes.h"
 
@@ -25,37 +26,20 @@ TFrmServicosRapido::TFrmServicosRapido(DatabaseConnection *conexao, QWidget *par
 {
     setObjectName(QStringLiteral("FrmServicosRapido"));
     setWindowTitle(tr("SERVIÇO (SIMPLES)"));
-    m_txtNome->setObjectName(QStringLiteral("NomeCliente"));
-    m_txtNome->setMaxLength(50);
-    m_txtTelefone->setObjectName(QStringLiteral("Telefone"));
-    m_txtTelefone->setMaxLength(15);
-    m_txtDataEntrega->setObjectName(QStringLiteral("DataEntrega"));
-    m_txtDataEntrega->setInputMask(QStringLiteral("99/99;_"));
-    m_txtHoraEntrega->setObjectName(QStringLiteral("HoraEntrega"));
-    m_txtHoraEntrega->setInputMask(QStringLiteral("99:99;_"));
-    m_txtPlaca->setObjectName(QStringLiteral("Placa"));
-    m_txtPlaca->setMaxLength(8);
     m_cmbServico->setObjectName(QStringLiteral("IdTipoServico"));
     m_txtObservacoes->setObjectName(QStringLiteral("Observacoes"));
     m_btnGravar->setObjectName(QStringLiteral("btnGravar"));
 
     auto *campos = new QFormLayout;
-    campos->addRow(tr("Nome do cliente"), m_txtNome);
-    campos->addRow(tr("Telefone"), m_txtTelefone);
-    campos->addRow(tr("Data de entrega"), m_txtDataEntrega);
-    campos->addRow(tr("Hora de entrega"), m_txtHoraEntrega);
+    CamposOrdemServico::cliente(campos, m_txtNome, m_txtTelefone, m_txtDataEntrega, m_txtHoraEntrega);
+    CamposOrdemServico::placa(m_txtPlaca);
     campos->addRow(tr("Placa"), m_txtPlaca);
     campos->addRow(tr("Serviço"), m_cmbServico);
     campos->addRow(tr("Observações"), m_txtObservacoes);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_btnCancelar);
-    botoes->addWidget(m_btnGravar);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(campos);
-    layout->addLayout(botoes);
+    layout->addLayout(CamposOrdemServico::botoes(m_btnCancelar, m_btnGravar));
 
-    TFrmCadastro::normalizaAoDigitar(m_txtPlaca, [](const QString &t) { return SomenteAlfanumericos(t).toUpper(); });
     TFrmCadastro::normalizaAoDigitar(m_txtObservacoes, [](const QString &t) { return RemoveAcentos(t).toUpper(); });
     // Enter in the notes goes to "Gravar"; Enter on "Gravar" saves.
     m_txtObservacoes->installEventFilter(this);
@@ -72,14 +56,8 @@ QWidget *TFrmServicosRapido::campo(const QString &nome) const { return findChild
 void TFrmServicosRapido::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_tipos.clear();
-    m_cmbServico->clear();
-    const QList<TTipoServico> tipos = OrdensServicosOperacoes(m_conexao->database()).tiposAtivos();
-    for (const TTipoServico &tipo : tipos) {
-        m_tipos << tipo;
-        m_cmbServico->addItem(QString::number(m_tipos.size()) + QStringLiteral(" - ") + tipo.Descricao, tipo.id);
-    }
-    m_cmbServico->setCurrentIndex(-1);
+    m_tipos = OrdensServicosOperacoes(m_conexao->database()).tiposAtivos();
+    CamposOrdemServico::tipos(m_cmbServico, m_tipos);
     if (m_tipos.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
             T_Mensagem::exibir(TitledDialog::Warning, tr("FALTA CADASTRAR"),

@@ -137,6 +137,20 @@ QString OrdensServicosOperacoes::estadoItens(int idOS) const
     return estado.join(u';');
 }
 
+void OrdensServicosOperacoes::excluir(int id) const
+{
+    // Both or neither: an order without items would still hold its number and its debt.
+    Sql::Transaction transacao(m_db);
+    QSqlQuery query(m_db);
+    for (const QString &sql : {QStringLiteral("DELETE FROM ordens_servicos WHERE id=?"),
+                               QStringLiteral("DELETE FROM ordens_servicos_itens WHERE IdOS=?")}) {
+        Sql::prepare(query, sql);
+        query.addBindValue(id);
+        Sql::exec(query);
+    }
+    transacao.commit();
+}
+
 std::optional<int> OrdensServicosOperacoes::proximoNumero(int atual, const QSet<int> &emUso)
 {
     int numero = atual >= 0 && atual <= MaiorNumero ? atual : 0;

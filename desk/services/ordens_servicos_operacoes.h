@@ -42,6 +42,9 @@ public:
     std::optional<TFalhaCadastro> gravarRapido(TOrdemServico &ordem, int idTipoServico,
                                                const QString &observacoes) const;
 
+    // Deletes the order and its items together.
+    void excluir(int id) const;
+
     // The number after `atual` (1 after MaiorNumero) that is not in use, or nothing when
     // every number is.
     static std::optional<int> proximoNumero(int atual, const QSet<int> &emUso);

@@ -174,8 +174,17 @@ void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &
 bool TMensalistasAdapter::LancarNaFatura(int idMensalista, const QString &texto, Money valor,
                                          TMensalistaLancamentoMensalidadeResult &resultado)
 {
-    resultado = TMensalistaLancamentoMensalidadeResult();
     Sql::Transaction transacao(m_db);
+    if (!LancarNaFaturaNaTransacao(idMensalista, texto, valor, resultado))
+        return false;
+    transacao.commit();
+    return true;
+}
+
+bool TMensalistasAdapter::LancarNaFaturaNaTransacao(int idMensalista, const QString &texto, Money valor,
+                                                    TMensalistaLancamentoMensalidadeResult &resultado)
+{
+    resultado = TMensalistaLancamentoMensalidadeResult();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
 
@@ -224,7 +233,6 @@ bool TMensalistasAdapter::LancarNaFatura(int idMensalista, const QString &texto,
         if (query.numRowsAffected() != 1)
             return false;
     }
-    transacao.commit();
     resultado.IdMensalista = idMensalista;
     resultado.NomeMensalista = nome;
     return true;

@@ -31,6 +31,10 @@ public:
     // IdMensalista 0, when the subscriber has no posting to add to: nothing was written.
     bool LancarNaFatura(int idMensalista, const QString &texto, Money valor,
                         TMensalistaLancamentoMensalidadeResult &resultado);
+    // The same inside a transaction the caller holds (a checkout that writes more with it): the
+    // caller commits, or rolls back when this answers false.
+    bool LancarNaFaturaNaTransacao(int idMensalista, const QString &texto, Money valor,
+                                   TMensalistaLancamentoMensalidadeResult &resultado);
 
     // Pays posting `idLancamento` on the server's date, under the same lock. False when the posting
     // is not active or was already paid (by another desk): nothing was written.

@@ -1,7 +1,9 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
+#include "common/money.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
+#include "common/widgets/windows_color.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
@@ -11,17 +13,25 @@
 #include "desk/attendance/frm_convenios_selecao.h"
 #include "desk/attendance/frm_etiquetas_selecao.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
+#include "desk/attendance/pagina_pagamento.h"
+#include "desk/cash/frm_caixa.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
+#include "desk/services/frm_servicos_ficha.h"
+#include "desk/services/frm_servicos_rapido.h"
 #include "schema/database_schema.h"
 #include "tests/support/impressao_teste.h"
+#include "tests/desk/users/usuarios_fixture.h"
 #include "tests/support/test_server.h"
+#include "tools/simulador_tarifa.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
@@ -105,6 +115,8 @@ TEST(DeskKeys, KeysByPageAndTheEscapeOrder)
         {Qt::Key_F10, Qt::NoModifier, K::Entrada, false, K::Agreement},
         {Qt::Key_F11, Qt::NoModifier, K::Servicos, false, K::ServiceAgreement},
         {Qt::Key_F12, Qt::NoModifier, K::Servicos, false, K::ServiceVoucher},
+        {Qt::Key_Return, Qt::NoModifier, K::Servicos, false, K::ServiceEdit},
+        {Qt::Key_Return, Qt::NoModifier, K::Recibos, false, K::None},
         {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, true, K::YardLabels},
         {Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, K::Entrada, true, K::YardLabels},
         {Qt::Key_Return, Qt::ShiftModifier, K::Entrada, false, K::None},
@@ -306,7 +318,12 @@ TEST_F(DeskWindowTest, CashRegisterNeedsTheUsersOwnPasswordOrAnotherUsersPermiss
     EXPECT_EQ(shown.back().title, "ACESSO NEGADO");
     EXPECT_EQ(shown.back().text, "Você precisa de permissão para acessar o caixa.");
 
+    // Cancelling asks for the permission once a yard line is chosen.
     shown.clear();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO movimentos (NumeroCupom, Placa) VALUES (1, 'ABC1234')"));
+    window->ListarPatio();
+    window->lstPatio()->setCurrentRow(0);
     QTest::keyClick(window->txtPlaca(), Qt::Key_F2);
     EXPECT_EQ(asked, "other:CancelarMovimentos");
     for (const Shown &message : shown)
@@ -483,10 +500,14 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
     EXPECT_EQ(window->voucherEscolhido(), 17);
     EXPECT_TRUE(shown.empty());
+    // The indicators: the agreement's "C" red, the voucher's "V" green, grey again at idle.
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: #ff0000;"));
+    EXPECT_EQ(window->lblVoucher()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(3589541).name()));
 
     window->LimpaTela();
     EXPECT_EQ(window->convenioEscolhido(), 0);
     EXPECT_EQ(window->voucherEscolhido(), 0);
+    EXPECT_EQ(window->lblConvenio()->styleSheet(), QStringLiteral("color: %1;").arg(colorFromWindows(14803425).name()));
 
     // On the services page F11 is the agreement choice.
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
@@ -534,4 +555,295 @@ TEST_F(DeskWindowTest, ShiftEnterAndARightClickOnTheYardOpenTheLabelsOfTheSelect
     QTest::mouseClick(patio->viewport(), Qt::RightButton, {}, patio->visualItemRect(linha).center());
     EXPECT_TRUE(aberta);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DeskWindowTest, TheServicesPageListsThePendingOrdersAndF7AddsOneThroughTheForm)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (5, 'JOAO', 10, 1), (6, 'QUITADA', 0, 0)"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
+    QListWidget *lista = window->lstServicos();
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(lista->item(0)->text(), " 0005  JOAO                ");
+    EXPECT_EQ(window->focusWidget(), lista);
+
+    quandoAbrir<TFrmServicosFicha>([](TFrmServicosFicha *ficha) {
+        QTest::keyClicks(ficha->campo("NomeCliente"), "ANA");
+        QTest::keyClick(ficha->btnIncluirServico(), Qt::Key_Return);
+        QTest::keyClick(ficha->cmbServico(), Qt::Key_Down);
+        QTest::keyClick(ficha->btnItemGravar(), Qt::Key_Return);
+        QTest::keyClick(ficha->btnGravar(), Qt::Key_Return);
+    });
+    RespondeDialogos respostas(Qt::Key_Escape); // the coupon is not printed
+    QTest::keyClick(lista, Qt::Key_F7);
+    EXPECT_EQ(respostas.titulos(), QStringList({"IMPRESSÃO DO CUPOM"}));
+    ASSERT_EQ(lista->count(), 2);
+    // The settings of a new installation keep the oldest on top.
+    EXPECT_EQ(lista->item(1)->text(), " 0001  ANA                 ");
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_EQ(window->focusWidget(), lista);
+    EXPECT_TRUE(shown.empty());
+
+    // F9 is not for the attendant: nothing is asked and nothing deleted.
+    QTest::keyClick(lista, Qt::Key_F9);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(lista->count(), 2);
+}
+
+TEST_F(DeskWindowTest, F9DeletesTheSelectedOrderAfterTheQuestion)
+{
+    loginAs = "ADMINISTRADOR";
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (id, NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (1, 5, 'JOAO', 10, 1), (2, 6, 'MARIA', 10, 1)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos_itens (IdOS, Descricao) VALUES (1, 'LAVAGEM'), (2, 'CERA')"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    QListWidget *lista = window->lstServicos();
+    ASSERT_EQ(lista->count(), 2);
+    lista->setCurrentRow(1); // MARIA, the newer: the oldest are on top
+
+    answer = 7;
+    QTest::keyClick(lista, Qt::Key_F9);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "APAGAR REGISTRO");
+    EXPECT_EQ(shown[0].text, QString("Deseja realmente apagar o registro deste serviço?"));
+    EXPECT_EQ(lista->count(), 2);
+
+    lista->setCurrentRow(1);
+    answer = 6;
+    QTest::keyClick(lista, Qt::Key_F9);
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->data(Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(lista->currentRow(), 0);
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM ordens_servicos_itens WHERE IdOS=2") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+}
+
+TEST_F(DeskWindowTest, ShiftF12TakesAQuickOrderAndRefreshesTheServicesList)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->lstServicos()->count(), 0);
+
+    quandoAbrir<TFrmServicosRapido>([](TFrmServicosRapido *rapido) {
+        QTest::keyClicks(rapido->campo("NomeCliente"), "ANA");
+        QTest::keyClick(rapido->cmbServico(), Qt::Key_Down);
+        QTest::keyClick(rapido->btnGravar(), Qt::Key_Return);
+    });
+    RespondeDialogos respostas(Qt::Key_Escape);
+    QTest::keyClick(window->lstServicos(), Qt::Key_F12, Qt::ShiftModifier);
+    ASSERT_EQ(window->lstServicos()->count(), 1);
+    EXPECT_EQ(window->focusWidget(), window->lstServicos());
+
+    // From the entry page the plate takes the focus back.
+    window->LimpaTela();
+    quandoAbrir<TFrmServicosRapido>([](TFrmServicosRapido *rapido) { QTest::keyClick(rapido, Qt::Key_Escape); });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCashWithChangeAndItsReceipt)
+{
+    database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
+    database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y', ImprimirLPT1='Y'");
+    start();
+    PastaImpressao pasta;
+
+    // The entry, as an operator types it: plate, Enter, the type, Enter, the description,
+    // Enter, and Enter on the ticket question.
+    answer = 6;
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("abc1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
+    ASSERT_GE(carro, 0);
+    for (int i = 0; i <= carro; ++i)
+        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
+    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
+    QTest::keyClicks(window->txtDescricao(), QStringLiteral("GOL PRATA"));
+    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO CUPOM"));
+    const QStringList cupons = pasta.arquivos();
+    ASSERT_EQ(cupons.size(), 1);
+    EXPECT_TRUE(cupons.first().endsWith(QStringLiteral(" TORVANE - Cupom.txt")));
+    EXPECT_TRUE(pasta.linhasDe(cupons.first()).contains(QStringLiteral("         Placa:  ABC1234")));
+    ASSERT_EQ(window->lstPatio()->count(), 1);
+
+    // Two hours and forty minutes later the same plate is typed again and goes to the exit.
+    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 160 MINUTE WHERE Placa='ABC1234'");
+    shown.clear();
+    answer = 7;
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagina->lblTitulo()->text(), QStringLiteral("ABC1234 (CARRO)"));
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 11,00"));
+    EXPECT_EQ(window->focusWidget(), pagina->txtValor());
+
+    // Credit first (F8), then cash (F7) with 50,00 typed over the amount due, and Enter.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F8);
+    EXPECT_EQ(pagina->lblForma()->text(), QStringLiteral("Crédito"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F7);
+    EXPECT_EQ(pagina->lblForma()->text(), QStringLiteral("Dinheiro"));
+    EXPECT_EQ(pagina->txtValor()->selectedText(), QStringLiteral("11,00"));
+    EXPECT_FALSE(pagina->txtValor()->isReadOnly());
+    const auto fundo = [this](int codigo) {
+        return window->findChild<QPushButton *>(QStringLiteral("btnPagamento%1").arg(codigo))->styleSheet();
+    };
+    EXPECT_TRUE(fundo(1).contains(colorFromWindows(16691168).name()));
+    EXPECT_TRUE(fundo(3).contains(colorFromWindows(16768185).name()));
+    answer = 6;
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("50,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    const QString alerta = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("TROCO"))) << alerta.toStdString();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("R$ 39,00"))) << alerta.toStdString();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+
+    QSqlQuery estadia(database.connection());
+    ASSERT_TRUE(estadia.exec("SELECT DATE_FORMAT(Entrada, '%Y-%m-%d %H:%i:%s'), DATE_FORMAT(Saida, '%Y-%m-%d %H:%i:%s'), "
+                             "ValorPago FROM movimentos WHERE Placa='ABC1234'") && estadia.next());
+    // The price is the simulator's for the same table and times.
+    const std::string linha = QStringLiteral(
+        "{\"Tolerancia\":5,\"ValorHora\":\"5\",\"ValorHoraAdicional\":\"3\",\"ValorDiaria\":\"20\",\"HorasDiaria\":24,"
+        "\"PernoiteEntrada\":-1,\"PernoiteSaida\":-1,\"HorasPernoite\":0,\"Entrada\":\"%1\",\"Saida\":\"%2\"}")
+        .arg(estadia.value(0).toString(), estadia.value(1).toString()).toStdString();
+    const TSimuladorTarifa::TLinha simulado = TSimuladorTarifa::Processar(linha);
+    ASSERT_TRUE(simulado.valida) << simulado.texto;
+    EXPECT_NE(simulado.texto.find("\"ValorTotal\":\"11.0000\""), std::string::npos) << simulado.texto;
+    EXPECT_EQ(estadia.value(2).toString(), QStringLiteral("11"));
+
+    const QStringList arquivos = pasta.arquivos();
+    const QStringList recibos = arquivos.filter(QStringLiteral(" TORVANE - Recibo.txt"));
+    ASSERT_EQ(arquivos.size(), 2);
+    ASSERT_EQ(recibos.size(), 1);
+    const QStringList linhas = pasta.linhasDe(recibos.first());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0001"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
+}
+
+TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonClosesWithTheChosenMethod)
+{
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F6);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("DÉBITO NA FATURA"));
+    EXPECT_EQ(pagina->formaPgto(), 1);
+
+    // Too little is refused and the field keeps the focus.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("1,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("O valor informado é menor que o total à pagar."));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Escape);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    QSqlQuery q(database.connection());
+    ASSERT_TRUE(q.exec("SELECT (SELECT COUNT(*) FROM caixa) + (SELECT COUNT(*) FROM recibos), "
+                       "(SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL)") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_EQ(q.value(1).toInt(), 1);
+
+    // PIX takes the amount due whatever is typed, and the exit button closes; the receipt is
+    // not offered (neither the fiscal module nor "always print" is set).
+    shown.clear();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_F10);
+    EXPECT_TRUE(pagina->txtValor()->isReadOnly());
+    QTest::mouseClick(window->btnEntradaSaida(), Qt::LeftButton);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_TRUE(q.exec("SELECT FormaPgto, Valor, IdMovimento > 0 FROM caixa") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 5);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("5"));
+    EXPECT_EQ(q.value(2).toInt(), 1);
+
+    // A plate without an open stay returns to idle.
+    window->PreparaSaida(QStringLiteral("ZZZ9999"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("VEÍCULO JÁ SAIU"));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+}
+
+TEST_F(DeskWindowTest, F8AfterTheAuthorisationOpensTheCashWhereASupplyIsRecordedAndTheCashClosed)
+{
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("UPDATE configuracoes SET ImprimirLPT1='Y'"));
+    start();
+    answer = 6;
+    PastaImpressao pasta;
+    QString pedido;
+    window->ambiente().verificarSenha = [&](const QString &usuario) {
+        pedido = usuario;
+        return 6;
+    };
+    bool aberta = false;
+    QTimer::singleShot(0, [&aberta] {
+        auto *caixa = qobject_cast<TFrmCaixa *>(QApplication::activeModalWidget());
+        aberta = caixa != nullptr;
+        if (!caixa)
+            return;
+        // The attendant has no right to supplies: F3 does nothing until the entry button is on.
+        EXPECT_FALSE(caixa->btnLancamento()->isEnabled());
+        QTest::keyClick(caixa, Qt::Key_F4);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F8);
+    EXPECT_EQ(pedido, QStringLiteral("ATENDENTE"));
+    ASSERT_TRUE(aberta);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+    ASSERT_EQ(pasta.arquivos().size(), 1); // the empty cash closed and its statement printed
+    EXPECT_EQ(shown.back().title, QStringLiteral("ROTINA DE FECHAMENTO"));
+
+    // With the supply right the attendant records a supply by keys, then closes the cash.
+    ASSERT_TRUE(query.exec("UPDATE usuarios SET PermissaoSuprimentoCaixa='Y' WHERE Usuario='ATENDENTE'"));
+    window->CarregaPermissoesUsuario(window->usuario().id);
+    QTimer::singleShot(0, [] {
+        auto *caixa = qobject_cast<TFrmCaixa *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(caixa);
+        QTest::keyClick(caixa, Qt::Key_F3);
+        QTest::keyClicks(caixa->focusWidget(), QStringLiteral("TROCO"));
+        QTest::keyClick(caixa->focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(caixa->focusWidget(), QStringLiteral("1.234,50"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(caixa->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(caixa->lstLancamentos()->count(), 1);
+        QTest::keyClick(caixa, Qt::Key_F4);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F8);
+    EXPECT_EQ(window->focusWidget(), window->txtPlaca());
+
+    ASSERT_TRUE(query.exec("SELECT Tipo, FormaPgto, Valor, Fechamento IS NOT NULL FROM caixa"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), 3);
+    EXPECT_EQ(query.value(1).toInt(), 1);
+    EXPECT_EQ(Money::fromSqlValue(query.value(2)), Money::fromUnitsAndCents(1234, 50));
+    EXPECT_EQ(query.value(3).toInt(), 1);
+    const QStringList arquivos = pasta.arquivos();
+    ASSERT_EQ(arquivos.size(), 2);
+    EXPECT_TRUE(arquivos.last().endsWith(QStringLiteral(" TORVANE - Caixa.txt")));
+    const QStringList linhas = pasta.linhasDe(arquivos.last());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("           Dinheiro:  1.234,50")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("        Suprimentos:  1.234,50")));
+    EXPECT_TRUE(linhas.contains(QStringLiteral("                ATENDENTE               ")));
 }

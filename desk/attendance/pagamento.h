@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/money.h"
+#include "desk/subscribers/mensalista_model.h"
+#include "desk/tariff/tarifacao_dados.h"
+#include "desk/tariff/tarifacao_resultado.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The payment in progress at the desk: what the exit preparation, the services or the entry put
+// together and what the closing step writes. A value owned by the attendance window and cleared
+// when the desk returns to idle.
+struct TPagamento
+{
+    // What is being paid; more than one may be set (an exit with its attached service order).
+    enum Modo : int {
+        Saida = 1,            // exit of a stay
+        OrdemServico = 2,     // a service order (attached to the exit or on its own)
+        Mensalidade = 4,      // a subscriber fee (its page fills it)
+        VendaVoucher = 8,     // a voucher sale (its page fills it)
+        ConvenioPrePago = 16, // the price of an agreement paid at entry
+    };
+
+    int Modos = 0;
+    bool tem(Modo modo) const { return (Modos & modo) != 0; }
+
+    TTarifacaoDados Dados;
+    TTarifacaoResultado Resultado;
+    // The pricing's failure, empty when it priced; the page then shows what the result holds.
+    QString ErroTarifacao;
+
+    // The stay (exit and prepaid agreement): priced and closed by its id, never by plate.
+    int IdMovimento = 0;
+    int NumeroCupom = 0;
+    QString DescricaoVeiculo;
+    QDateTime Entrada; // the stay's entry
+
+    int IdConvenio = 0;
+    int IdVoucher = 0;
+    QString VoucherDescricao;
+
+    // The subscriber of the plate (or the one a service order is charged to); Id 0 when none.
+    TMensalistaModel Mensalista;
+    // A vehicle of the same subscriber waiting for a spot, covered from this exit on.
+    int IdProximoMultivagas = 0;
+
+    // The service order being paid.
+    int IdOS = 0;
+    Money ValorPagoOS;      // already paid on the order before this payment
+    int ItensNaoEntreguesOS = 0;
+
+    // The payment method the page starts with.
+    int FormaPgtoInicial = 1;
+
+    // What the closing step takes: the amount due of an exit or a service order, or the price
+    // of a prepaid agreement.
+    Money valorDevido() const
+    {
+        if (tem(ConvenioPrePago) && !tem(Saida) && !tem(OrdemServico))
+            return Money::fromTenThousandths(Dados.ConvenioValor);
+        return Money::fromTenThousandths(Resultado.ValorTotal);
+    }
+    // The voucher's share of this payment as the page shows it.
+    Money parteVoucher() const { return Money::fromTenThousandths(Resultado.ValorVoucher); }
+    // The services' own part: the order's open balance.
+    Money parteServicos() const { return Money::fromTenThousandths(Resultado.ValorServicos) - ValorPagoOS; }
+    QString placa() const { return QString::fromStdString(Resultado.Placa); }
+};

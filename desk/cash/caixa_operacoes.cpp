@@ -1,0 +1,200 @@
+#include "desk/cash/caixa_operacoes.h"
+
+#include "common/sql.h"
+#include "common/tv_exception.h"
+#include "desk/cash/lancamento_caixa.h"
+#include "desk/registers/validacao_cadastro.h"
+#include "desk/users/usuario_atual.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+constexpr int UltimoNumeroCupom = 9998;
+
+TLancamentoAberto leLancamento(const QSqlQuery &q)
+{
+    TLancamentoAberto l;
+    l.id = q.value(0).toInt();
+    l.DataHora = q.value(1).toDateTime();
+    l.Descricao = q.value(2).toString();
+    l.Valor = Money::fromSqlValue(q.value(3));
+    l.Tipo = q.value(4).toInt();
+    l.FormaPgto = q.value(5).toInt();
+    l.Convenio = q.value(6).toInt();
+    l.IdMovimento = q.value(7).toInt();
+    return l;
+}
+
+// "?, ?, ?" for n bound values.
+QString marcadores(qsizetype n)
+{
+    return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int TCaixaOperacoes::ProximoIndice(int numeroCupom)
+{
+    return numeroCupom >= 1 && numeroCupom < UltimoNumeroCupom ? numeroCupom + 1 : 1;
+}
+
+bool TCaixaOperacoes::OrdemDecrescente() const
+{
+    QSqlQuery query(m_db);
+    Sql::exec(query, QStringLiteral("SELECT PermanenciaOrdem FROM configuracoes LIMIT 1"));
+    return query.next() && query.value(0).toString() == QLatin1String("Y");
+}
+
+QList<TLancamentoAberto> TCaixaOperacoes::LeAbertos(int idUsuario, bool decrescente, bool trava) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT id, DataHora, Descricao, Valor, Tipo, FormaPgto, Convenio, IdMovimento"
+                                       " FROM caixa WHERE ISNULL(Fechamento) AND IdUsuario=? ORDER BY id ")
+                            + (decrescente ? QStringLiteral("DESC") : QStringLiteral("ASC"))
+                            + (trava ? QStringLiteral(" FOR UPDATE") : QString()));
+    query.addBindValue(idUsuario);
+    Sql::exec(query);
+    QList<TLancamentoAberto> lancamentos;
+    while (query.next())
+        lancamentos << leLancamento(query);
+    return lancamentos;
+}
+
+QList<TLancamentoAberto> TCaixaOperacoes::ListarCaixa(int idUsuario) const
+{
+    return LeAbertos(idUsuario, OrdemDecrescente(), false);
+}
+
+std::optional<TFalhaCadastro> TCaixaOperacoes::GravaLancamento(const TUsuarioAtual &usuario, const QString &descricao,
+                                                               const QString &valor, bool sangria, int *id) const
+{
+    // The window disables the option the user lacks; an operation called otherwise refuses too.
+    if (!usuario.permite(sangria ? Permissao::SangriaCaixa : Permissao::SuprimentoCaixa)) {
+        return TFalhaCadastro{tr("PERMISSÃO"),
+                              sangria ? tr("Você não possui permissão para registrar sangrias no caixa.")
+                                      : tr("Você não possui permissão para registrar suprimentos no caixa."),
+                              QString()};
+    }
+    if (descricao.trimmed().isEmpty())
+        return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a DESCRIÇÃO do lançamento."),
+                              QStringLiteral("Descricao")};
+    const TFalhaCadastro faltaValor{tr("FALTA DADOS"), tr("Você deve digitar um VALOR."), QStringLiteral("Valor")};
+    if (valor.trimmed().isEmpty())
+        return faltaValor;
+    // Brazilian numbers only: "12.50" would otherwise read as 1.250,00.
+    const std::optional<Money> lido = ValidacaoCadastro::leValor(valor);
+    const TFalhaCadastro valorIncorreto{
+        tr("DADOS INCORRETOS"),
+        tr("Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.")
+            .arg(ValidacaoCadastro::ValorMaximo.toString()),
+        QStringLiteral("Valor")};
+    if (!lido)
+        return valorIncorreto;
+    if (*lido <= Money())
+        return faltaValor;
+    if (ValidacaoCadastro::valor(*lido, QString(), QString()))
+        return valorIncorreto;
+
+    TLancamentoCaixa lancamento;
+    lancamento.Descricao = descricao.left(LarguraDescricao);
+    lancamento.Valor = *lido;
+    lancamento.IdUsuario = usuario.id;
+    lancamento.Tipo = sangria ? TLancamentoCaixa::Sangria : TLancamentoCaixa::Suprimento;
+    const int novo = lancamento.grava(m_db);
+    if (id)
+        *id = novo;
+    return std::nullopt;
+}
+
+TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QList<int> &listados) const
+{
+    TFechamentoCaixa f;
+    f.NomeUsuario = usuario.Nome;
+    Sql::Transaction transacao(m_db);
+
+    // The settings row first, as every numbering does: closings of all desks and the ticket
+    // draws run one after another, and the range printed is the range recorded.
+    QSqlQuery config(m_db);
+    Sql::exec(config, QStringLiteral(
+        "SELECT UltimoFechamentoCaixa, UltimoFechamentoIndice, NumeroCupom, PermanenciaOrdem, ImprimirLPT1,"
+        " LinhasExtrasCupom, RazaoSocial, TipoPessoa, CpfCnpj, InscricaoMunicipal, CabecalhoCupom"
+        " FROM configuracoes LIMIT 1 FOR UPDATE"));
+    if (config.next())
+        f.Configuracoes = config.record();
+    f.InicioTurno = f.Configuracoes.value(QStringLiteral("UltimoFechamentoCaixa")).toDateTime();
+    f.PrimeiroCupom = f.Configuracoes.value(QStringLiteral("UltimoFechamentoIndice")).toInt();
+    f.UltimoCupom = f.Configuracoes.value(QStringLiteral("NumeroCupom")).toInt();
+    const bool decrescente = f.Configuracoes.value(QStringLiteral("PermanenciaOrdem")).toString() == QLatin1String("Y");
+
+    QSqlQuery agora(m_db);
+    Sql::exec(agora, QStringLiteral("SELECT NOW()"));
+    agora.next();
+    f.Momento = agora.value(0).toDateTime();
+
+    f.Lancamentos = LeAbertos(usuario.id, decrescente, true);
+    QSet<int> abertos;
+    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+        abertos.insert(l.id);
+    for (const int id : listados) {
+        if (!abertos.contains(id)) {
+            f.situacao = TFechamentoCaixa::JaEncerrado;
+            f.Lancamentos.clear();
+            return f; // rolled back: nothing changed
+        }
+    }
+
+    if (!f.Lancamentos.isEmpty()) {
+        QSqlQuery fecha(m_db);
+        Sql::prepare(fecha, QStringLiteral("UPDATE caixa SET Fechamento=? WHERE ISNULL(Fechamento) AND IdUsuario=?"
+                                           " AND id IN (%1)").arg(marcadores(f.Lancamentos.size())));
+        fecha.addBindValue(f.Momento);
+        fecha.addBindValue(usuario.id);
+        for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+            fecha.addBindValue(l.id);
+        Sql::exec(fecha);
+        if (fecha.numRowsAffected() != f.Lancamentos.size())
+            throw TVException(QStringLiteral("Cash closing: %1 entries read, %2 closed")
+                                  .arg(f.Lancamentos.size())
+                                  .arg(fecha.numRowsAffected()));
+    }
+    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+        f.Resumo.adiciona(l);
+
+    // Only the closing's columns: the ticket and order counters stay as the other desks left them.
+    QSqlQuery settings(m_db);
+    Sql::prepare(settings, QStringLiteral("UPDATE configuracoes SET UltimoFechamentoCaixa=?, UltimoFechamentoIndice=?"));
+    settings.addBindValue(f.Momento);
+    settings.addBindValue(ProximoIndice(f.UltimoCupom));
+    Sql::exec(settings);
+
+    QSqlQuery patio(m_db);
+    patio.setForwardOnly(true);
+    Sql::exec(patio, QStringLiteral("SELECT Entrada,NumeroCupom,Placa,Descricao FROM movimentos WHERE ISNULL(Saida)"));
+    while (patio.next())
+        f.Patio << TVeiculoPatio{patio.value(0).toDateTime(), patio.value(1).toInt(), patio.value(2).toString(),
+                                 patio.value(3).toString()};
+
+    const QList<int> &cancelados = f.Resumo.Cancelados();
+    if (!cancelados.isEmpty()) {
+        QStringList condicoes(cancelados.size(), QStringLiteral("id=?"));
+        QSqlQuery movimentos(m_db);
+        movimentos.setForwardOnly(true);
+        Sql::prepare(movimentos, QStringLiteral("SELECT NumeroCupom, Entrada, Saida, Placa FROM movimentos WHERE ")
+                                     + condicoes.join(QStringLiteral(" OR ")));
+        for (const int id : cancelados)
+            movimentos.addBindValue(id);
+        Sql::exec(movimentos);
+        while (movimentos.next())
+            f.Cancelados << TMovimentoCancelado{movimentos.value(0).toInt(), movimentos.value(1).toDateTime(),
+                                                movimentos.value(2).toDateTime(), movimentos.value(3).toString()};
+    }
+
+    transacao.commit();
+    return f;
+}
