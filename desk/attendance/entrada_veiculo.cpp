@@ -8,9 +8,13 @@
 
 #include <QSet>
 #include <QSqlQuery>
+
+#include <atomic>
 #include <QVariant>
 
 namespace {
+
+std::atomic<bool> sorteioSemTrava{false};
 
 TDataHora dataHora(const QDateTime &momento)
 {
@@ -131,6 +135,8 @@ TPreparacaoEntrada EntradaVeiculo::preparar(const QString &placa) const
     return p;
 }
 
+void EntradaVeiculo::defineSorteioSemTrava(bool semTrava) { sorteioSemTrava = semTrava; }
+
 TResultadoEntrada EntradaVeiculo::gravar(const TDadosEntrada &dados) const
 {
     TResultadoEntrada r;
@@ -155,7 +161,8 @@ TResultadoEntrada EntradaVeiculo::gravar(const TDadosEntrada &dados) const
     // Every entry starts by locking the settings row: the plate check, the number draw and the
     // insert of all desks run one after another. The plain reads below come after the lock, so
     // they see what the previous holder committed.
-    Sql::exec(query, QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1 FOR UPDATE"));
+    Sql::exec(query, sorteioSemTrava ? QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1")
+                                     : QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1 FOR UPDATE"));
     const int atual = query.next() ? query.value(0).toInt() : 0;
 
     r.IdMovimento = movimentoAberto(r.Placa);

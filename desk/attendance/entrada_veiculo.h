@@ -106,6 +106,9 @@ public:
 
     // Writes the stay with the next free ticket number (nothing is written unless Gravada).
     TResultadoEntrada gravar(const TDadosEntrada &dados) const;
+    // Only for showing that the load tool catches a broken desk: entries draw their number
+    // without locking the settings row. The desk never sets it.
+    static void defineSorteioSemTrava(bool semTrava);
 
     // The average length in minutes of the plate's closed stays (0 when none).
     int tempoMedio(const QString &placa) const;

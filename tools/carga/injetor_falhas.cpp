@@ -46,8 +46,11 @@ bool InjetorFalhas::esperaOuFim(int milissegundos)
 void InjetorFalhas::mataConexoes()
 {
     const auto conexao = DatabaseConnection::create(m_conexao, false, QStringLiteral("carga_injetor"));
+    // The first kill comes early, so that even a short run meets one.
     std::uniform_int_distribution<int> intervalo(150, 450);
-    while (esperaOuFim(intervalo(m_sorteio))) {
+    int espera = 60;
+    while (esperaOuFim(espera)) {
+        espera = intervalo(m_sorteio);
         try {
             if (!conexao->isOpen())
                 conexao->open();
@@ -76,8 +79,11 @@ void InjetorFalhas::mataConexoes()
 
 void InjetorFalhas::mataServidor()
 {
+    // The first kill comes early, so that even a short run meets one.
     std::uniform_int_distribution<int> intervalo(1500, 3500);
-    while (m_servidorMorto < MortesServidor && esperaOuFim(intervalo(m_sorteio))) {
+    int espera = 500;
+    while (m_servidorMorto < MortesServidor && esperaOuFim(espera)) {
+        espera = intervalo(m_sorteio);
         QString erro;
         if (!m_servidor->mata(&erro)) {
             m_erro = erro;

@@ -66,7 +66,10 @@ std::optional<OpcoesCarga> OpcoesCarga::ler(const QStringList &argumentos, const
     const QCommandLineOption proprio(QStringLiteral("own-server"),
                                      QStringLiteral("Runs a private database server on a free port in a temporary "
                                                     "folder instead of the configured one."));
-    parser.addOptions({ajuda, config, banco, historico, guiches, ciclos, semente, falhas, proprio});
+    const QCommandLineOption quebra(QStringLiteral("break-ticket-lock"),
+                                    QStringLiteral("For testing the tool itself: the desks draw ticket numbers "
+                                                   "without the lock, and the verdict must say so."));
+    parser.addOptions({ajuda, config, banco, historico, guiches, ciclos, semente, falhas, proprio, quebra});
 
     const auto recusa = [&](const QString &texto) -> std::optional<OpcoesCarga> {
         *saida = texto + QStringLiteral("\n\n") + parser.helpText() + QLatin1String(Exemplo);
@@ -126,6 +129,7 @@ std::optional<OpcoesCarga> OpcoesCarga::ler(const QStringList &argumentos, const
             return recusa(QStringLiteral("--faults takes none, kill-connections or kill-server."));
     }
     opcoes.servidorProprio = parser.isSet(proprio);
+    opcoes.quebraTravaCupom = parser.isSet(quebra);
     if (opcoes.falhas == MataServidor && !opcoes.servidorProprio)
         return recusa(QStringLiteral("--faults kill-server needs --own-server: the tool kills only a server it started."));
     return opcoes;

@@ -18,6 +18,9 @@ struct OpcoesCarga
     quint32 semente = 0;     // 0: drawn from the clock
     Falhas falhas = Nenhuma;
     bool servidorProprio = false;
+    // The tool's own self-test: the desks draw ticket numbers without the lock, so the verdict
+    // must find duplicates.
+    bool quebraTravaCupom = false;
 
     // Reads the arguments (the program's name first). Gives the options, or nothing with the
     // text to show in *saida and the exit status in *status: the help (0) or a usage error (2).

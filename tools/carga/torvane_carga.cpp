@@ -3,6 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
+#include "desk/attendance/entrada_veiculo.h"
 #include "tools/carga/banco_carga.h"
 #include "tools/carga/guiche_simulado.h"
 #include "tools/carga/injetor_falhas.h"
@@ -125,6 +126,7 @@ int main(int argc, char *argv[])
         leitura->close();
     }
 
+    EntradaVeiculo::defineSorteioSemTrava(opcoes->quebraTravaCupom);
     InjetorFalhas injetor(opcoes->falhas, conexao, &servidorProprio, semente);
     Vigia vigia(conexao);
     QElapsedTimer relogio;

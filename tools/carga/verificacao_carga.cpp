@@ -81,7 +81,8 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
     // A stay paid more than once: more than one payment entry or more than one receipt.
     QSqlQuery duplas = consulta(db, QStringLiteral(
         "SELECT m.id, (SELECT COUNT(*) FROM caixa c WHERE c.IdMovimento = m.id AND c.FormaPgto NOT IN (2, 9)),"
-        " (SELECT COUNT(*) FROM recibos r WHERE r.VeiculoPlaca = m.Placa AND r.VeiculoEntrada = m.Entrada)"
+        " (SELECT COUNT(*) FROM recibos r WHERE r.VeiculoPlaca = m.Placa AND r.VeiculoEntrada = m.Entrada"
+        " AND r.NumeroCupom = LPAD(m.NumeroCupom, 4, '0'))"
         " FROM movimentos m WHERE m.id > ? AND m.Saida IS NOT NULL"), desdeMov);
     QHash<int, int> recibosPorMovimento;
     QHash<int, int> pagamentosPorMovimento;

@@ -1,0 +1,80 @@
+// torvane-carga run as a program, small: every fault mode on a private server of its own ends
+// with "ok", and a desk that draws ticket numbers without the lock is caught.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Execucao
+{
+    int status = -1;
+    QJsonObject veredito;
+    QString erros;
+};
+
+Execucao executa(const QStringList &argumentos)
+{
+    QProcess processo;
+    processo.start(QStringLiteral(TORVANE_CARGA_BIN), argumentos);
+    Execucao e;
+    if (!processo.waitForFinished(300000))
+        return e;
+    e.status = processo.exitCode();
+    e.veredito = QJsonDocument::fromJson(processo.readAllStandardOutput()).object();
+    e.erros = QString::fromLocal8Bit(processo.readAllStandardError());
+    return e;
+}
+
+int contagem(const Execucao &e, const char *chave) { return e.veredito.value(QLatin1String(chave)).toInt(-1); }
+
+} // namespace
+
+class CargaPorFalha : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
+{
+    const Execucao e = executa({"--own-server", "--desks", "2", "--cycles", "150", "--seed", "11", "--faults", GetParam()});
+    ASSERT_FALSE(e.veredito.isEmpty()) << e.erros.toStdString();
+    const std::string veredito = QJsonDocument(e.veredito).toJson().toStdString();
+    EXPECT_EQ(e.status, 0) << veredito;
+    EXPECT_TRUE(e.veredito.value("ok").toBool()) << veredito;
+    for (const char *falha : {"duplicate_open_ticket_numbers", "plates_open_twice", "stays_closed_twice",
+                              "partial_checkouts", "money_mismatch", "cash_closed_twice", "unexpected_failures"})
+        EXPECT_EQ(contagem(e, falha), 0) << falha << '\n' << veredito;
+    EXPECT_GT(contagem(e, "entries"), 0) << veredito;
+    EXPECT_GT(contagem(e, "exits"), 0) << veredito;
+    EXPECT_EQ(e.veredito.value("faults").toString(), QString::fromLatin1(GetParam()));
+    // The faults did happen, and the desks came through them.
+    if (QLatin1String(GetParam()) == QLatin1String("kill-connections"))
+        EXPECT_GT(contagem(e, "connections_killed"), 0) << veredito;
+    if (QLatin1String(GetParam()) == QLatin1String("kill-server"))
+        EXPECT_GT(contagem(e, "server_kills"), 0) << veredito;
+}
+
+INSTANTIATE_TEST_SUITE_P(Falhas, CargaPorFalha, testing::Values("none", "kill-connections", "kill-server"));
+
+TEST(Carga, ADeskDrawingTicketNumbersWithoutTheLockIsCaught)
+{
+    const Execucao e = executa({"--own-server", "--desks", "6", "--cycles", "120", "--seed", "2", "--break-ticket-lock"});
+    ASSERT_FALSE(e.veredito.isEmpty()) << e.erros.toStdString();
+    EXPECT_EQ(e.status, 1);
+    EXPECT_FALSE(e.veredito.value("ok").toBool());
+    EXPECT_GT(contagem(e, "duplicate_open_ticket_numbers"), 0) << QJsonDocument(e.veredito).toJson().toStdString();
+}
+
+TEST(Carga, BadOptionsAreRefusedWithTheHelp)
+{
+    for (const QStringList &argumentos : {QStringList{"--faults", "kill-server"}, QStringList{"--desks", "0"},
+                                          QStringList{"--faults", "lightning"}, QStringList{"--database", "a;DROP"}}) {
+        const Execucao e = executa(argumentos);
+        EXPECT_EQ(e.status, 2) << argumentos.join(' ').toStdString();
+        EXPECT_TRUE(e.erros.contains("Usage:")) << e.erros.toStdString();
+    }
+    const Execucao ajuda = executa({"--help"});
+    EXPECT_EQ(ajuda.status, 0);
+}
