@@ -19,6 +19,8 @@
 namespace {
 // How long a desk keeps trying to reach a server that went away before it gives up.
 constexpr int EsperaServidorMs = 120000;
+constexpr int ErroDeadlock = 1213;    // ER_LOCK_DEADLOCK
+constexpr int ErroEsperaTrava = 1205; // ER_LOCK_WAIT_TIMEOUT
 } // namespace
 
 GuicheSimulado::GuicheSimulado(const Contexto &contexto, int indice)
@@ -61,6 +63,12 @@ bool GuicheSimulado::passo(const std::function<void()> &corpo)
         corpo();
         return true;
     } catch (const DatabaseException &e) {
+        // A deadlock's victim or a lock wait that ran out wrote nothing: the operator sees the
+        // error and does it again.
+        if (e.nativeCode() == ErroDeadlock || e.nativeCode() == ErroEsperaTrava) {
+            m_contexto.razao->novaTentativa();
+            return false;
+        }
         if (!ErrorClassification::isLostConnectionCode(e.nativeCode()) &&
             !ErrorClassification::isCannotConnectCode(e.nativeCode())) {
             m_contexto.razao->falhaInesperada();
