@@ -521,6 +521,49 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
 }
 
+TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicketAndKeptWithTheStay)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao, Tipo, Minutos, Valor, PrePago, Cobranca) "
+                           "VALUES (52, 'LOJA PREPAGA', 'MINUTOS', 120, 8, 'Y', 'CLIENTE')"));
+    QTimer::singleShot(0, [] {
+        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClick(selecao->lista(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
+    ASSERT_EQ(window->convenioEscolhido(), 52);
+
+    answer = 7; // no ticket
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("PRE1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
+    ASSERT_GE(carro, 0);
+    for (int i = 0; i <= carro; ++i)
+        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
+    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
+    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+
+    // The agreement's price is due now, in cash with 2,00 change.
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 8,00"));
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("10,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+
+    // The stay stays in the yard with what was paid; the cash entry names the agreement.
+    ASSERT_TRUE(query.exec("SELECT Saida IS NULL, Convenio, ValorPago FROM movimentos WHERE Placa='PRE1234'") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 1);
+    EXPECT_EQ(query.value(1).toInt(), 52);
+    EXPECT_EQ(query.value(2).toString(), QStringLiteral("8"));
+    ASSERT_TRUE(query.exec("SELECT Descricao, Valor, Convenio FROM caixa") && query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("CONV PRE-PAGO #52 (PRE1234)"));
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("8"));
+    EXPECT_EQ(query.value(2).toInt(), 52);
+}
+
 TEST_F(DeskWindowTest, ShiftEnterAndARightClickOnTheYardOpenTheLabelsOfTheSelectedStay)
 {
     start();
