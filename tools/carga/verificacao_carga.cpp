@@ -76,14 +76,15 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
     const Amostra fim = amostra(db);
     v.cuponsDuplicados = std::max(piorAmostra.cuponsDuplicados, fim.cuponsDuplicados);
     v.placasAbertasDuasVezes = std::max(piorAmostra.placasDuplicadas, fim.placasDuplicadas);
-    const QVariantList desdeMov{marcas.movimentos};
+    // Only the run's own rows are read: the history before it may hold a million stays, and
+    // the run's rows are a range of each primary key.
 
     // A stay paid more than once: more than one payment entry or more than one receipt.
     QSqlQuery duplas = consulta(db, QStringLiteral(
-        "SELECT m.id, (SELECT COUNT(*) FROM caixa c WHERE c.IdMovimento = m.id AND c.FormaPgto NOT IN (2, 9)),"
-        " (SELECT COUNT(*) FROM recibos r WHERE r.VeiculoPlaca = m.Placa AND r.VeiculoEntrada = m.Entrada"
+        "SELECT m.id, (SELECT COUNT(*) FROM caixa c WHERE c.id > ? AND c.IdMovimento = m.id AND c.FormaPgto NOT IN (2, 9)),"
+        " (SELECT COUNT(*) FROM recibos r WHERE r.id > ? AND r.VeiculoPlaca = m.Placa AND r.VeiculoEntrada = m.Entrada"
         " AND r.NumeroCupom = LPAD(m.NumeroCupom, 4, '0'))"
-        " FROM movimentos m WHERE m.id > ? AND m.Saida IS NOT NULL"), desdeMov);
+        " FROM movimentos m WHERE m.id > ? AND m.Saida IS NOT NULL"), {marcas.caixa, marcas.recibos, marcas.movimentos});
     QHash<int, int> recibosPorMovimento;
     QHash<int, int> pagamentosPorMovimento;
     while (duplas.next()) {
@@ -102,9 +103,9 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
     // payment entry and its voucher entry; every cancelled one with its cancellation entry.
     QSqlQuery fechados = consulta(db, QStringLiteral(
         "SELECT m.id, m.Saida IS NOT NULL, m.ValorPago, m.ValorVoucher,"
-        " (SELECT COUNT(*) FROM caixa c WHERE c.IdMovimento = m.id AND c.FormaPgto = 2),"
-        " (SELECT COUNT(*) FROM caixa c WHERE c.IdMovimento = m.id AND c.FormaPgto = 9)"
-        " FROM movimentos m WHERE m.id > ?"), desdeMov);
+        " (SELECT COUNT(*) FROM caixa c WHERE c.id > ? AND c.IdMovimento = m.id AND c.FormaPgto = 2),"
+        " (SELECT COUNT(*) FROM caixa c WHERE c.id > ? AND c.IdMovimento = m.id AND c.FormaPgto = 9)"
+        " FROM movimentos m WHERE m.id > ?"), {marcas.caixa, marcas.caixa, marcas.movimentos});
     while (fechados.next()) {
         const int id = fechados.value(0).toInt();
         const bool fechado = fechados.value(1).toBool();
