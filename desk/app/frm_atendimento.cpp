@@ -128,7 +128,10 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     });
     m_tmrTempoEstimado.setInterval(4000);
     m_tmrSugestao.setInterval(1000);
-    m_tmrAssistente.setInterval(1);
+    // The panel's moves and its 600-tick stay were paced for a timer that never fires faster
+    // than about every 16 ms; at 1 ms an alert (the change to give back, a subscriber's
+    // debts) would leave before anyone could read it. 16 ms keeps it up some ten seconds.
+    m_tmrAssistente.setInterval(16);
     connect(&m_tmrAssistente, &QTimer::timeout, this, &TFrmAtendimento::tickAssistente);
     m_tmrChecagemDataHora.setInterval(5000);
     connect(&m_tmrChecagemDataHora, &QTimer::timeout, this, [this] {

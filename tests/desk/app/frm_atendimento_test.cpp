@@ -367,13 +367,16 @@ TEST_F(DeskWindowTest, MissingBackgroundProgramEndsTheDesk)
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(DeskWindowTest, AssistantPanelLeavesOnTvClose)
+TEST_F(DeskWindowTest, AssistantPanelStaysLongEnoughToBeRead)
 {
     start();
     window->MostraAssistente("<p>Débito em aberto</p><a href=\"tv:close\">fechar</a>");
     EXPECT_TRUE(window->animacaoAssistente().running());
     QTest::qWait(50);
     EXPECT_LT(window->pnlAssistente()->y(), window->layoutGrade().assistantParked().y());
+    // Seconds later the alert is still up where it can be read.
+    QTest::qWait(3000);
+    EXPECT_LE(window->pnlAssistente()->y(), window->layoutGrade().assistantTarget());
 }
 
 namespace {
