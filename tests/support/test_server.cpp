@@ -168,3 +168,15 @@ void TestDatabase::exec(const QString &sql)
     if (!query.exec(sql))
         ADD_FAILURE() << "SQL failed: " << sql.toStdString() << "\n  " << query.lastError().text().toStdString();
 }
+
+QSqlDatabase TestDatabase::threadConnection(const QString &connectionName) const
+{
+    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    c.setHostName(host());
+    c.setPort(port());
+    c.setUserName(user());
+    c.setPassword(password());
+    c.setDatabaseName(name());
+    EXPECT_TRUE(c.open()) << c.lastError().text().toStdString();
+    return c;
+}

@@ -54,6 +54,9 @@ public:
     // An open QMYSQL connection to this database under the given Qt connection name
     // (default: the database's own name).
     QSqlDatabase connection(const QString &connectionName = QString());
+    // An open connection for another thread, opened by that thread (a Qt connection belongs to
+    // the thread that opened it); the caller removes it when the thread is done with it.
+    QSqlDatabase threadConnection(const QString &connectionName) const;
     // Runs a statement on connection(); fails the current test with the server's text on error.
     void exec(const QString &sql);
 

@@ -472,6 +472,20 @@ TEST_F(DeskWindowTest, F3OpensThePlateNotesForEveryUserAndThenThePlateHasTheFocu
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 }
 
+namespace {
+
+// Answers the agreement choice that the next key opens: the first agreement, with Enter.
+void escolheConvenioComEnter()
+{
+    QTimer::singleShot(0, [] {
+        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClick(selecao->lista(), Qt::Key_Return);
+    });
+}
+
+} // namespace
+
 TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsToIdle)
 {
     start();
@@ -480,11 +494,7 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     ASSERT_TRUE(query.exec("INSERT INTO vouchers (id, Codigo, SaldoAtual) VALUES (17, 'QWE123', 5)"));
 
     // F10 on the entry page: the first agreement (by description) chosen with Enter.
-    QTimer::singleShot(0, [] {
-        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
-        ASSERT_NE(selecao, nullptr);
-        QTest::keyClick(selecao->lista(), Qt::Key_Return);
-    });
+    escolheConvenioComEnter();
     QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
     EXPECT_EQ(window->convenioEscolhido(), 41);
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
@@ -515,11 +525,7 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     // On the services page F11 is the agreement choice.
     QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
     ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
-    QTimer::singleShot(0, [] {
-        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
-        ASSERT_NE(selecao, nullptr);
-        QTest::keyClick(selecao->lista(), Qt::Key_Return);
-    });
+    escolheConvenioComEnter();
     QTest::keyClick(window->lstServicos(), Qt::Key_F11);
     EXPECT_EQ(window->convenioEscolhido(), 41);
 }
@@ -530,11 +536,7 @@ TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicke
     QSqlQuery query(connection.database());
     ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao, Tipo, Minutos, Valor, PrePago, Cobranca) "
                            "VALUES (52, 'LOJA PREPAGA', 'MINUTOS', 120, 8, 'Y', 'CLIENTE')"));
-    QTimer::singleShot(0, [] {
-        auto *selecao = qobject_cast<TFrmConveniosSelecao *>(QApplication::activeModalWidget());
-        ASSERT_NE(selecao, nullptr);
-        QTest::keyClick(selecao->lista(), Qt::Key_Return);
-    });
+    escolheConvenioComEnter();
     QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
     ASSERT_EQ(window->convenioEscolhido(), 52);
 

@@ -11,19 +11,6 @@ namespace {
 
 const QString Placa = QStringLiteral("ABC1234");
 
-// A connection of its own to the fixture's database, opened in the thread that uses it.
-QSqlDatabase abre(TestDatabase &db, const QString &nome)
-{
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nome);
-    c.setHostName(db.host());
-    c.setPort(db.port());
-    c.setUserName(db.user());
-    c.setPassword(db.password());
-    c.setDatabaseName(db.name());
-    EXPECT_TRUE(c.open()) << c.lastError().text().toStdString();
-    return c;
-}
-
 } // namespace
 
 class CheckoutConcorrenciaTest : public ::testing::Test, public CheckoutFixture
@@ -49,7 +36,7 @@ TEST_F(CheckoutConcorrenciaTest, TwoDesksClosingTheSameStayCloseItOnce)
         // With the stay locked here, the other desk starts its checkout and waits for the lock.
         outroGuiche = std::thread([&] {
             {
-                QSqlDatabase c = abre(db, QStringLiteral("outro_guiche"));
+                QSqlDatabase c = db.threadConnection(QStringLiteral("outro_guiche"));
                 segundo = TFechamentoPagamento(c).Fechar(p, e);
             }
             QSqlDatabase::removeDatabase(QStringLiteral("outro_guiche"));

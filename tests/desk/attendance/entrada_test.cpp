@@ -279,23 +279,6 @@ TEST_F(EntradaTest, CancellationClosesTheChosenStayWithItsCashEntryOnlyOnce)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM caixa").toInt(), 1);
 }
 
-namespace {
-
-// A connection of its own for a thread (a Qt connection belongs to the thread that opened it).
-QSqlDatabase conexaoDaThread(const TestDatabase &db, const QString &nome)
-{
-    QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nome);
-    c.setHostName(db.host());
-    c.setPort(db.port());
-    c.setUserName(db.user());
-    c.setPassword(db.password());
-    c.setDatabaseName(db.name());
-    EXPECT_TRUE(c.open()) << c.lastError().text().toStdString();
-    return c;
-}
-
-} // namespace
-
 class EntradaConcorrenteTest : public EntradaTest, public ::testing::WithParamInterface<int>
 {
 };
@@ -311,7 +294,7 @@ TEST_P(EntradaConcorrenteTest, DesksEnteringAtOnceNeverShareATicketNumber)
         threads.emplace_back([&, g] {
             const QString nome = QStringLiteral("guiche%1_%2").arg(g).arg(guiches);
             {
-                QSqlDatabase c = conexaoDaThread(db, nome);
+                QSqlDatabase c = db.threadConnection(nome);
                 EntradaVeiculo entrada(c);
                 for (int i = 0; i < entradas; ++i) {
                     TDadosEntrada d{QStringLiteral("G%1P%2").arg(g).arg(i, 4, 10, QLatin1Char('0')), carro, "GOL", true};
@@ -349,7 +332,7 @@ TEST_F(EntradaTest, OnePlateEnteredOnTwoDesksAtOnceOpensOneStay)
         threads.emplace_back([&, g] {
             const QString nome = QStringLiteral("mesma_placa%1").arg(g);
             {
-                QSqlDatabase c = conexaoDaThread(db, nome);
+                QSqlDatabase c = db.threadConnection(nome);
                 EntradaVeiculo entrada(c);
                 for (int i = 0; i < rodadas; ++i) {
                     sincronia.arrive_and_wait();
