@@ -5,8 +5,39 @@
 #include "desk/tariff/tarifacao_dados.h"
 #include "desk/tariff/tarifacao_resultado.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
+
+// A subscriber's monthly fee taken at the desk: the open posting it pays, or the new posting
+// it creates, with the amounts the fee page showed.
+struct TPagamentoMensalidade
+{
+    int IdMensalista = 0;
+    QString NomeCliente;
+    int IdLancamento = 0; // the open posting paid; 0 when a new posting is created
+    QString Historico;
+    QDate Vencimento;
+    // A new posting's due date follows the newest posting's (invalid when the subscriber had
+    // none): the closing step refuses when another desk posted meanwhile.
+    QDate VencimentoAnterior;
+    Money Valor;
+    Money Acrescimo;
+    Money Desconto;
+    Money Multa;
+
+    Money total() const { return Valor + Multa + Acrescimo - Desconto; }
+};
+
+// A voucher sold at the desk: a new voucher, or credit added to an existing one.
+struct TVendaVoucher
+{
+    int IdVoucher = 0; // the voucher recharged; 0 for a new voucher
+    QString Codigo;
+    QString Placa;     // as typed; a plate of 6 characters or fewer is stored empty
+    QString Descricao;
+    Money Valor;
+};
 
 // The payment in progress at the desk: what the exit preparation, the services or the entry put
 // together and what the closing step writes. A value owned by the attendance window and cleared
@@ -50,13 +81,20 @@ struct TPagamento
     Money ValorPagoOS;      // already paid on the order before this payment
     int ItensNaoEntreguesOS = 0;
 
+    TPagamentoMensalidade Mensal; // mode Mensalidade
+    TVendaVoucher Venda;          // mode VendaVoucher
+
     // The payment method the page starts with.
     int FormaPgtoInicial = 1;
 
-    // What the closing step takes: the amount due of an exit or a service order, or the price
-    // of a prepaid agreement.
+    // What the closing step takes: the fee page's total, the value of a voucher sale, the
+    // amount due of an exit or a service order, or the price of a prepaid agreement.
     Money valorDevido() const
     {
+        if (tem(Mensalidade))
+            return Mensal.total();
+        if (tem(VendaVoucher))
+            return Venda.Valor;
         if (tem(ConvenioPrePago) && !tem(Saida) && !tem(OrdemServico))
             return Money::fromTenThousandths(Dados.ConvenioValor);
         return Money::fromTenThousandths(Resultado.ValorTotal);
