@@ -299,7 +299,7 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     etapa(QStringLiteral("ordem paga"));
 
     if (venda)
-        gravaVenda(p.Venda, devido);
+        res.IdVoucherVendido = gravaVenda(p.Venda, devido);
     etapa(QStringLiteral("venda"));
 
     res.IdRecibo = gravaRecibo(p, e, devido, estadia);
@@ -360,7 +360,7 @@ QString TFechamentoPagamento::placaVenda(const TVendaVoucher &v)
     return placa.size() > 6 ? placa.left(8) : QString();
 }
 
-void TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
+int TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
 {
     QSqlQuery q(m_db);
     if (v.IdVoucher > 0) {
@@ -377,6 +377,7 @@ void TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
         q.addBindValue(valor.toSqlValue());
     }
     Sql::exec(q);
+    return v.IdVoucher > 0 ? v.IdVoucher : q.lastInsertId().toInt();
 }
 
 // The fee is paid once: under the subscriber's lock the open posting is paid only while still

@@ -40,6 +40,7 @@ public:
         QString Texto;
         bool VoltaAoInicio = false;
         int IdRecibo = 0;
+        int IdVoucherVendido = 0; // the voucher a sale created or recharged
         Money ValorDevido;
         Money Troco;
     };
@@ -82,7 +83,8 @@ private:
         QDateTime Saida;
     };
     std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
-    void gravaVenda(const TVendaVoucher &venda, Money valor) const;
+    // Creates or recharges the voucher; answers its id.
+    int gravaVenda(const TVendaVoucher &venda, Money valor) const;
     // The plate a sold voucher is bound to: empty when the typed plate is too short for one.
     static QString placaVenda(const TVendaVoucher &venda);
     std::optional<Resultado> gravaMensalidade(const TPagamentoMensalidade &mensalidade, Money devido, Resultado res) const;

@@ -140,6 +140,7 @@ TEST_F(VendaMensalidadeTest, ANewVoucherAndARechargeWriteTheirRowsAndCashEntries
                                               {"Descricao", "PRESENTE \"DA\" D'ONA \\ ROSA"},
                                               {"SaldoAtual", "25.00"}, {"ValorTotal", "25.00"}}}));
     const int id = valor(QStringLiteral("SELECT id FROM vouchers")).toInt();
+    EXPECT_EQ(r.IdVoucherVendido, id);
 
     // A recharge adds to the balance and keeps the total sold.
     const TPagamento recarga = venda(QStringLiteral("AB12CD"), QStringLiteral("ABC1234"), "10.5", id);
