@@ -138,3 +138,71 @@ TEST_F(PgtoMensalJanelaTest, SearchChoiceAndRefusalsByKeysAndEscapeClearsThePage
     EXPECT_TRUE(historico->toPlainText().isEmpty());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM mensalistas_pagamentos").toInt(), 1);
 }
+
+TEST_F(PgtoMensalJanelaTest, AFirstFeeTypedByKeysIsPaidInCashAndPostedPaid)
+{
+    const int id = mensalista(QStringLiteral("MARIA DAS DORES"), QStringLiteral("ABC1234"));
+    busca(QStringLiteral("dores"));
+    EXPECT_TRUE(mostradas.empty());
+    ASSERT_EQ(pagina->mensal().IdMensalista, id);
+    ASSERT_EQ(QApplication::focusWidget(), pagina->txtPgtoMensalistasHistorico());
+    QTest::keyClick(pagina->txtPgtoMensalistasHistorico(), Qt::Key_Return);
+    QTest::keyClicks(pagina->txtPgtoMensalistasMulta(), QStringLiteral("5,00"));
+    EXPECT_EQ(pagina->txtPgtoMensalistasTotal()->text(), QStringLiteral("155,00"));
+    QTest::keyClick(pagina->txtPgtoMensalistasMulta(), Qt::Key_Return);
+
+    TPaginaPagamento *pagamento = janela->paginaPagamento();
+    ASSERT_EQ(janela->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagamento->lblTitulo()->text(), QStringLiteral("MARIA DAS DORES"));
+    EXPECT_EQ(pagamento->lblTotal()->text(), QStringLiteral("R$ 155,00"));
+    EXPECT_EQ(QApplication::focusWidget(), pagamento->txtValor());
+    EXPECT_EQ(pagamento->txtValor()->selectedText(), QStringLiteral("155,00"));
+    QTest::keyClick(pagamento->txtValor(), Qt::Key_Return);
+
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_FALSE(mostradas.empty());
+    EXPECT_EQ(mostradas.back().titulo, QStringLiteral("IMPRESSÃO DO RECIBO"));
+    const QString ate = valor("SELECT DATE_FORMAT(CURDATE() + INTERVAL 1 MONTH, '%d/%m/%y')").toString();
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', IdMensalista, Historico, DataVencimento = CURDATE(), DataPagamento = CURDATE(), "
+                    "CAST(ValorTotal AS DECIMAL(10,2)), CAST(ValorPago AS DECIMAL(10,2))) FROM mensalistas_pagamentos")
+                  .toString(),
+              QStringLiteral("%1|PGTO MENSAL ATE %2|1|1|155.00|155.00").arg(id).arg(ate));
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', Tipo, FormaPgto, CAST(Valor AS DECIMAL(10,2))) FROM caixa").toString(),
+              QStringLiteral("2|1|155.00"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM recibos").toInt(), 1);
+}
+
+TEST_F(PgtoMensalJanelaTest, AnOpenPostingFoundByItsPlateIsPaidWithTheFineOnly)
+{
+    executa("UPDATE configuracoes SET MensalistaAcrescimoPercentual=10, MensalistaAcrescimoDias=1");
+    const int id = mensalista(QStringLiteral("JOSE PEREIRA"), QStringLiteral("XYZ9876"));
+    const int lancamento =
+        executa("INSERT INTO mensalistas_pagamentos (IdMensalista, Historico, DataVencimento, ValorTotal) "
+                "VALUES (?, 'MENSALIDADE\r\nVAGA 3', CURDATE() - INTERVAL 5 DAY, 150)",
+                {id});
+
+    busca(QStringLiteral("xyz9"));
+    ASSERT_EQ(pagina->mensal().IdLancamento, lancamento);
+    QPlainTextEdit *historico = pagina->txtPgtoMensalistasHistorico();
+    EXPECT_EQ(historico->toPlainText(), QStringLiteral("MENSALIDADE\nVAGA 3"));
+    EXPECT_TRUE(historico->isReadOnly());
+    EXPECT_EQ(historico->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(pagina->txtPgtoMensalistasAcrescimo()->text(), QStringLiteral("0,00"));
+    ASSERT_EQ(QApplication::focusWidget(), pagina->txtPgtoMensalistasMulta());
+    QTest::keyClicks(pagina->txtPgtoMensalistasMulta(), QStringLiteral("2,50"));
+    QTest::keyClick(pagina->txtPgtoMensalistasMulta(), Qt::Key_Return);
+
+    TPaginaPagamento *pagamento = janela->paginaPagamento();
+    ASSERT_EQ(janela->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagamento->lblTitulo()->text(), QStringLiteral("JOSE PEREIRA"));
+    EXPECT_EQ(pagamento->lblTotal()->text(), QStringLiteral("R$ 152,50"));
+    QTest::keyClick(pagamento->txtValor(), Qt::Key_Return);
+
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Entrada);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM mensalistas_pagamentos").toInt(), 1);
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', Historico, DataPagamento = CURDATE(), CAST(ValorTotal AS DECIMAL(10,2)), "
+                    "CAST(ValorPago AS DECIMAL(10,2)), CAST(ValorAcrescimo AS DECIMAL(10,2))) FROM mensalistas_pagamentos")
+                  .toString(),
+              QStringLiteral("MENSALIDADE\r\nVAGA 3|1|150.00|152.50|0.00"));
+    EXPECT_EQ(valor("SELECT CONCAT_WS('|', Tipo, CAST(Valor AS DECIMAL(10,2))) FROM caixa").toString(), QStringLiteral("2|152.50"));
+}
