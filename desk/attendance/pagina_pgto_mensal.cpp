@@ -88,7 +88,8 @@ TPaginaPgtoMensal::TPaginaPgtoMensal(TFrmAtendimento *janela, QWidget *pagina)
     grade->setRowStretch(4, 2);
 
     for (QObject *campo : {static_cast<QObject *>(m_txtBusca), static_cast<QObject *>(m_lstLista),
-                           static_cast<QObject *>(m_txtHistorico), static_cast<QObject *>(m_txtMulta)})
+                           static_cast<QObject *>(m_txtHistorico), static_cast<QObject *>(m_txtMulta),
+                           static_cast<QObject *>(m_btnPagar)})
         campo->installEventFilter(this);
     connect(m_btnBuscar, &QPushButton::clicked, this, &TPaginaPgtoMensal::Buscar);
     connect(m_lstLista, &QListWidget::itemDoubleClicked, this, &TPaginaPgtoMensal::Escolher);
@@ -122,14 +123,22 @@ void TPaginaPgtoMensal::Abre()
 
 void TPaginaPgtoMensal::Limpa()
 {
+    m_txtBusca->clear();
+    limpaMensalidade();
+}
+
+void TPaginaPgtoMensal::limpaMensalidade()
+{
     m_ids.clear();
     m_mensal = TPagamentoMensalidade();
-    m_txtBusca->clear();
     m_lstLista->clear();
     m_txtHistorico->clear();
     m_txtHistorico->setReadOnly(false);
     m_txtHistorico->setPalette(m_painel->palette());
     m_txtVencimento->clear();
+    for (QWidget *campo : {static_cast<QWidget *>(m_txtHistorico), static_cast<QWidget *>(m_txtVencimento),
+                           static_cast<QWidget *>(m_txtValor)})
+        campo->setFocusPolicy(Qt::StrongFocus);
     const QString zero = Money().toString();
     for (QLineEdit *campo : {m_txtValor, m_txtAcrescimo, m_txtDesconto, m_txtMulta, m_txtTotal})
         campo->setText(zero);
@@ -154,8 +163,8 @@ void TPaginaPgtoMensal::focaMulta()
 
 void TPaginaPgtoMensal::Buscar()
 {
-    m_lstLista->clear();
-    m_ids.clear();
+    // A new search drops the fee chosen before: only a subscriber it finds can be paid.
+    limpaMensalidade();
     const QList<TMensalistaEncontrado> encontrados =
         PagamentoMensalOperacoes(m_janela->conexao()->database()).Buscar(m_txtBusca->text());
     if (encontrados.isEmpty()) {
@@ -268,6 +277,10 @@ bool TPaginaPgtoMensal::eventFilter(QObject *watched, QEvent *event)
         } else {
             focaMulta();
         }
+        return true;
+    }
+    if (watched == m_btnPagar && enter) {
+        Pagar();
         return true;
     }
     if (watched == m_txtMulta) {

@@ -59,6 +59,8 @@ public:
 private:
     void mensagem(const QString &titulo, const QString &texto);
     void mostraMensalidade();
+    // Nothing found or chosen, the amounts "0,00".
+    void limpaMensalidade();
     void focaMulta();
     void focaBusca();
 

@@ -136,6 +136,21 @@ TEST_F(PgtoMensalJanelaTest, SearchChoiceAndRefusalsByKeysAndEscapeClearsThePage
                              pagina->txtPgtoMensalistasTotal()})
         EXPECT_EQ(campo->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(historico->toPlainText().isEmpty());
+
+    // A new search drops the subscriber chosen before, so nobody is paid by mistake.
+    mostradas.clear();
+    busca(QStringLiteral("antonio"));
+    ASSERT_EQ(pagina->mensal().IdMensalista, antonio);
+    QTest::mouseClick(pagina->txtPgtoMensalistaNomePlaca(), Qt::LeftButton);
+    QTest::keyClicks(pagina->txtPgtoMensalistaNomePlaca(), QStringLiteral("ninguem"));
+    QTest::keyClick(pagina->txtPgtoMensalistaNomePlaca(), Qt::Key_Return);
+    EXPECT_EQ(pagina->mensal().IdMensalista, 0);
+    EXPECT_EQ(pagina->txtPgtoMensalistasTotal()->text(), QStringLiteral("0,00"));
+    QTest::mouseClick(pagina->btnPagar(), Qt::LeftButton);
+    ASSERT_EQ(mostradas.size(), 2u);
+    EXPECT_EQ(mostradas[0].titulo, QStringLiteral("BUSCA"));
+    EXPECT_EQ(mostradas[1].titulo, QStringLiteral("MENSALISTA"));
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::PgtoMensal);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM mensalistas_pagamentos").toInt(), 1);
 }
 
