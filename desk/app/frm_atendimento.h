@@ -24,6 +24,7 @@ struct TConvenio;
 class TPaginaEntrada;
 class TPaginaServicos;
 class TPaginaPagamento;
+class TPaginaVendaVoucher;
 class TTVComboBox;
 class TTVEdit;
 
@@ -100,6 +101,7 @@ public:
     // nothing to pay is refused ("OS QUITADA") and the desk returns to idle. True when loaded.
     bool TarifarServicos(int idOS, bool verificaPago);
     TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
+    TPaginaVendaVoucher *paginaVendaVoucher() const { return m_paginaVendaVoucher; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -220,6 +222,7 @@ private:
     QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
     TPaginaEntrada *m_entrada = nullptr;
     TPaginaPagamento *m_paginaPagamento = nullptr;
+    TPaginaVendaVoucher *m_paginaVendaVoucher = nullptr;
     QLabel *m_lblConvenio = nullptr;
     QLabel *m_lblVoucher = nullptr;
 
