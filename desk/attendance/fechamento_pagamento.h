@@ -81,6 +81,11 @@ private:
         QDateTime Entrada;
         QDateTime Saida;
     };
+    std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
+    void gravaVenda(const TVendaVoucher &venda, Money valor) const;
+    // The plate a sold voucher is bound to: empty when the typed plate is too short for one.
+    static QString placaVenda(const TVendaVoucher &venda);
+    std::optional<Resultado> gravaMensalidade(const TPagamentoMensalidade &mensalidade, Money devido, Resultado res) const;
     int gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const;
 
     QSqlDatabase m_db;
