@@ -103,8 +103,19 @@ TEST_F(VendaVoucherJanelaTest, ANewVoucherByKeysReachesThePaymentPageWithItsSale
     EXPECT_EQ(p.Venda.Placa, "ABC1D23");
     EXPECT_EQ(p.Venda.Descricao, "VALE PRESENTE");
     EXPECT_EQ(p.Venda.Valor, Money::fromUnits(25));
+    EXPECT_EQ(janela->paginaPagamento()->lblTitulo()->text(), "VOUCHER " + codigo);
     EXPECT_EQ(janela->paginaPagamento()->txtValor()->text(), "25,00");
-    EXPECT_EQ(foco(), janela->paginaPagamento()->txtValor());
+    ASSERT_EQ(foco(), janela->paginaPagamento()->txtValor());
+
+    // Enter closes it: the voucher is written with its balance and the cash entry is a sale.
+    QTest::keyClick(janela->paginaPagamento()->txtValor(), Qt::Key_Return);
+    EXPECT_TRUE(mostradas.empty());
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Entrada);
+    EXPECT_EQ(valor("SELECT CONCAT(Codigo, '|', Placa, '|', Descricao, '|', SaldoAtual, '|', ValorTotal) FROM vouchers")
+                  .toString(),
+              codigo + "|ABC1D23|VALE PRESENTE|25.00|25.00");
+    EXPECT_EQ(valor("SELECT CONCAT(Tipo, '|', Valor, '|', FormaPgto, '|', Descricao) FROM caixa").toString(),
+              "6|25.00|1|VENDA VOUCHER " + codigo);
 }
 
 TEST_F(VendaVoucherJanelaTest, ShortCodesAndPlatesAndAMissingValueAreRefusedWhereTheyAreTyped)
@@ -179,8 +190,15 @@ TEST_F(VendaVoucherJanelaTest, AVoucherFoundByCodeOrByPlateIsRecharged)
     EXPECT_EQ(janela->paginaPagamento()->pagamento().Venda.IdVoucher, porCodigo);
     EXPECT_EQ(janela->paginaPagamento()->pagamento().Venda.Codigo, "QW12ER");
     EXPECT_EQ(janela->paginaPagamento()->pagamento().valorDevido(), Money::fromUnitsAndCents(5, 50));
+    QTest::keyClick(janela->paginaPagamento()->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Entrada);
+    // The credit is added to the balance; the voucher's original value stays.
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT(SaldoAtual, '|', ValorTotal) FROM vouchers WHERE id=%1").arg(porCodigo))
+                  .toString(),
+              "15.50|10.00");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM vouchers").toInt(), 2);
+    EXPECT_EQ(valor("SELECT CONCAT(Tipo, '|', Valor) FROM caixa").toString(), "6|5.50");
 
-    janela->LimpaTela();
     abre();
     digita(QString());
     digita(QStringLiteral("XYZ9K87"));
