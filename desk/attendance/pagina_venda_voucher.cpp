@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,7 @@ void TPaginaVendaVoucher::Limpa()
         edit->setEnabled(false);
     }
     m_lblPlaca->setEnabled(false);
+    m_btnBuscar->setEnabled(false);
     m_btnOk->setEnabled(false);
 }
 
@@ -111,6 +113,7 @@ void TPaginaVendaVoucher::Abre()
     MudancaDeFoco propria(m_mudandoFoco);
     Limpa();
     m_txtCodigo->setEnabled(true);
+    m_btnBuscar->setEnabled(true);
     m_txtCodigo->setText(VendaVoucherOperacoes(m_ambiente.conexao()).novoCodigo());
     m_txtSaldo->setText(Money().toString());
     m_txtValor->setText(Money().toString());
@@ -135,7 +138,7 @@ void TPaginaVendaVoucher::Busca()
     m_lblPlaca->setEnabled(true);
     m_txtPlaca->setEnabled(true);
     m_txtPlaca->setFocus();
-    m_txtCodigo->setEnabled(false);
+    travaCodigo();
 }
 
 void TPaginaVendaVoucher::confirmaPlaca()
@@ -170,7 +173,7 @@ void TPaginaVendaVoucher::abreNovo()
     m_txtDescricao->end(false);
     m_txtPlaca->setEnabled(false);
     m_lblPlaca->setEnabled(false);
-    m_txtCodigo->setEnabled(false);
+    travaCodigo();
 }
 
 void TPaginaVendaVoucher::carrega(const TVoucher &voucher)
@@ -186,10 +189,16 @@ void TPaginaVendaVoucher::carrega(const TVoucher &voucher)
     m_btnOk->setEnabled(true);
     m_txtValor->setFocus();
     m_txtValor->selectAll();
-    m_txtCodigo->setEnabled(false);
+    travaCodigo();
     m_txtPlaca->setEnabled(false);
     m_lblPlaca->setEnabled(false);
     m_txtDescricao->setEnabled(false);
+}
+
+void TPaginaVendaVoucher::travaCodigo()
+{
+    m_txtCodigo->setEnabled(false);
+    m_btnBuscar->setEnabled(false);
 }
 
 void TPaginaVendaVoucher::confirma()
@@ -268,7 +277,11 @@ void TPaginaVendaVoucher::Posiciona(int largura, int alturaLinha, int espaco)
         edit->setGeometry(0, topo + alturaRotulo, larguraEdit, alturaLinha);
         topo += alturaRotulo + alturaLinha + espaco;
     };
-    const int larguraBotao = std::max(80, larguraCampo / 3);
+    int larguraBotao = std::max(80, larguraCampo / 3);
+    for (QPushButton *b : {m_btnBuscar, m_btnGerar, m_btnOk}) {
+        b->setFont(texto);
+        larguraBotao = std::max(larguraBotao, QFontMetrics(texto).horizontalAdvance(b->text()) + 2 * espaco);
+    }
     const int topoCodigo = topo + alturaRotulo;
     linha(m_lblCodigo, m_txtCodigo, larguraCampo / 2);
     m_btnBuscar->setGeometry(larguraCampo / 2 + espaco, topoCodigo, larguraBotao, alturaLinha);
@@ -279,6 +292,4 @@ void TPaginaVendaVoucher::Posiciona(int largura, int alturaLinha, int espaco)
     const int topoValor = topo + alturaRotulo;
     linha(m_lblValor, m_txtValor, larguraCampo / 2);
     m_btnOk->setGeometry(larguraCampo / 2 + espaco, topoValor, larguraBotao, alturaLinha);
-    for (QPushButton *b : {m_btnBuscar, m_btnGerar, m_btnOk})
-        b->setFont(texto);
 }

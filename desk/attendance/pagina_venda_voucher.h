@@ -66,6 +66,8 @@ private:
     void carrega(const TVoucher &voucher);
     // Opens the description, value and OK of a new voucher.
     void abreNovo();
+    // The code is taken: neither typed nor searched again until a new code is generated.
+    void travaCodigo();
     void confirma();
     void recusa(const TFalhaCadastro &falha);
     // Leaving a field by the operator's own move (not a dialog, not the page closing).

@@ -85,7 +85,7 @@ TEST_F(VendaVoucherJanelaTest, ANewVoucherByKeysReachesThePaymentPageWithItsSale
     digita(QString()); // the fresh code is nobody's: the plate opens
     EXPECT_EQ(foco(), pagina->txtPlaca());
     EXPECT_TRUE(habilitados({pagina->lblPlaca(), pagina->txtPlaca()}));
-    EXPECT_FALSE(pagina->txtCodigo()->isEnabled());
+    EXPECT_TRUE(desabilitados({pagina->txtCodigo(), pagina->btnBuscar()}));
     digita(QStringLiteral("abc1d23"));
     EXPECT_EQ(foco(), pagina->txtDescricao());
     EXPECT_FALSE(pagina->txtPlaca()->isEnabled());
