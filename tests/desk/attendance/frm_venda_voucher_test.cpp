@@ -144,6 +144,11 @@ TEST_F(VendaVoucherJanelaTest, ShortCodesAndPlatesAndAMissingValueAreRefusedWher
     EXPECT_EQ(mostradas[2].texto, "Digite a PLACA corretamente.");
     EXPECT_EQ(foco(), pagina->txtPlaca());
     EXPECT_FALSE(pagina->txtDescricao()->isEnabled());
+    QTest::keyClick(pagina->txtPlaca(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mostradas.size(), 4u);
+    EXPECT_EQ(mostradas[3].texto, "Digite a PLACA corretamente.");
+    EXPECT_EQ(foco(), pagina->txtPlaca());
 
     // No plate at all: a voucher without plate.
     QTest::keyClick(pagina->txtPlaca(), Qt::Key_A, Qt::ControlModifier);
@@ -154,13 +159,13 @@ TEST_F(VendaVoucherJanelaTest, ShortCodesAndPlatesAndAMissingValueAreRefusedWher
     digita(QString());
     QTest::keyClick(pagina->txtValor(), Qt::Key_Backspace);
     digita(QString());
-    ASSERT_EQ(mostradas.size(), 4u);
-    EXPECT_EQ(mostradas[3].titulo, "FALTA DADOS");
-    EXPECT_EQ(mostradas[3].texto, "Você deve digitar um VALOR.");
+    ASSERT_EQ(mostradas.size(), 5u);
+    EXPECT_EQ(mostradas[4].titulo, "FALTA DADOS");
+    EXPECT_EQ(mostradas[4].texto, "Você deve digitar um VALOR.");
     EXPECT_EQ(foco(), pagina->txtValor());
     digita(QStringLiteral("12.50"));
-    ASSERT_EQ(mostradas.size(), 5u);
-    EXPECT_EQ(mostradas[4].titulo, "DADOS INCORRETOS");
+    ASSERT_EQ(mostradas.size(), 6u);
+    EXPECT_EQ(mostradas[5].titulo, "DADOS INCORRETOS");
     EXPECT_EQ(janela->paginaAtual(), DeskKeys::VendaVoucher);
 
     // Esc returns to idle and forgets the sale.
