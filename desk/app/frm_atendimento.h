@@ -25,6 +25,7 @@ class TPaginaEntrada;
 class TPaginaServicos;
 class TPaginaPagamento;
 class TPaginaPgtoMensal;
+class TPaginaVendaVoucher;
 class TTVComboBox;
 class TTVEdit;
 
@@ -102,6 +103,7 @@ public:
     bool TarifarServicos(int idOS, bool verificaPago);
     TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
     TPaginaPgtoMensal *paginaPgtoMensal() const { return m_pgtoMensal; }
+    TPaginaVendaVoucher *paginaVendaVoucher() const { return m_paginaVendaVoucher; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -223,6 +225,7 @@ private:
     TPaginaEntrada *m_entrada = nullptr;
     TPaginaPagamento *m_paginaPagamento = nullptr;
     TPaginaPgtoMensal *m_pgtoMensal = nullptr;
+    TPaginaVendaVoucher *m_paginaVendaVoucher = nullptr;
     QLabel *m_lblConvenio = nullptr;
     QLabel *m_lblVoucher = nullptr;
 
