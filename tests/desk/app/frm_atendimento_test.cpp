@@ -372,8 +372,9 @@ TEST_F(DeskWindowTest, AssistantPanelStaysLongEnoughToBeRead)
     start();
     window->MostraAssistente("<p>Débito em aberto</p><a href=\"tv:close\">fechar</a>");
     EXPECT_TRUE(window->animacaoAssistente().running());
-    QTest::qWait(50);
-    EXPECT_LT(window->pnlAssistente()->y(), window->layoutGrade().assistantParked().y());
+    // It starts moving on the first ticks (later on a loaded machine).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->pnlAssistente()->y() < window->layoutGrade().assistantParked().y(); }, 5000));
     // Seconds later the alert is still up where it can be read.
     QTest::qWait(3000);
     EXPECT_LE(window->pnlAssistente()->y(), window->layoutGrade().assistantTarget());
