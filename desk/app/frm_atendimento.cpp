@@ -21,6 +21,7 @@
 #include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/attendance/pagina_pagamento.h"
+#include "desk/attendance/pagina_recibos.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/attendance/tarifacao_servicos.h"
 #include "desk/cash/frm_caixa.h"
@@ -272,6 +273,7 @@ void TFrmAtendimento::criaControles()
     QWidget *recibos = m_paginas->widget(DeskKeys::Recibos);
     m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), recibos);
     m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
+    m_paginaRecibos = new TPaginaRecibos(recibos, this);
 
     // The logo of the payment, subscriber-fee and voucher-sale pages.
     for (DeskKeys::Page page : {DeskKeys::Pagamento, DeskKeys::PgtoMensal, DeskKeys::VendaVoucher}) {
@@ -431,6 +433,7 @@ void TFrmAtendimento::aplicaLayout()
     m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
+    m_paginaRecibos->posiciona(pageWidth, pageHeight - buttonHeight - g);
     for (QLabel *logo : std::as_const(m_logos))
         logo->setGeometry(pageWidth - grid.columns(3), 0, grid.columns(3), grid.rows(3));
 
@@ -552,6 +555,7 @@ void TFrmAtendimento::LimpaTela()
     paintIndicator(m_lblConvenio, false, AgreementOn);
     paintIndicator(m_lblVoucher, false, VoucherOn);
     m_paginaPagamento->Limpa();
+    m_paginaRecibos->limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
@@ -778,6 +782,21 @@ bool TFrmAtendimento::TarifarServicos(int idOS, bool verificaPago)
     return resultado == TTarifacaoServicos::Carregada;
 }
 
+void TFrmAtendimento::PagaServico(int idOS)
+{
+    if (idOS <= 0)
+        return;
+    m_paginaPagamento->Limpa();
+    if (!TarifarServicos(idOS, true)) {
+        // Paid or deleted on another desk since the list was read: the list catches up.
+        if (paginaAtual() == DeskKeys::Servicos)
+            ListarServicos();
+        return;
+    }
+    TTarifacaoServicos(m_connection->database()).AplicarEscolhas(m_idConvenio, m_idVoucher, m_paginaPagamento->pagamento());
+    MostraPagamento();
+}
+
 void TFrmAtendimento::abreAjuda()
 {
     QUrl url(QString::fromLatin1(HelpAddress));
@@ -888,6 +907,12 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::ServiceEdit:
         m_paginaServicos->editar();
+        return;
+    case DeskKeys::ServicePayment:
+        PagaServico(m_paginaServicos->idSelecionado());
+        return;
+    case DeskKeys::Receipts:
+        m_paginaRecibos->mostra();
         return;
     case DeskKeys::QuickServiceOrder:
         TFrmServicosRapido(m_connection, this).exec();

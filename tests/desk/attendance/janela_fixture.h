@@ -1,0 +1,93 @@
+// Shared by the attendance window's tests: the window on a new installation's database, logged
+// in as the attendant, printing in line mode to a folder of the test's own.
+#pragma once
+
+#include "common/database_connection.h"
+#include "desk/app/frm_atendimento.h"
+#include "desk/upgrade/adapta_db.h"
+#include "schema/database_schema.h"
+#include "schema/sql_statement.h"
+#include "tests/support/impressao_teste.h"
+#include "tests/support/test_server.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+struct Mostrada
+{
+    int tipo;
+    QString titulo;
+    QString texto;
+};
+
+// The window's dialogs are answered by the test: questions get `resposta`, messages are
+// noted; authorisations are granted.
+class JanelaAtendimentoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString erro;
+        ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), database.connection(), &erro))
+            << erro.toStdString();
+        TAdaptaDB upgrade(database.connection(), pasta.path());
+        upgrade.Execute();
+        ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
+        database.exec("UPDATE configuracoes SET ImprimirLPT1='Y', NumeroCupom=0");
+        QFile fundo(pasta.filePath("tvs32"));
+        ASSERT_TRUE(fundo.open(QIODevice::WriteOnly));
+        fundo.write("#!/bin/sh\nexit 0\n");
+        fundo.close();
+        fundo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        janela = std::make_unique<TFrmAtendimento>(pasta.path(), &conexao);
+        TFrmAtendimento::Ambiente &a = janela->ambiente();
+        a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { mostradas.push_back({tipo, titulo, texto}); };
+        a.pergunta = [this](const QString &titulo, const QString &texto) {
+            mostradas.push_back({-1, titulo, texto});
+            return resposta;
+        };
+        a.encerra = [] {};
+        a.verificarSenha = [](const QString &) { return 10; };
+        a.verificarPermissao = [](const QString &, int *) { return 6; };
+        a.login = [this](int *idUsuario) {
+            conexao.setSettings(database.connectionSettings());
+            conexao.open();
+            QSqlQuery query(conexao.database());
+            query.prepare("SELECT id FROM usuarios WHERE Usuario=?");
+            query.addBindValue(usuario);
+            query.exec();
+            if (!query.next())
+                return false;
+            *idUsuario = query.value(0).toInt();
+            return true;
+        };
+        ASSERT_TRUE(janela->FormCreate());
+        janela->show();
+        ASSERT_TRUE(janela->FormShow());
+        janela->activateWindow();
+        QApplication::setActiveWindow(janela.get());
+    }
+
+    QVariant valor(const QString &sql)
+    {
+        QSqlQuery query(conexao.database());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        return query.next() ? query.value(0) : QVariant();
+    }
+
+    TestDatabase database;
+    QTemporaryDir pasta;
+    PastaImpressao impressos;
+    DatabaseConnection conexao{QStringLiteral("janela_atendimento")};
+    std::unique_ptr<TFrmAtendimento> janela;
+    std::vector<Mostrada> mostradas;
+    int resposta = 6;
+    QString usuario = QStringLiteral("ATENDENTE");
+};
