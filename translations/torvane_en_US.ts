@@ -1148,6 +1148,34 @@
         <source>DESCONTO MENSAL:</source>
         <translation>SUBSCRIBER DISCOUNT:</translation>
     </message>
+    <message>
+        <source>VENCIMENTO</source>
+        <translation>DUE DATE</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DISCOUNT</translation>
+    </message>
+    <message>
+        <source>ACRESCIMO</source>
+        <translation>SURCHARGE</translation>
+    </message>
+    <message>
+        <source>MULTA</source>
+        <translation>FINE</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>VENDA DE CREDITO</source>
+        <translation>CREDIT SALE</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
 </context>
 <context>
     <name>TFechamentoPagamento</name>
@@ -1222,6 +1250,50 @@
     <message>
         <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
         <translation>The subscriber has no monthly fee posted to take this amount. Choose another payment method.</translation>
+    </message>
+    <message>
+        <source>PGTO MENSAL</source>
+        <translation>MONTHLY PMT</translation>
+    </message>
+    <message>
+        <source>VENDA VOUCHER</source>
+        <translation>VOUCHER SALE</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>O valor a pagar é inválido.</source>
+        <translation>The amount to pay is not valid.</translation>
+    </message>
+    <message>
+        <source>Esta operação não pode ser lançada na fatura do mensalista.</source>
+        <translation>This operation cannot be charged to the subscriber's invoice.</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO do voucher deve conter 6 CARACTERES.</source>
+        <translation>The voucher CODE must have 6 CHARACTERS.</translation>
+    </message>
+    <message>
+        <source>O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.</source>
+        <translation>The system found an INCONSISTENCY in the voucher's code or plate.</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO informado já está em uso.</source>
+        <translation>The CODE entered is already in use.</translation>
+    </message>
+    <message>
+        <source>A PLACA informada já está associada a outro voucher.</source>
+        <translation>The PLATE entered is already bound to another voucher.</translation>
+    </message>
+    <message>
+        <source>MENSALIDADE</source>
+        <translation>MONTHLY FEE</translation>
+    </message>
+    <message>
+        <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
+        <translation>This customer's monthly fee was paid or changed at another desk. Start the operation again.</translation>
     </message>
 </context>
 <context>

@@ -1148,6 +1148,34 @@
         <source>DESCONTO MENSAL:</source>
         <translation>DESCONTO MENSAL:</translation>
     </message>
+    <message>
+        <source>VENCIMENTO</source>
+        <translation>VENCIMENTO</translation>
+    </message>
+    <message>
+        <source>DESCONTO</source>
+        <translation>DESCONTO</translation>
+    </message>
+    <message>
+        <source>ACRESCIMO</source>
+        <translation>ACRESCIMO</translation>
+    </message>
+    <message>
+        <source>MULTA</source>
+        <translation>MULTA</translation>
+    </message>
+    <message>
+        <source>VOUCHER</source>
+        <translation>VOUCHER</translation>
+    </message>
+    <message>
+        <source>VENDA DE CREDITO</source>
+        <translation>VENDA DE CREDITO</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
 </context>
 <context>
     <name>TFechamentoPagamento</name>
@@ -1222,6 +1250,50 @@
     <message>
         <source>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</source>
         <translation>O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento.</translation>
+    </message>
+    <message>
+        <source>PGTO MENSAL</source>
+        <translation>PGTO MENSAL</translation>
+    </message>
+    <message>
+        <source>VENDA VOUCHER</source>
+        <translation>VENDA VOUCHER</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>O valor a pagar é inválido.</source>
+        <translation>O valor a pagar é inválido.</translation>
+    </message>
+    <message>
+        <source>Esta operação não pode ser lançada na fatura do mensalista.</source>
+        <translation>Esta operação não pode ser lançada na fatura do mensalista.</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO do voucher deve conter 6 CARACTERES.</source>
+        <translation>O CÓDIGO do voucher deve conter 6 CARACTERES.</translation>
+    </message>
+    <message>
+        <source>O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.</source>
+        <translation>O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO informado já está em uso.</source>
+        <translation>O CÓDIGO informado já está em uso.</translation>
+    </message>
+    <message>
+        <source>A PLACA informada já está associada a outro voucher.</source>
+        <translation>A PLACA informada já está associada a outro voucher.</translation>
+    </message>
+    <message>
+        <source>MENSALIDADE</source>
+        <translation>MENSALIDADE</translation>
+    </message>
+    <message>
+        <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
+        <translation>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</translation>
     </message>
 </context>
 <context>

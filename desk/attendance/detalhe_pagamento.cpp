@@ -21,6 +21,38 @@ QString percentual(Moeda valor)
 
 } // namespace
 
+TDetalhePagamento TDetalhePagamento::mensalidade(const TPagamento &p)
+{
+    const TPagamentoMensalidade &m = p.Mensal;
+    TDetalhePagamento detalhe;
+    detalhe.Titulo = m.NomeCliente;
+    QString &t = detalhe.Texto;
+    t += m.Historico + Crlf;
+    t += tr("VENCIMENTO") + QStringLiteral(": ") + m.Vencimento.toString(QStringLiteral("dd/MM/yyyy")) + Crlf;
+    const std::pair<QString, Money> valores[] = {
+        {tr("DESCONTO"), m.Desconto}, {tr("ACRESCIMO"), m.Acrescimo}, {tr("MULTA"), m.Multa}};
+    for (const auto &[rotulo, valor] : valores) {
+        if (valor > Money())
+            t += rotulo + QStringLiteral(": ") + valor.toString() + Crlf;
+    }
+    detalhe.Total = p.valorDevido();
+    return detalhe;
+}
+
+TDetalhePagamento TDetalhePagamento::vendaVoucher(const TPagamento &p)
+{
+    const TVendaVoucher &v = p.Venda;
+    TDetalhePagamento detalhe;
+    detalhe.Titulo = tr("VOUCHER") + QLatin1Char(' ') + v.Codigo;
+    QString &t = detalhe.Texto;
+    t += tr("VENDA DE CREDITO") + Crlf;
+    t += tr("Voucher") + QStringLiteral(": ") + v.Codigo + Crlf;
+    if (!v.Placa.trimmed().isEmpty())
+        t += tr("Placa") + QStringLiteral(": ") + v.Placa.trimmed() + Crlf;
+    detalhe.Total = p.valorDevido();
+    return detalhe;
+}
+
 QString TDetalhePagamento::minutos(int n)
 {
     return QString::number(n) + QLatin1Char(' ') + (n == 1 ? tr("minuto") : tr("minutos"));
@@ -28,6 +60,10 @@ QString TDetalhePagamento::minutos(int n)
 
 TDetalhePagamento TDetalhePagamento::Montar(const TPagamento &p)
 {
+    if (p.tem(TPagamento::Mensalidade))
+        return mensalidade(p);
+    if (p.tem(TPagamento::VendaVoucher))
+        return vendaVoucher(p);
     const TTarifacaoDados &d = p.Dados;
     const TTarifacaoResultado &r = p.Resultado;
     TDetalhePagamento detalhe;

@@ -20,5 +20,7 @@ public:
     static TDetalhePagamento Montar(const TPagamento &pagamento);
 
 private:
+    static TDetalhePagamento mensalidade(const TPagamento &pagamento);
+    static TDetalhePagamento vendaVoucher(const TPagamento &pagamento);
     static QString minutos(int n);
 };

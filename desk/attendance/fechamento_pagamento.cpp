@@ -1,10 +1,10 @@
 #include "desk/attendance/fechamento_pagamento.h"
 
 #include "common/sql.h"
-#include "common/tv_exception.h"
 #include "desk/attendance/data_hora_tarifa.h"
 #include "desk/cash/lancamento_caixa.h"
 #include "desk/registers/trava_nomeada.h"
+#include "desk/registers/validacao_cadastro.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 
@@ -44,11 +44,21 @@ std::optional<Money> TFechamentoPagamento::LerValor(const QString &texto)
     const QString t = texto.trimmed();
     if (!formato.match(t).hasMatch())
         return std::nullopt;
-    return Money::parse(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+    const std::optional<Money> valor =
+        Money::parse(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
+    // Beyond what the money columns hold to the cent.
+    if (valor && *valor > ValidacaoCadastro::ValorMaximo)
+        return std::nullopt;
+    return valor;
 }
 
 QString TFechamentoPagamento::Descricao(const TPagamento &p)
 {
+    if (p.tem(TPagamento::Mensalidade))
+        return tr("PGTO MENSAL") + QLatin1Char(' ') + QString::number(p.Mensal.IdMensalista) + QLatin1Char(' ')
+             + p.Mensal.NomeCliente.left(10) + QLatin1Char(' ') + p.Mensal.Vencimento.toString(QStringLiteral("dd/MM/yyyy"));
+    if (p.tem(TPagamento::VendaVoucher))
+        return tr("VENDA VOUCHER") + QLatin1Char(' ') + p.Venda.Codigo.trimmed();
     const QString placa = p.placa();
     if (p.tem(TPagamento::OrdemServico)) {
         if (!placa.isEmpty())
@@ -81,6 +91,12 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Conferir(const TPagamento 
     };
     const Money devido = p.valorDevido();
     res.ValorDevido = devido;
+    const bool vendaOuMensalidade = p.tem(TPagamento::Mensalidade) || p.tem(TPagamento::VendaVoucher);
+    // A sale that would lower a balance, or a fee whose discount passes its value.
+    if (devido < Money() || devido > ValidacaoCadastro::ValorMaximo)
+        return recusa(tr("DADOS INCORRETOS"), tr("O valor a pagar é inválido."));
+    if (vendaOuMensalidade && e.FormaPgto == 8)
+        return recusa(tr("DÉBITO NA FATURA"), tr("Esta operação não pode ser lançada na fatura do mensalista."));
     const std::optional<Money> informado = LerValor(e.ValorInformado);
     if (!informado)
         return recusa(tr("ERRO"), tr("Valor inválido: informe o valor em reais, com até duas casas decimais."));
@@ -94,9 +110,6 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Conferir(const TPagamento 
 
 TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p, const Entrada &e) const
 {
-    // The subscriber fee and the voucher sale write their own rows here when their pages come.
-    if (p.tem(TPagamento::Mensalidade) || p.tem(TPagamento::VendaVoucher))
-        throw TVException(QStringLiteral("TFechamentoPagamento: payment mode %1 has no closing writes").arg(p.Modos));
     Resultado res = Conferir(p, e);
     if (!res.Titulo.isEmpty())
         return res;
@@ -108,10 +121,12 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         return res;
     };
 
-    const Money voucher = p.IdVoucher > 0 ? p.parteVoucher() : Money();
-    // Voucher writers wait for each other under the register's lock, taken before the rows.
+    const bool venda = p.tem(TPagamento::VendaVoucher);
+    const Money voucher = p.IdVoucher > 0 && !venda ? p.parteVoucher() : Money();
+    // Voucher writers wait for each other under the register's lock, taken before the rows:
+    // two desks cannot sell one code, nor spend one balance twice.
     std::optional<TTravaNomeada> trava;
-    if (voucher > Money())
+    if (voucher > Money() || venda)
         trava.emplace(m_db, QString::fromLatin1(VouchersOperacoes::NomeTrava));
     Sql::Transaction transacao(m_db);
     QSqlQuery q(m_db);
@@ -163,6 +178,18 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
             return recusa(tr("ORDEM DE SERVIÇO"), tr("A ordem de serviço foi alterada ou paga em outro terminal."), true);
     }
     etapa(QStringLiteral("ordem"));
+
+    if (venda) {
+        const std::optional<Resultado> recusada = confereVenda(p.Venda, res);
+        if (recusada)
+            return *recusada;
+    }
+    if (p.tem(TPagamento::Mensalidade)) {
+        const std::optional<Resultado> recusada = gravaMensalidade(p.Mensal, devido, res);
+        if (recusada)
+            return *recusada;
+    }
+    etapa(QStringLiteral("mensalidade"));
 
     const QString descricao = Descricao(p);
     const int convenio = p.IdConvenio;
@@ -271,11 +298,144 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     }
     etapa(QStringLiteral("ordem paga"));
 
+    if (venda)
+        res.IdVoucherVendido = gravaVenda(p.Venda, devido);
+    etapa(QStringLiteral("venda"));
+
     res.IdRecibo = gravaRecibo(p, e, devido, estadia);
     etapa(QStringLiteral("recibo"));
     transacao.commit();
     res.Gravado = true;
     return res;
+}
+
+// The voucher sold must still be what the page showed: a recharge the same code and plate, a
+// new voucher a code and a plate no other voucher has. Runs under the vouchers' lock.
+std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVenda(const TVendaVoucher &v,
+                                                                                  Resultado res) const
+{
+    res.Titulo = tr("DADOS INCORRETOS");
+    res.VoltaAoInicio = true;
+    const QString codigo = v.Codigo.trimmed();
+    if (codigo.size() != 6) {
+        res.Texto = tr("O CÓDIGO do voucher deve conter 6 CARACTERES.");
+        return res;
+    }
+    const QString placa = placaVenda(v);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (v.IdVoucher > 0) {
+        Sql::prepare(q, QStringLiteral("SELECT Codigo, Placa FROM vouchers WHERE id=? FOR UPDATE"));
+        q.addBindValue(v.IdVoucher);
+        Sql::exec(q);
+        if (!q.next() || q.value(0).toString() != codigo || q.value(1).toString() != placa) {
+            res.Texto = tr("O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.");
+            return res;
+        }
+        return std::nullopt;
+    }
+    Sql::prepare(q, QStringLiteral("SELECT id FROM vouchers WHERE Codigo=? LIMIT 1"));
+    q.addBindValue(codigo);
+    Sql::exec(q);
+    if (q.next()) {
+        res.Texto = tr("O CÓDIGO informado já está em uso.");
+        return res;
+    }
+    if (!placa.isEmpty()) {
+        Sql::prepare(q, QStringLiteral("SELECT id FROM vouchers WHERE Placa=? LIMIT 1"));
+        q.addBindValue(placa);
+        Sql::exec(q);
+        if (q.next()) {
+            res.Texto = tr("A PLACA informada já está associada a outro voucher.");
+            return res;
+        }
+    }
+    return std::nullopt;
+}
+
+QString TFechamentoPagamento::placaVenda(const TVendaVoucher &v)
+{
+    // Too short to be a plate: the voucher is sold without one.
+    const QString placa = VouchersOperacoes::normalizaPlaca(v.Placa.trimmed());
+    return placa.size() > 6 ? placa.left(8) : QString();
+}
+
+int TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
+{
+    QSqlQuery q(m_db);
+    if (v.IdVoucher > 0) {
+        Sql::prepare(q, QStringLiteral("UPDATE vouchers SET SaldoAtual=SaldoAtual+? WHERE id=? LIMIT 1"));
+        q.addBindValue(valor.toSqlValue());
+        q.addBindValue(v.IdVoucher);
+    } else {
+        Sql::prepare(q, QStringLiteral(
+            "INSERT INTO vouchers (Codigo, Placa, Descricao, SaldoAtual, ValorTotal) VALUES (?, ?, ?, ?, ?)"));
+        q.addBindValue(v.Codigo.trimmed());
+        q.addBindValue(placaVenda(v).isEmpty() ? QStringLiteral("") : placaVenda(v));
+        q.addBindValue(v.Descricao.trimmed().left(40));
+        q.addBindValue(valor.toSqlValue());
+        q.addBindValue(valor.toSqlValue());
+    }
+    Sql::exec(q);
+    return v.IdVoucher > 0 ? v.IdVoucher : q.lastInsertId().toInt();
+}
+
+// The fee is paid once: under the subscriber's lock the open posting is paid only while still
+// unpaid and of the value the page showed, and a new posting is created only while no other
+// desk posted since the page read the subscriber's postings.
+std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::gravaMensalidade(const TPagamentoMensalidade &m,
+                                                                                      Money devido, Resultado res) const
+{
+    res.VoltaAoInicio = true;
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    Sql::prepare(q, QStringLiteral("SELECT _active FROM mensalistas WHERE id=? FOR UPDATE"));
+    q.addBindValue(m.IdMensalista);
+    Sql::exec(q);
+    if (!q.next() || q.value(0).toString() != QLatin1String("Y")) {
+        res.Titulo = tr("MENSALISTA");
+        res.Texto = tr("O mensalista desta operação não está mais ativo. Refaça a operação.");
+        return res;
+    }
+    const auto alterada = [&res] {
+        res.Titulo = tr("MENSALIDADE");
+        res.Texto = tr("A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.");
+        return res;
+    };
+    if (m.IdLancamento > 0) {
+        Sql::prepare(q, QStringLiteral("UPDATE mensalistas_pagamentos SET DataPagamento=CURDATE(), ValorPago=?, "
+                                       "ValorAcrescimo=?, ValorDesconto=? WHERE id=? AND IdMensalista=? AND _active=\"Y\" "
+                                       "AND DataPagamento IS NULL AND ROUND(ValorTotal, 2)=ROUND(?, 2)"));
+        q.addBindValue(devido.toSqlValue());
+        q.addBindValue(m.Acrescimo.toSqlValue());
+        q.addBindValue(m.Desconto.toSqlValue());
+        q.addBindValue(m.IdLancamento);
+        q.addBindValue(m.IdMensalista);
+        q.addBindValue(m.Valor.toSqlValue());
+        Sql::exec(q);
+        if (q.numRowsAffected() != 1)
+            return alterada();
+        return std::nullopt;
+    }
+    Sql::prepare(q, QStringLiteral("SELECT MAX(DataVencimento) FROM mensalistas_pagamentos WHERE _active=\"Y\" "
+                                   "AND IdMensalista=?"));
+    q.addBindValue(m.IdMensalista);
+    Sql::exec(q);
+    const QDate ultimo = q.next() ? q.value(0).toDate() : QDate();
+    if (ultimo.isValid() != m.VencimentoAnterior.isValid() || (ultimo.isValid() && ultimo != m.VencimentoAnterior))
+        return alterada();
+    Sql::prepare(q, QStringLiteral("INSERT INTO mensalistas_pagamentos (IdMensalista, Historico, DataVencimento, "
+                                   "ValorTotal, DataPagamento, ValorPago, ValorAcrescimo, ValorDesconto) "
+                                   "VALUES (?, ?, ?, ?, CURDATE(), ?, ?, ?)"));
+    q.addBindValue(m.IdMensalista);
+    q.addBindValue(m.Historico);
+    q.addBindValue(m.Vencimento);
+    q.addBindValue(devido.toSqlValue());
+    q.addBindValue(devido.toSqlValue());
+    q.addBindValue(m.Acrescimo.toSqlValue());
+    q.addBindValue(m.Desconto.toSqlValue());
+    Sql::exec(q);
+    return std::nullopt;
 }
 
 int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const
@@ -290,6 +450,30 @@ int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Mon
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
 
+    // The customer data of the subscriber the condition finds; false when none.
+    const auto juntaCliente = [&](const QString &condicao, const QVariant &valor) {
+        Sql::prepare(q, QStringLiteral(
+            "SELECT mensalistas.TipoPessoa, mensalistas.CpfCnpj, mensalistas.NomeCliente, mensalistas.EnderecoCEP, "
+            "mensalistas.EnderecoLogradouro, mensalistas.EnderecoNumero, mensalistas.EnderecoComplemento, "
+            "mensalistas.EnderecoBairro, mensalistas.EnderecoCidade, mensalistas.EnderecoUF FROM mensalistas ")
+                            + condicao + QStringLiteral(" LIMIT 1"));
+        q.addBindValue(valor);
+        Sql::exec(q);
+        if (!q.next())
+            return false;
+        junta("TipoPessoa", textoOuNulo(q.value(0).toString(), 1));
+        junta("CpfCnpj", textoOuNulo(digitos(q.value(1).toString()), 20));
+        junta("NomeRazao", textoOuNulo(q.value(2).toString(), 50));
+        junta("EnderecoCEP", textoOuNulo(digitos(q.value(3).toString()), 10));
+        junta("EnderecoLogradouro", textoOuNulo(q.value(4).toString(), 50));
+        junta("EnderecoNumero", textoOuNulo(q.value(5).toString(), 10));
+        junta("EnderecoComplemento", textoOuNulo(q.value(6).toString(), 10));
+        junta("EnderecoBairro", textoOuNulo(q.value(7).toString(), 30));
+        junta("EnderecoCidade", textoOuNulo(q.value(8).toString(), 100));
+        junta("EnderecoUF", textoOuNulo(q.value(9).toString(), 2));
+        return true;
+    };
+
     QString placa = p.placa();
     bool comCliente = false;
     if (p.tem(TPagamento::Saida)) {
@@ -303,28 +487,13 @@ int TFechamentoPagamento::gravaRecibo(const TPagamento &p, const Entrada &e, Mon
         junta("VeiculoTempo", QString::fromStdString(p.Resultado.Permanencia).left(8));
 
         // The customer of a subscriber's vehicle is named on the receipt.
-        Sql::prepare(q, QStringLiteral(
-            "SELECT mensalistas.TipoPessoa, mensalistas.CpfCnpj, mensalistas.NomeCliente, mensalistas.EnderecoCEP, "
-            "mensalistas.EnderecoLogradouro, mensalistas.EnderecoNumero, mensalistas.EnderecoComplemento, "
-            "mensalistas.EnderecoBairro, mensalistas.EnderecoCidade, mensalistas.EnderecoUF FROM mensalistas_veiculos "
-            "INNER JOIN mensalistas ON mensalistas.id=mensalistas_veiculos.IdMensalista "
-            "WHERE mensalistas_veiculos.Placa=? AND mensalistas_veiculos._active=\"Y\" AND mensalistas._active=\"Y\" LIMIT 1"));
-        q.addBindValue(placa);
-        Sql::exec(q);
-        if (q.next()) {
-            comCliente = true;
-            junta("TipoPessoa", textoOuNulo(q.value(0).toString(), 1));
-            junta("CpfCnpj", textoOuNulo(digitos(q.value(1).toString()), 20));
-            junta("NomeRazao", textoOuNulo(q.value(2).toString(), 50));
-            junta("EnderecoCEP", textoOuNulo(digitos(q.value(3).toString()), 10));
-            junta("EnderecoLogradouro", textoOuNulo(q.value(4).toString(), 50));
-            junta("EnderecoNumero", textoOuNulo(q.value(5).toString(), 10));
-            junta("EnderecoComplemento", textoOuNulo(q.value(6).toString(), 10));
-            junta("EnderecoBairro", textoOuNulo(q.value(7).toString(), 30));
-            junta("EnderecoCidade", textoOuNulo(q.value(8).toString(), 100));
-            junta("EnderecoUF", textoOuNulo(q.value(9).toString(), 2));
-        }
+        comCliente = juntaCliente(QStringLiteral("INNER JOIN mensalistas_veiculos ON mensalistas.id=mensalistas_veiculos.IdMensalista "
+                                                 "WHERE mensalistas_veiculos.Placa=? AND mensalistas_veiculos._active=\"Y\" "
+                                                 "AND mensalistas._active=\"Y\""),
+                                  placa);
     }
+    if (p.tem(TPagamento::Mensalidade))
+        comCliente = juntaCliente(QStringLiteral("WHERE mensalistas.id=?"), p.Mensal.IdMensalista);
     if (p.tem(TPagamento::OrdemServico)) {
         junta("NumeroOS", QString::fromStdString(p.Resultado.NumeroOS).left(4));
         if (!comCliente)

@@ -40,6 +40,7 @@ public:
         QString Texto;
         bool VoltaAoInicio = false;
         int IdRecibo = 0;
+        int IdVoucherVendido = 0; // the voucher a sale created or recharged
         Money ValorDevido;
         Money Troco;
     };
@@ -81,6 +82,12 @@ private:
         QDateTime Entrada;
         QDateTime Saida;
     };
+    std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
+    // Creates or recharges the voucher; answers its id.
+    int gravaVenda(const TVendaVoucher &venda, Money valor) const;
+    // The plate a sold voucher is bound to: empty when the typed plate is too short for one.
+    static QString placaVenda(const TVendaVoucher &venda);
+    std::optional<Resultado> gravaMensalidade(const TPagamentoMensalidade &mensalidade, Money devido, Resultado res) const;
     int gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const;
 
     QSqlDatabase m_db;

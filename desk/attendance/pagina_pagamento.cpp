@@ -86,6 +86,8 @@ void TPaginaPagamento::Limpa()
     m_formaPgto = FormaPgto::Dinheiro;
     m_lblForma->setText(TFormasPgtoModel::nome(m_formaPgto));
     m_txtValor->setReadOnly(false);
+    for (QPushButton *botao : std::as_const(m_botoes))
+        botao->setEnabled(true);
     pintaBotoes();
 }
 
@@ -98,6 +100,10 @@ void TPaginaPagamento::Mostra()
     m_lblTempo->setVisible(!d.Tempo.isEmpty());
     m_txtDetalhe->setPlainText(QString(d.Texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     m_lblTotal->setText(QStringLiteral("R$ ") + d.Total.toString());
+    // A fee or a voucher sale is money taken now: it cannot go on the subscriber's invoice.
+    const bool semFatura = m_pagamento.tem(TPagamento::Mensalidade) || m_pagamento.tem(TPagamento::VendaVoucher);
+    for (QPushButton *botao : std::as_const(m_botoes))
+        botao->setEnabled(!semFatura || botao->property("formaPgto").toInt() != FormaPgto::FaturaMensalista);
     // The initial method is always one the payment allows.
     const int inicial = m_pagamento.FormaPgtoInicial == FormaPgto::FaturaMensalista && m_pagamento.Mensalista.Id == 0
                             ? int(FormaPgto::Dinheiro)
@@ -107,6 +113,10 @@ void TPaginaPagamento::Mostra()
 
 void TPaginaPagamento::SelecionaForma(int codigo)
 {
+    for (QPushButton *botao : std::as_const(m_botoes)) {
+        if (botao->property("formaPgto").toInt() == codigo && !botao->isEnabled())
+            return;
+    }
     if (codigo == FormaPgto::FaturaMensalista && m_pagamento.Mensalista.Id == 0) {
         m_ambiente.mensagem(2, tr("DÉBITO NA FATURA"), tr("O cliente da operação não corresponde a um mensalista."));
         m_txtValor->setFocus();
@@ -171,6 +181,7 @@ void TPaginaPagamento::Fecha()
                                                         tr("Existem serviços não finalizados na OS, deseja finalizá-los agora?"))
                                     == 6;
 
+    const bool mensalidade = m_pagamento.tem(TPagamento::Mensalidade);
     const TFechamentoPagamento::Resultado r = TFechamentoPagamento(m_ambiente.conexao()).Fechar(m_pagamento, entrada);
     if (!r.Gravado) {
         recusa(r);
@@ -180,6 +191,7 @@ void TPaginaPagamento::Fecha()
     if (r.Troco > Money())
         m_ambiente.alerta(HtmlTroco(r.Troco));
     m_ambiente.voltaAoInicio();
-    if (m_ambiente.ofereceRecibo(r.ValorDevido))
+    // A fee's receipt is always offered: the subscriber takes it as the proof of payment.
+    if (mensalidade || m_ambiente.ofereceRecibo(r.ValorDevido))
         m_ambiente.imprimeRecibo(r.IdRecibo);
 }

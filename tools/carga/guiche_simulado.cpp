@@ -11,6 +11,7 @@
 #include "desk/attendance/patio_operacoes.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/cash/caixa_operacoes.h"
+#include "desk/registers/vouchers_operacoes.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -85,14 +86,16 @@ bool GuicheSimulado::passo(const std::function<void()> &corpo)
 void GuicheSimulado::ciclo()
 {
     const int sorte = sorteia(0, 99);
-    if (sorte < 45)
+    if (sorte < 43)
         entra();
-    else if (sorte < 85) {
+    else if (sorte < 83) {
         QString placa;
         if (sorteiaMovimentoPatio(&placa) > 0)
             sai(placa);
-    } else if (sorte < 89)
+    } else if (sorte < 87)
         cancela();
+    else if (sorte < 91)
+        vendeVoucher();
     else if (sorte < 97)
         movimentaCaixa();
     else
@@ -241,6 +244,79 @@ void GuicheSimulado::sai(const QString &placa)
                             {resultado.ValorDevido, pagamento.IdVoucher > 0 ? pagamento.parteVoucher() : Money(),
                              pagamento.IdVoucher, entrada.FormaPgto},
                             double(relogio.nsecsElapsed()) / 1e6);
+}
+
+void GuicheSimulado::vendeVoucher()
+{
+    // Half of the sales add credit to a voucher the desk finds in the register, as an
+    // operator types a customer's code; the others make a new voucher, some bound to a plate.
+    TPagamento pagamento;
+    pagamento.Modos = TPagamento::VendaVoucher;
+    TVendaVoucher &venda = pagamento.Venda;
+    venda.Valor = Money::fromUnits(sorteia(1, 20) * 5);
+    venda.Descricao = QStringLiteral("CARGA %1").arg(m_indice);
+    const VouchersOperacoes vouchers(m_conexao->database());
+    if (sorteia(0, 1) == 0) {
+        QList<TVoucher> cadastrados;
+        if (!passo([&] { cadastrados = vouchers.listar(); }) || cadastrados.isEmpty())
+            return;
+        const TVoucher &escolhido = cadastrados.at(sorteia(0, int(cadastrados.size()) - 1));
+        venda.IdVoucher = escolhido.id;
+        venda.Codigo = escolhido.Codigo;
+        venda.Placa = escolhido.Placa;
+    } else {
+        if (!passo([&] { venda.Codigo = vouchers.proporCodigo(); }))
+            return;
+        if (sorteia(0, 2) == 0)
+            venda.Placa = QStringLiteral("VCH%1").arg(sorteia(0, 9999), 4, 10, QLatin1Char('0'));
+    }
+    TFechamentoPagamento::Entrada entrada;
+    entrada.FormaPgto = sorteia(0, 1) ? 1 : 3;
+    entrada.IdUsuario = m_idUsuario;
+    entrada.ValorInformado = venda.Valor.toString();
+
+    // This operator's sales so far: a sale whose commit is in doubt is found again by them.
+    const auto vendasDoUsuario = [&] {
+        qint64 n = -1;
+        for (int tentativa = 0; tentativa < 5 && n < 0 && m_falha.isEmpty(); ++tentativa) {
+            passo([&] {
+                QSqlQuery le(m_conexao->database());
+                Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Tipo = 6"));
+                le.addBindValue(m_idUsuario);
+                Sql::exec(le);
+                n = le.next() ? le.value(0).toLongLong() : -1;
+            });
+        }
+        return n;
+    };
+    const qint64 antes = vendasDoUsuario();
+    if (antes < 0)
+        return;
+    TFechamentoPagamento::Resultado resultado;
+    if (!passo([&] { resultado = TFechamentoPagamento(m_conexao->database()).Fechar(pagamento, entrada); })) {
+        const qint64 depois = vendasDoUsuario();
+        if (depois < 0)
+            m_contexto.razao->falhaInesperada(); // the outcome could not be read back
+        if (depois != antes + 1)
+            return;
+        int id = venda.IdVoucher;
+        if (id == 0) {
+            passo([&] {
+                QSqlQuery le(m_conexao->database());
+                Sql::prepare(le, QStringLiteral("SELECT id FROM vouchers WHERE Codigo = ?"));
+                le.addBindValue(venda.Codigo);
+                Sql::exec(le);
+                id = le.next() ? le.value(0).toInt() : 0;
+            });
+        }
+        if (id > 0)
+            m_contexto.razao->vendaVoucher(id, venda.Valor);
+        else
+            m_contexto.razao->falhaInesperada();
+        return;
+    }
+    if (resultado.Gravado)
+        m_contexto.razao->vendaVoucher(resultado.IdVoucherVendido, venda.Valor);
 }
 
 void GuicheSimulado::cancela()

@@ -53,6 +53,7 @@ private:
     void entra();
     void sai(const QString &placa);
     void cancela();
+    void vendeVoucher();
     void movimentaCaixa();
     void fechaCaixa();
     // The test-only step of the tool: the stay's entry moved back so that prices vary.

@@ -57,6 +57,7 @@ void RazaoCarga::vendaVoucher(int idVoucher, Money valor)
 {
     std::lock_guard lock(m_trava);
     ++m_dados.pagamentos;
+    ++m_dados.vendasVoucher;
     m_dados.vendasPorVoucher[idVoucher] += valor;
 }
 

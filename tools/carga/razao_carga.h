@@ -42,6 +42,7 @@ public:
         int saidas = 0;
         int cancelamentos = 0;
         int pagamentos = 0; // exits, voucher sales, supplies and withdrawals
+        int vendasVoucher = 0;
         int fechamentos = 0;
         int tentativas = 0;
         int falhasInesperadas = 0;

@@ -230,6 +230,7 @@ QJsonObject VerificacaoCarga::json(const Veredito &v, const RazaoCarga::Retrato 
     resultado.insert(QStringLiteral("exits"), razao.saidas);
     resultado.insert(QStringLiteral("cancellations"), razao.cancelamentos);
     resultado.insert(QStringLiteral("payments"), razao.pagamentos);
+    resultado.insert(QStringLiteral("voucher_sales"), razao.vendasVoucher);
     resultado.insert(QStringLiteral("cash_closings"), razao.fechamentos);
     resultado.insert(QStringLiteral("retries"), razao.tentativas);
     resultado.insert(QStringLiteral("unexpected_failures"), razao.falhasInesperadas);
