@@ -9,16 +9,22 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 TPaginaRecibos::TPaginaRecibos(QWidget *pagina, TFrmAtendimento *janela) : QObject(janela), m_janela(janela)
 {
-    // The columns of the heading and the lines only line up in a fixed font, as in the yard.
-    const QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // A fixed font, as in the yard. The heading spreads its words over 81 columns where a line
+    // takes 52: written that much smaller, each word stands over its column.
+    QFont linhas = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    linhas.setPixelSize(std::max(12, qRound(janela->layoutGrade().topBarFontSize() * 1.4)));
+    QFont cabecalho = linhas;
+    cabecalho.setPixelSize(std::max(8, qRound(linhas.pixelSize() * 52.0 / 81.0)));
     m_lblCabecalho = new QLabel(RecibosRecentes::cabecalho(), pagina);
     m_lblCabecalho->setObjectName(QStringLiteral("lblCabecalhoRecibos"));
-    m_lblCabecalho->setFont(fixa);
+    m_lblCabecalho->setFont(cabecalho);
     m_lstRecibos = new QListWidget(pagina);
     m_lstRecibos->setObjectName(QStringLiteral("lstRecibos"));
-    m_lstRecibos->setFont(fixa);
+    m_lstRecibos->setFont(linhas);
     m_lstRecibos->setUniformItemSizes(true);
     m_lstRecibos->installEventFilter(this);
     connect(m_lstRecibos, &QListWidget::itemDoubleClicked, this, &TPaginaRecibos::imprime);
