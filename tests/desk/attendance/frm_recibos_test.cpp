@@ -137,6 +137,18 @@ TEST_F(RecibosServicosJanelaTest, AnOrderWithNothingToPayIsSettledAndTheDeskRetu
     EXPECT_EQ(janela->paginaAtual(), DeskKeys::Entrada);
     EXPECT_EQ(QApplication::focusWidget(), janela->txtPlaca());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM caixa").toInt(), 0);
+
+    // An order paid on another desk after the list was read: nothing opens and the list
+    // catches up.
+    const int id = ordem(QStringLiteral("30"), QStringLiteral("0"));
+    QTest::keyClick(janela->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(janela->lstServicos()->count(), 2);
+    database.exec(QStringLiteral("UPDATE ordens_servicos SET ValorPago=30, ItensNaoEntregues=0 WHERE id=%1").arg(id));
+    janela->lstServicos()->setCurrentRow(1);
+    QTest::keyClick(janela->lstServicos(), Qt::Key_F10);
+    EXPECT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(janela->paginaAtual(), DeskKeys::Servicos);
+    EXPECT_EQ(janela->lstServicos()->count(), 1);
 }
 
 TEST_F(RecibosServicosJanelaTest, TheVoucherChosenWithF12OnTheServicesPagePaysItsShareOfTheOrder)
