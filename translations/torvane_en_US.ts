@@ -482,6 +482,69 @@
     </message>
 </context>
 <context>
+    <name>PagamentoMensalOperacoes</name>
+    <message>
+        <source>SELECIONAR MENSALISTA</source>
+        <translation>SELECT SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>Selecione o cliente digitando seu nome ou placa do veículo.</source>
+        <translation>Select the customer by typing their name or vehicle plate.</translation>
+    </message>
+    <message>
+        <source>SEM ASSOCIAÇÃO</source>
+        <translation>NO PLAN</translation>
+    </message>
+    <message>
+        <source>Você deve associar um plano de mensalidades para o cliente.</source>
+        <translation>You must assign a monthly plan to the customer.</translation>
+    </message>
+    <message>
+        <source>PLANO EXCLUÍDO</source>
+        <translation>PLAN DELETED</translation>
+    </message>
+    <message>
+        <source>O plano de mensalidade do cliente foi excluído, altere o cadastro do mensal.</source>
+        <translation>The customer's monthly plan was deleted; change the subscriber's record.</translation>
+    </message>
+    <message>
+        <source>INATIVO</source>
+        <translation>INACTIVE</translation>
+    </message>
+    <message>
+        <source>Você não pode lançar um pagamento para um mensalista inativo.</source>
+        <translation>You cannot post a payment for an inactive subscriber.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um mensalista digitando seu nome ou placa.</source>
+        <translation>You must select a subscriber by typing their name or plate.</translation>
+    </message>
+    <message>
+        <source>PAGAMENTO</source>
+        <translation>PAYMENT</translation>
+    </message>
+    <message>
+        <source>Você deve informar um histórico.</source>
+        <translation>You must enter a description.</translation>
+    </message>
+    <message>
+        <source>VALOR da mensalidade INCONSISTENTE.</source>
+        <translation>INCONSISTENT monthly fee VALUE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite o valor da MULTA corretamente.</source>
+        <translation>Type the FINE amount correctly.</translation>
+    </message>
+</context>
+<context>
     <name>Permissoes</name>
     <message>
         <source>ACESSO NEGADO</source>
@@ -2790,6 +2853,65 @@
     <message>
         <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
         <translation>The service order has unfinished services; finish them now?</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaPgtoMensal</name>
+    <message>
+        <source>PAGAMENTO DE MENSALISTAS</source>
+        <translation>SUBSCRIBER PAYMENTS</translation>
+    </message>
+    <message>
+        <source>NOME OU PLACA</source>
+        <translation>NAME OR PLATE</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Pagar</source>
+        <translation>Pay</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>(Shift + Enter: Nova linha)</source>
+        <translation>(Shift + Enter: New line)</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>BUSCA</source>
+        <translation>SEARCH</translation>
+    </message>
+    <message>
+        <source>Nenhum mensalista ativo encontrado.</source>
+        <translation>No active subscriber found.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,69 @@
     </message>
 </context>
 <context>
+    <name>PagamentoMensalOperacoes</name>
+    <message>
+        <source>SELECIONAR MENSALISTA</source>
+        <translation>SELECIONAR MENSALISTA</translation>
+    </message>
+    <message>
+        <source>Selecione o cliente digitando seu nome ou placa do veículo.</source>
+        <translation>Selecione o cliente digitando seu nome ou placa do veículo.</translation>
+    </message>
+    <message>
+        <source>SEM ASSOCIAÇÃO</source>
+        <translation>SEM ASSOCIAÇÃO</translation>
+    </message>
+    <message>
+        <source>Você deve associar um plano de mensalidades para o cliente.</source>
+        <translation>Você deve associar um plano de mensalidades para o cliente.</translation>
+    </message>
+    <message>
+        <source>PLANO EXCLUÍDO</source>
+        <translation>PLANO EXCLUÍDO</translation>
+    </message>
+    <message>
+        <source>O plano de mensalidade do cliente foi excluído, altere o cadastro do mensal.</source>
+        <translation>O plano de mensalidade do cliente foi excluído, altere o cadastro do mensal.</translation>
+    </message>
+    <message>
+        <source>INATIVO</source>
+        <translation>INATIVO</translation>
+    </message>
+    <message>
+        <source>Você não pode lançar um pagamento para um mensalista inativo.</source>
+        <translation>Você não pode lançar um pagamento para um mensalista inativo.</translation>
+    </message>
+    <message>
+        <source>MENSALISTA</source>
+        <translation>MENSALISTA</translation>
+    </message>
+    <message>
+        <source>Você deve selecionar um mensalista digitando seu nome ou placa.</source>
+        <translation>Você deve selecionar um mensalista digitando seu nome ou placa.</translation>
+    </message>
+    <message>
+        <source>PAGAMENTO</source>
+        <translation>PAGAMENTO</translation>
+    </message>
+    <message>
+        <source>Você deve informar um histórico.</source>
+        <translation>Você deve informar um histórico.</translation>
+    </message>
+    <message>
+        <source>VALOR da mensalidade INCONSISTENTE.</source>
+        <translation>VALOR da mensalidade INCONSISTENTE.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite o valor da MULTA corretamente.</source>
+        <translation>Digite o valor da MULTA corretamente.</translation>
+    </message>
+</context>
+<context>
     <name>Permissoes</name>
     <message>
         <source>ACESSO NEGADO</source>
@@ -2790,6 +2853,65 @@
     <message>
         <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
         <translation>Existem serviços não finalizados na OS, deseja finalizá-los agora?</translation>
+    </message>
+</context>
+<context>
+    <name>TPaginaPgtoMensal</name>
+    <message>
+        <source>PAGAMENTO DE MENSALISTAS</source>
+        <translation>PAGAMENTO DE MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>NOME OU PLACA</source>
+        <translation>NOME OU PLACA</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Pagar</source>
+        <translation>Pagar</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>(Shift + Enter: Nova linha)</source>
+        <translation>(Shift + Enter: Nova linha)</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Acréscimo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Desconto</translation>
+    </message>
+    <message>
+        <source>Multa</source>
+        <translation>Multa</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>BUSCA</source>
+        <translation>BUSCA</translation>
+    </message>
+    <message>
+        <source>Nenhum mensalista ativo encontrado.</source>
+        <translation>Nenhum mensalista ativo encontrado.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/attendance/pagina_pagamento.h"
+#include "desk/attendance/pagina_pgto_mensal.h"
 #include "desk/attendance/pagina_recibos.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/attendance/tarifacao_servicos.h"
@@ -141,6 +142,7 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     });
     m_entrada = new TPaginaEntrada(this);
     m_sugestoes = m_entrada->lstSugestoes();
+    m_pgtoMensal = new TPaginaPgtoMensal(this, m_paginas->widget(DeskKeys::PgtoMensal));
 
     qApp->installEventFilter(this);
 }
@@ -433,6 +435,7 @@ void TFrmAtendimento::aplicaLayout()
     m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
+    m_pgtoMensal->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
     m_paginaRecibos->posiciona(pageWidth, pageHeight - buttonHeight - g);
     for (QLabel *logo : std::as_const(m_logos))
         logo->setGeometry(pageWidth - grid.columns(3), 0, grid.columns(3), grid.rows(3));
@@ -555,6 +558,7 @@ void TFrmAtendimento::LimpaTela()
     paintIndicator(m_lblConvenio, false, AgreementOn);
     paintIndicator(m_lblVoucher, false, VoucherOn);
     m_paginaPagamento->Limpa();
+    m_pgtoMensal->Limpa();
     m_paginaRecibos->limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
@@ -893,6 +897,9 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         if (!m_ambiente.abreJanelaMenu(SystemMenu::Anotacoes))
             janelaIndisponivel(SystemMenu::caption(SystemMenu::Anotacoes));
         m_txtPlaca->setFocus();
+        return;
+    case DeskKeys::MonthlyPayment:
+        m_pgtoMensal->Abre();
         return;
     case DeskKeys::SellVoucher:
         if (m_btnVenderVoucher->isEnabled())

@@ -24,6 +24,7 @@ struct TConvenio;
 class TPaginaEntrada;
 class TPaginaServicos;
 class TPaginaPagamento;
+class TPaginaPgtoMensal;
 class TPaginaRecibos;
 class TTVComboBox;
 class TTVEdit;
@@ -104,6 +105,7 @@ public:
     // and voucher chosen at the desk.
     void PagaServico(int idOS);
     TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
+    TPaginaPgtoMensal *paginaPgtoMensal() const { return m_pgtoMensal; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -226,6 +228,7 @@ private:
     QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
     TPaginaEntrada *m_entrada = nullptr;
     TPaginaPagamento *m_paginaPagamento = nullptr;
+    TPaginaPgtoMensal *m_pgtoMensal = nullptr;
     QLabel *m_lblConvenio = nullptr;
     QLabel *m_lblVoucher = nullptr;
 

@@ -328,7 +328,9 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVend
         Sql::prepare(q, QStringLiteral("SELECT Codigo, Placa FROM vouchers WHERE id=? FOR UPDATE"));
         q.addBindValue(v.IdVoucher);
         Sql::exec(q);
-        if (!q.next() || q.value(0).toString() != codigo || q.value(1).toString() != placa) {
+        // A register's voucher may carry a plate shorter than a sale would bind: compared whole.
+        if (!q.next() || q.value(0).toString() != codigo
+            || q.value(1).toString() != VouchersOperacoes::normalizaPlaca(v.Placa.trimmed())) {
             res.Texto = tr("O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.");
             return res;
         }

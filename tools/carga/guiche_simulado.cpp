@@ -8,6 +8,7 @@
 #include "desk/attendance/cancelamento_movimento.h"
 #include "desk/attendance/entrada_veiculo.h"
 #include "desk/attendance/fechamento_pagamento.h"
+#include "desk/attendance/pagamento_mensal_operacoes.h"
 #include "desk/attendance/patio_operacoes.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/cash/caixa_operacoes.h"
@@ -94,9 +95,11 @@ void GuicheSimulado::ciclo()
             sai(placa);
     } else if (sorte < 87)
         cancela();
-    else if (sorte < 91)
+    else if (sorte < 90)
         vendeVoucher();
-    else if (sorte < 97)
+    else if (sorte < 92)
+        pagaMensalidade();
+    else if (sorte < 98)
         movimentaCaixa();
     else
         fechaCaixa();
@@ -275,30 +278,11 @@ void GuicheSimulado::vendeVoucher()
     entrada.IdUsuario = m_idUsuario;
     entrada.ValorInformado = venda.Valor.toString();
 
-    // This operator's sales so far: a sale whose commit is in doubt is found again by them.
-    const auto vendasDoUsuario = [&] {
-        qint64 n = -1;
-        for (int tentativa = 0; tentativa < 5 && n < 0 && m_falha.isEmpty(); ++tentativa) {
-            passo([&] {
-                QSqlQuery le(m_conexao->database());
-                Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Tipo = 6"));
-                le.addBindValue(m_idUsuario);
-                Sql::exec(le);
-                n = le.next() ? le.value(0).toLongLong() : -1;
-            });
-        }
-        return n;
-    };
-    const qint64 antes = vendasDoUsuario();
-    if (antes < 0)
-        return;
     TFechamentoPagamento::Resultado resultado;
-    if (!passo([&] { resultado = TFechamentoPagamento(m_conexao->database()).Fechar(pagamento, entrada); })) {
-        const qint64 depois = vendasDoUsuario();
-        if (depois < 0)
-            m_contexto.razao->falhaInesperada(); // the outcome could not be read back
-        if (depois != antes + 1)
-            return;
+    const Fechamento fechamento = fechaPagamento(pagamento, entrada, resultado);
+    if (fechamento == Recusado)
+        return;
+    if (fechamento == LidoDepois) {
         int id = venda.IdVoucher;
         if (id == 0) {
             passo([&] {
@@ -317,6 +301,67 @@ void GuicheSimulado::vendeVoucher()
     }
     if (resultado.Gravado)
         m_contexto.razao->vendaVoucher(resultado.IdVoucherVendido, venda.Valor);
+}
+
+GuicheSimulado::Fechamento GuicheSimulado::fechaPagamento(const TPagamento &pagamento,
+                                                           const TFechamentoPagamento::Entrada &entrada,
+                                                           TFechamentoPagamento::Resultado &resultado)
+{
+    // This operator's entries of the payment's kind so far: only this desk writes them, so a
+    // closing whose commit is in doubt added one exactly when it committed.
+    const int tipo = TFechamentoPagamento::TipoLancamento(pagamento);
+    const auto lancamentosDoUsuario = [&] {
+        qint64 n = -1;
+        for (int tentativa = 0; tentativa < 5 && n < 0 && m_falha.isEmpty(); ++tentativa) {
+            passo([&] {
+                QSqlQuery le(m_conexao->database());
+                Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Tipo = ?"));
+                le.addBindValue(m_idUsuario);
+                le.addBindValue(tipo);
+                Sql::exec(le);
+                n = le.next() ? le.value(0).toLongLong() : -1;
+            });
+        }
+        return n;
+    };
+    const qint64 antes = lancamentosDoUsuario();
+    if (antes < 0)
+        return Recusado;
+    if (passo([&] { resultado = TFechamentoPagamento(m_conexao->database()).Fechar(pagamento, entrada); }))
+        return resultado.Gravado ? Gravado : Recusado;
+    const qint64 depois = lancamentosDoUsuario();
+    if (depois < 0)
+        m_contexto.razao->falhaInesperada(); // the outcome could not be read back
+    return depois == antes + 1 ? LidoDepois : Recusado;
+}
+
+void GuicheSimulado::pagaMensalidade()
+{
+    // The operator types a subscriber's plate on the fee page and pays what it shows, now and
+    // then with a fine.
+    const QStringList &placas = m_contexto.cadastros->placasMensalistas;
+    if (placas.isEmpty())
+        return;
+    const QString placa = placas.at(sorteia(0, int(placas.size()) - 1));
+    const PagamentoMensalOperacoes operacoes(m_conexao->database());
+    QList<TMensalistaEncontrado> encontrados;
+    if (!passo([&] { encontrados = operacoes.Buscar(placa); }) || encontrados.isEmpty())
+        return;
+    TPagamentoMensalidade mensal;
+    std::optional<PagamentoMensalOperacoes::Recusa> recusa;
+    if (!passo([&] { recusa = operacoes.Escolher(encontrados.first().Id, mensal); }) || recusa)
+        return;
+    TPagamento pagamento;
+    const QString multa = sorteia(0, 3) == 0 ? Money::fromUnits(sorteia(1, 10)).toString() : QString();
+    if (!passo([&] { recusa = operacoes.Pagar(mensal, mensal.Historico, multa, pagamento); }) || recusa)
+        return;
+    TFechamentoPagamento::Entrada entrada;
+    entrada.FormaPgto = sorteia(0, 1) ? 1 : 4;
+    entrada.IdUsuario = m_idUsuario;
+    entrada.ValorInformado = pagamento.valorDevido().toString();
+    TFechamentoPagamento::Resultado resultado;
+    if (fechaPagamento(pagamento, entrada, resultado) != Recusado)
+        m_contexto.razao->mensalidade(pagamento.valorDevido());
 }
 
 void GuicheSimulado::cancela()

@@ -2,6 +2,7 @@
 
 #include "common/connection_settings.h"
 #include "tools/carga/banco_carga.h"
+#include "desk/attendance/fechamento_pagamento.h"
 #include "desk/users/usuario_atual.h"
 #include "tools/carga/razao_carga.h"
 
@@ -54,6 +55,11 @@ private:
     void sai(const QString &placa);
     void cancela();
     void vendeVoucher();
+    void pagaMensalidade();
+    // The closing step of a payment without a stay; a commit in doubt is settled by reading.
+    enum Fechamento { Gravado, Recusado, LidoDepois };
+    Fechamento fechaPagamento(const TPagamento &pagamento, const TFechamentoPagamento::Entrada &entrada,
+                              TFechamentoPagamento::Resultado &resultado);
     void movimentaCaixa();
     void fechaCaixa();
     // The test-only step of the tool: the stay's entry moved back so that prices vary.

@@ -61,6 +61,14 @@ void RazaoCarga::vendaVoucher(int idVoucher, Money valor)
     m_dados.vendasPorVoucher[idVoucher] += valor;
 }
 
+void RazaoCarga::mensalidade(Money valor)
+{
+    std::lock_guard lock(m_trava);
+    ++m_dados.pagamentos;
+    ++m_dados.mensalidades;
+    m_dados.valorMensalidades += valor;
+}
+
 void RazaoCarga::caixaManual(int tipo, Money valor)
 {
     std::lock_guard lock(m_trava);

@@ -31,6 +31,7 @@ public:
     void saidaLida(int idMovimento, const Saida &saida);
     void cancelamento(int idMovimento);
     void vendaVoucher(int idVoucher, Money valor);
+    void mensalidade(Money valor); // a subscriber's fee paid at a desk
     void caixaManual(int tipo, Money valor); // supply or withdrawal
     void fechamento(const QList<int> &idsFechados);
     void novaTentativa();
@@ -43,6 +44,8 @@ public:
         int cancelamentos = 0;
         int pagamentos = 0; // exits, voucher sales, supplies and withdrawals
         int vendasVoucher = 0;
+        int mensalidades = 0;
+        Money valorMensalidades;
         int fechamentos = 0;
         int tentativas = 0;
         int falhasInesperadas = 0;

@@ -41,6 +41,10 @@ VerificacaoCarga::Marcas VerificacaoCarga::marca(const QSqlDatabase &db)
     marcas.movimentos = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM movimentos"));
     marcas.caixa = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM caixa"));
     marcas.recibos = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM recibos"));
+    marcas.lancamentosMensalidade = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM mensalistas_pagamentos"));
+    QSqlQuery abertas = consulta(db, QStringLiteral("SELECT id FROM mensalistas_pagamentos WHERE DataPagamento IS NULL"));
+    while (abertas.next())
+        marcas.mensalidadesAbertas.append(abertas.value(0).toInt());
     QSqlQuery vouchers = consulta(db, QStringLiteral("SELECT id, SaldoAtual FROM vouchers"));
     while (vouchers.next())
         marcas.saldosVoucher.insert(vouchers.value(0).toInt(), Money::fromSqlValue(vouchers.value(1)));
@@ -193,7 +197,22 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
             soma(db, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM caixa WHERE id > ? AND Tipo = 3"), desdeCaixa));
     confere(QStringLiteral("withdrawals"), razao.sangrias,
             soma(db, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM caixa WHERE id > ? AND Tipo = 4"), desdeCaixa));
-    confere(QStringLiteral("receipts"), devido + vendas,
+    confere(QStringLiteral("fees"), razao.valorMensalidades,
+            soma(db, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM caixa WHERE id > ? AND Tipo = 2"), desdeCaixa));
+    // A fee paid twice would leave two cash entries and one paid posting.
+    Money pagoNasMensalidades;
+    QSqlQuery pagas = consulta(db, QStringLiteral("SELECT id, ValorPago FROM mensalistas_pagamentos WHERE DataPagamento IS NOT NULL"
+                                                  " AND id > ?"), {marcas.lancamentosMensalidade});
+    while (pagas.next())
+        pagoNasMensalidades += Money::fromSqlValue(pagas.value(1));
+    for (const int id : marcas.mensalidadesAbertas) {
+        QSqlQuery paga = consulta(db, QStringLiteral("SELECT ValorPago FROM mensalistas_pagamentos WHERE id = ?"
+                                                     " AND DataPagamento IS NOT NULL"), {id});
+        if (paga.next())
+            pagoNasMensalidades += Money::fromSqlValue(paga.value(0));
+    }
+    confere(QStringLiteral("fee postings paid"), razao.valorMensalidades, pagoNasMensalidades);
+    confere(QStringLiteral("receipts"), devido + vendas + razao.valorMensalidades,
             soma(db, QStringLiteral("SELECT COALESCE(SUM(ValorPago), 0) FROM recibos WHERE id > ?"), {marcas.recibos}));
 
     QSqlQuery saldos = consulta(db, QStringLiteral("SELECT id, SaldoAtual FROM vouchers"));
@@ -231,6 +250,7 @@ QJsonObject VerificacaoCarga::json(const Veredito &v, const RazaoCarga::Retrato 
     resultado.insert(QStringLiteral("cancellations"), razao.cancelamentos);
     resultado.insert(QStringLiteral("payments"), razao.pagamentos);
     resultado.insert(QStringLiteral("voucher_sales"), razao.vendasVoucher);
+    resultado.insert(QStringLiteral("fees_paid"), razao.mensalidades);
     resultado.insert(QStringLiteral("cash_closings"), razao.fechamentos);
     resultado.insert(QStringLiteral("retries"), razao.tentativas);
     resultado.insert(QStringLiteral("unexpected_failures"), razao.falhasInesperadas);

@@ -19,6 +19,8 @@ public:
         qint64 movimentos = 0;
         qint64 caixa = 0;
         qint64 recibos = 0;
+        qint64 lancamentosMensalidade = 0;
+        QList<int> mensalidadesAbertas; // postings unpaid at the start
         QHash<int, Money> saldosVoucher;
     };
     static Marcas marca(const QSqlDatabase &db);

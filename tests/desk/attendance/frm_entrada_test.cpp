@@ -1,3 +1,4 @@
+#include "common/database_connection.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
@@ -5,22 +6,32 @@
 #include "desk/attendance/pagina_entrada.h"
 #include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/patio_delegate.h"
-#include "tests/desk/attendance/janela_fixture.h"
+#include "desk/upgrade/adapta_db.h"
+#include "schema/database_schema.h"
+#include "schema/sql_statement.h"
+#include "tests/support/impressao_teste.h"
+#include "tests/support/test_server.h"
+#include "tests/desk/attendance/janela_atendimento_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The entry page of the window, its tickets printed in line mode from number 1.
 class EntradaJanelaTest : public JanelaAtendimentoTest
 {
 protected:
+    void preparaBanco() override { database.exec("UPDATE configuracoes SET ImprimirLPT1='Y', NumeroCupom=0"); }
+
     // Plate, Enter, the vehicle type by Down presses, Enter, the description, Enter.
     void digitaEntrada(const QString &placa, int descidas, const QString &descricao)
     {

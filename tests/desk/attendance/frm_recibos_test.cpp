@@ -3,7 +3,7 @@
 #include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/pagina_recibos.h"
 #include "desk/attendance/recibos_recentes.h"
-#include "tests/desk/attendance/janela_fixture.h"
+#include "tests/desk/attendance/janela_atendimento_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,26 +17,22 @@
 
 namespace {
 
+// The window printing in line mode.
 class RecibosServicosJanelaTest : public JanelaAtendimentoTest
 {
 protected:
+    void preparaBanco() override { database.exec("UPDATE configuracoes SET ImprimirLPT1='Y'"); }
+
     // An order of ANA for ABC1234 with one item not yet delivered, worth `servicos`, of which
     // `pago` was paid in advance.
     int ordem(const QString &servicos, const QString &pago)
     {
-        QSqlQuery query(conexao.database());
-        query.prepare("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, Placa, ValorPago, ItensNaoEntregues, ValorServicos) "
-                      "VALUES (12, 'ANA', 'ABC1234', ?, 1, ?)");
-        query.addBindValue(pago);
-        query.addBindValue(servicos);
-        EXPECT_TRUE(query.exec());
-        const int id = query.lastInsertId().toInt();
-        query.prepare("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorUnitario, Tamanho, ValorTotal, DataHora) "
-                      "VALUES (?, 'POLIMENTO', ?, 0, ?, NOW() - INTERVAL 1 HOUR)");
-        query.addBindValue(id);
-        query.addBindValue(servicos);
-        query.addBindValue(servicos);
-        EXPECT_TRUE(query.exec());
+        const int id = executa(QStringLiteral("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, Placa, ValorPago, "
+                                              "ItensNaoEntregues, ValorServicos) VALUES (12, 'ANA', 'ABC1234', ?, 1, ?)"),
+                               {pago, servicos});
+        executa(QStringLiteral("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorUnitario, Tamanho, ValorTotal, DataHora) "
+                               "VALUES (?, 'POLIMENTO', ?, 0, ?, NOW() - INTERVAL 1 HOUR)"),
+                {id, servicos, servicos});
         return id;
     }
 };

@@ -158,6 +158,11 @@ TEST_F(VendaMensalidadeTest, ANewVoucherAndARechargeWriteTheirRowsAndCashEntries
     EXPECT_EQ(valor(QStringLiteral("SELECT CONCAT(Placa, '|', SaldoAtual) FROM vouchers WHERE Codigo='ZZ99ZZ'")).toString(),
               QStringLiteral("|0.00"));
     EXPECT_EQ(conta("caixa"), 2);
+
+    // A register's voucher bound to a short plate takes credit too.
+    const int curta = voucher(QStringLiteral("AB34EF"), QStringLiteral("AB12"), QStringLiteral("1"));
+    ASSERT_TRUE(fecha(venda(QStringLiteral("AB34EF"), QStringLiteral("AB12"), "2", curta), QStringLiteral("2")).Gravado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SaldoAtual FROM vouchers WHERE id=?"), {curta}).toString(), QStringLiteral("3"));
 }
 
 TEST_F(VendaMensalidadeTest, ASaleThatNoLongerHoldsIsRefusedAndWritesNothing)

@@ -1,5 +1,7 @@
-// Shared by the attendance window's tests: the window on a new installation's database, logged
-// in as the attendant, printing in line mode to a folder of the test's own.
+// Shared by the attendance window's tests: the window on a new installation's database,
+// brought to the current version, with a background program in its folder that starts and
+// ends at once. Its dialogs are answered by the test: questions get `resposta`, messages
+// are noted in `mostradas`; print jobs go to a folder.
 #pragma once
 
 #include "common/database_connection.h"
@@ -11,6 +13,8 @@
 #include "tests/support/test_server.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -26,8 +30,6 @@ struct Mostrada
     QString texto;
 };
 
-// The window's dialogs are answered by the test: questions get `resposta`, messages are
-// noted; authorisations are granted.
 class JanelaAtendimentoTest : public ::testing::Test
 {
 protected:
@@ -39,12 +41,12 @@ protected:
         TAdaptaDB upgrade(database.connection(), pasta.path());
         upgrade.Execute();
         ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
-        database.exec("UPDATE configuracoes SET ImprimirLPT1='Y', NumeroCupom=0");
         QFile fundo(pasta.filePath("tvs32"));
         ASSERT_TRUE(fundo.open(QIODevice::WriteOnly));
         fundo.write("#!/bin/sh\nexit 0\n");
         fundo.close();
         fundo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        preparaBanco();
 
         janela = std::make_unique<TFrmAtendimento>(pasta.path(), &conexao);
         TFrmAtendimento::Ambiente &a = janela->ambiente();
@@ -75,10 +77,25 @@ protected:
         QApplication::setActiveWindow(janela.get());
     }
 
+    // Rows the test needs before the window starts.
+    virtual void preparaBanco() {}
+
+    // Runs a statement with bound values; the insert id when it inserted.
+    int executa(const QString &sql, const QVariantList &valores = {})
+    {
+        QSqlQuery query(database.connection());
+        EXPECT_TRUE(query.prepare(sql)) << query.lastError().text().toStdString();
+        for (const QVariant &v : valores)
+            query.addBindValue(v);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString() << " in " << sql.toStdString();
+        return query.lastInsertId().toInt();
+    }
+
+    // The first column of the first row, or an invalid value when there is none.
     QVariant valor(const QString &sql)
     {
         QSqlQuery query(conexao.database());
-        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
         return query.next() ? query.value(0) : QVariant();
     }
 
