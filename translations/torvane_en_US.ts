@@ -1551,10 +1551,6 @@
         <translation>You need permission to cancel stays.</translation>
     </message>
     <message>
-        <source>VENDER VOUCHER</source>
-        <translation>SELL VOUCHER</translation>
-    </message>
-    <message>
         <source>SAIR</source>
         <translation>EXIT</translation>
     </message>
@@ -2926,6 +2922,45 @@
     </message>
 </context>
 <context>
+    <name>TPaginaVendaVoucher</name>
+    <message>
+        <source>VENDA DE VOUCHER</source>
+        <translation>VOUCHER SALE</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Gerar código</source>
+        <translation>Generate code</translation>
+    </message>
+    <message>
+        <source>Placa (opcional)</source>
+        <translation>Plate (optional)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Current balance</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TPlanosCadastro</name>
     <message>
         <source>FALTA DADOS</source>
@@ -3347,6 +3382,37 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Do you really want to delete the record of</translation>
+    </message>
+</context>
+<context>
+    <name>VendaVoucherOperacoes</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO do voucher deve conter 6 CARACTERES.</source>
+        <translation>The voucher CODE must have 6 CHARACTERS.</translation>
+    </message>
+    <message>
+        <source>Digite a PLACA corretamente.</source>
+        <translation>Type the PLATE correctly.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>You must type a VALUE.</translation>
+    </message>
+    <message>
+        <source>Use a vírgula para os centavos do VALOR (ex.: 12,50).</source>
+        <translation>Use a comma for the cents of the VALUE (e.g. 12,50).</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>

@@ -1551,10 +1551,6 @@
         <translation>Você precisa de permissão para cancelar movimentos.</translation>
     </message>
     <message>
-        <source>VENDER VOUCHER</source>
-        <translation>VENDER VOUCHER</translation>
-    </message>
-    <message>
         <source>SAIR</source>
         <translation>SAIR</translation>
     </message>
@@ -2926,6 +2922,45 @@
     </message>
 </context>
 <context>
+    <name>TPaginaVendaVoucher</name>
+    <message>
+        <source>VENDA DE VOUCHER</source>
+        <translation>VENDA DE VOUCHER</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Buscar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Gerar código</source>
+        <translation>Gerar código</translation>
+    </message>
+    <message>
+        <source>Placa (opcional)</source>
+        <translation>Placa (opcional)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Saldo atual</source>
+        <translation>Saldo atual</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TPlanosCadastro</name>
     <message>
         <source>FALTA DADOS</source>
@@ -3347,6 +3382,37 @@
     <message>
         <source>Deseja realmente excluir o registro de</source>
         <translation>Deseja realmente excluir o registro de</translation>
+    </message>
+</context>
+<context>
+    <name>VendaVoucherOperacoes</name>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>O CÓDIGO do voucher deve conter 6 CARACTERES.</source>
+        <translation>O CÓDIGO do voucher deve conter 6 CARACTERES.</translation>
+    </message>
+    <message>
+        <source>Digite a PLACA corretamente.</source>
+        <translation>Digite a PLACA corretamente.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Você deve digitar um VALOR.</source>
+        <translation>Você deve digitar um VALOR.</translation>
+    </message>
+    <message>
+        <source>Use a vírgula para os centavos do VALOR (ex.: 12,50).</source>
+        <translation>Use a vírgula para os centavos do VALOR (ex.: 12,50).</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

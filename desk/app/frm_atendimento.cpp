@@ -23,6 +23,7 @@
 #include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/pagina_pgto_mensal.h"
 #include "desk/attendance/pagina_recibos.h"
+#include "desk/attendance/pagina_venda_voucher.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/attendance/tarifacao_servicos.h"
 #include "desk/cash/frm_caixa.h"
@@ -277,6 +278,17 @@ void TFrmAtendimento::criaControles()
     m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
     m_paginaRecibos = new TPaginaRecibos(recibos, this);
 
+    // The voucher sale page hands its sale to the payment page.
+    m_paginaVendaVoucher = new TPaginaVendaVoucher(m_paginas->widget(DeskKeys::VendaVoucher), this);
+    TPaginaVendaVoucher::Ambiente &venda = m_paginaVendaVoucher->ambiente();
+    venda.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
+    venda.conexao = [this] { return m_connection->database(); };
+    venda.pagar = [this](const TPagamento &pagamento) {
+        m_paginaPagamento->Limpa();
+        m_paginaPagamento->pagamento() = pagamento;
+        MostraPagamento();
+    };
+
     // The logo of the payment, subscriber-fee and voucher-sale pages.
     for (DeskKeys::Page page : {DeskKeys::Pagamento, DeskKeys::PgtoMensal, DeskKeys::VendaVoucher}) {
         auto *logo = new QLabel(m_paginas->widget(page));
@@ -437,6 +449,7 @@ void TFrmAtendimento::aplicaLayout()
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_pgtoMensal->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
     m_paginaRecibos->posiciona(pageWidth, pageHeight - buttonHeight - g);
+    m_paginaVendaVoucher->Posiciona(pageWidth - grid.columns(3) - g, buttonHeight, g);
     for (QLabel *logo : std::as_const(m_logos))
         logo->setGeometry(pageWidth - grid.columns(3), 0, grid.columns(3), grid.rows(3));
 
@@ -560,6 +573,7 @@ void TFrmAtendimento::LimpaTela()
     m_paginaPagamento->Limpa();
     m_pgtoMensal->Limpa();
     m_paginaRecibos->limpa();
+    m_paginaVendaVoucher->Limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
 }
@@ -902,8 +916,10 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         m_pgtoMensal->Abre();
         return;
     case DeskKeys::SellVoucher:
-        if (m_btnVenderVoucher->isEnabled())
-            janelaIndisponivel(tr("VENDER VOUCHER"));
+        if (m_btnVenderVoucher->isEnabled()) {
+            mostraPagina(DeskKeys::VendaVoucher);
+            m_paginaVendaVoucher->Abre();
+        }
         return;
     case DeskKeys::ServiceDelete:
         if (m_btnExcluirOS->isEnabled())

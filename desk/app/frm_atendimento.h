@@ -26,6 +26,7 @@ class TPaginaServicos;
 class TPaginaPagamento;
 class TPaginaPgtoMensal;
 class TPaginaRecibos;
+class TPaginaVendaVoucher;
 class TTVComboBox;
 class TTVEdit;
 
@@ -106,6 +107,7 @@ public:
     void PagaServico(int idOS);
     TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
     TPaginaPgtoMensal *paginaPgtoMensal() const { return m_pgtoMensal; }
+    TPaginaVendaVoucher *paginaVendaVoucher() const { return m_paginaVendaVoucher; }
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
@@ -229,6 +231,7 @@ private:
     TPaginaEntrada *m_entrada = nullptr;
     TPaginaPagamento *m_paginaPagamento = nullptr;
     TPaginaPgtoMensal *m_pgtoMensal = nullptr;
+    TPaginaVendaVoucher *m_paginaVendaVoucher = nullptr;
     QLabel *m_lblConvenio = nullptr;
     QLabel *m_lblVoucher = nullptr;
 
