@@ -648,6 +648,25 @@
     </message>
 </context>
 <context>
+    <name>RecibosRecentes</name>
+    <message>
+        <source>Horário</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Forma PGTO</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>

@@ -648,6 +648,25 @@
     </message>
 </context>
 <context>
+    <name>RecibosRecentes</name>
+    <message>
+        <source>Horário</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Forma PGTO</source>
+        <translation>Forma PGTO</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>

@@ -22,6 +22,7 @@
 #include "desk/attendance/frm_vouchers_selecao.h"
 #include "desk/attendance/pagina_pagamento.h"
 #include "desk/attendance/pagina_pgto_mensal.h"
+#include "desk/attendance/pagina_recibos.h"
 #include "desk/attendance/pagina_venda_voucher.h"
 #include "desk/attendance/preparacao_saida.h"
 #include "desk/attendance/tarifacao_servicos.h"
@@ -275,6 +276,7 @@ void TFrmAtendimento::criaControles()
     QWidget *recibos = m_paginas->widget(DeskKeys::Recibos);
     m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), recibos);
     m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
+    m_paginaRecibos = new TPaginaRecibos(recibos, this);
 
     // The voucher sale page hands its sale to the payment page.
     m_paginaVendaVoucher = new TPaginaVendaVoucher(m_paginas->widget(DeskKeys::VendaVoucher), this);
@@ -446,6 +448,7 @@ void TFrmAtendimento::aplicaLayout()
     m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_pgtoMensal->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
+    m_paginaRecibos->posiciona(pageWidth, pageHeight - buttonHeight - g);
     m_paginaVendaVoucher->Posiciona(pageWidth - grid.columns(3) - g, buttonHeight, g);
     for (QLabel *logo : std::as_const(m_logos))
         logo->setGeometry(pageWidth - grid.columns(3), 0, grid.columns(3), grid.rows(3));
@@ -569,6 +572,7 @@ void TFrmAtendimento::LimpaTela()
     paintIndicator(m_lblVoucher, false, VoucherOn);
     m_paginaPagamento->Limpa();
     m_pgtoMensal->Limpa();
+    m_paginaRecibos->limpa();
     m_paginaVendaVoucher->Limpa();
     mostraPagina(DeskKeys::Entrada);
     m_txtPlaca->setFocus();
@@ -796,6 +800,21 @@ bool TFrmAtendimento::TarifarServicos(int idOS, bool verificaPago)
     return resultado == TTarifacaoServicos::Carregada;
 }
 
+void TFrmAtendimento::PagaServico(int idOS)
+{
+    if (idOS <= 0)
+        return;
+    m_paginaPagamento->Limpa();
+    if (!TarifarServicos(idOS, true)) {
+        // Paid or deleted on another desk since the list was read: the list catches up.
+        if (paginaAtual() == DeskKeys::Servicos)
+            ListarServicos();
+        return;
+    }
+    TTarifacaoServicos(m_connection->database()).AplicarEscolhas(m_idConvenio, m_idVoucher, m_paginaPagamento->pagamento());
+    MostraPagamento();
+}
+
 void TFrmAtendimento::abreAjuda()
 {
     QUrl url(QString::fromLatin1(HelpAddress));
@@ -911,6 +930,12 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         return;
     case DeskKeys::ServiceEdit:
         m_paginaServicos->editar();
+        return;
+    case DeskKeys::ServicePayment:
+        PagaServico(m_paginaServicos->idSelecionado());
+        return;
+    case DeskKeys::Receipts:
+        m_paginaRecibos->mostra();
         return;
     case DeskKeys::QuickServiceOrder:
         TFrmServicosRapido(m_connection, this).exec();

@@ -25,6 +25,7 @@ class TPaginaEntrada;
 class TPaginaServicos;
 class TPaginaPagamento;
 class TPaginaPgtoMensal;
+class TPaginaRecibos;
 class TPaginaVendaVoucher;
 class TTVComboBox;
 class TTVEdit;
@@ -101,6 +102,9 @@ public:
     // Loads a service order into the payment in progress; with verificaPago an order with
     // nothing to pay is refused ("OS QUITADA") and the desk returns to idle. True when loaded.
     bool TarifarServicos(int idOS, bool verificaPago);
+    // The payment of a service order on its own (F10 on the services page), with the agreement
+    // and voucher chosen at the desk.
+    void PagaServico(int idOS);
     TPaginaPagamento *paginaPagamento() const { return m_paginaPagamento; }
     TPaginaPgtoMensal *paginaPgtoMensal() const { return m_pgtoMensal; }
     TPaginaVendaVoucher *paginaVendaVoucher() const { return m_paginaVendaVoucher; }
@@ -149,6 +153,7 @@ public:
     QPushButton *btnBicicleta() const { return m_btnBicicleta; }
     DatabaseConnection *conexao() const { return m_connection; }
     TPaginaEntrada *paginaEntrada() const { return m_entrada; }
+    TPaginaRecibos *paginaRecibos() const { return m_paginaRecibos; }
 
     // The fixed headings and hints (set once at creation).
     QString cabecalhoPatio() const;
@@ -212,6 +217,7 @@ private:
     TPaginaServicos *m_paginaServicos = nullptr;
     QLabel *m_lblDicaServicos = nullptr;
     QLabel *m_lblDicaRecibos = nullptr;
+    TPaginaRecibos *m_paginaRecibos = nullptr;
     QList<QLabel *> m_logos;
     QList<QPushButton *> m_botoesFuncao;
     QList<QPushButton *> m_botoesPagamento;

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 TTarifacaoServicos::Resultado TTarifacaoServicos::TarifarServicos(int idOS, bool verificaPago, TPagamento &pagamento) const
 {
     TTarifacaoResultado &r = pagamento.Resultado;
@@ -63,4 +65,40 @@ TTarifacaoServicos::Resultado TTarifacaoServicos::TarifarServicos(int idOS, bool
             pagamento.Mensalista = mensalista;
     }
     return Carregada;
+}
+
+void TTarifacaoServicos::AplicarEscolhas(int idConvenio, int idVoucher, TPagamento &pagamento) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (idConvenio > 0) {
+        Sql::prepare(query, QStringLiteral("SELECT id FROM convenios WHERE id=? AND _active=\"Y\""));
+        query.addBindValue(idConvenio);
+        Sql::exec(query);
+        if (query.next())
+            pagamento.IdConvenio = idConvenio;
+    }
+    if (idVoucher <= 0)
+        return;
+    Sql::prepare(query, QStringLiteral("SELECT Codigo, Descricao, Placa, SaldoAtual FROM vouchers WHERE id=?"));
+    query.addBindValue(idVoucher);
+    Sql::exec(query);
+    if (!query.next())
+        return;
+    const QString dono = query.value(2).toString();
+    if (!dono.isEmpty() && dono != pagamento.placa())
+        return;
+    const Moeda saldo = Money::fromSqlValue(query.value(3)).tenThousandths();
+    TTarifacaoResultado &r = pagamento.Resultado;
+    if (saldo <= 0 || r.ValorTotal <= 0)
+        return;
+    // The same share the pricing gives a voucher at an exit: what the balance covers.
+    pagamento.IdVoucher = idVoucher;
+    pagamento.VoucherDescricao = query.value(1).toString();
+    pagamento.Dados.VoucherCodigo = query.value(0).toString().toStdString();
+    pagamento.Dados.VoucherSaldo = saldo;
+    r.VoucherCodigo = pagamento.Dados.VoucherCodigo;
+    r.ValorVoucher = std::min(r.ValorTotal, saldo);
+    r.ValorTotal -= r.ValorVoucher;
 }

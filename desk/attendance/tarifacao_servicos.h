@@ -25,6 +25,12 @@ public:
     // of an exit). With verificaPago, an order with nothing due answers Quitada.
     Resultado TarifarServicos(int idOS, bool verificaPago, TPagamento &pagamento) const;
 
+    // The agreement and voucher chosen at the desk (0 for none) for an order paid on its own,
+    // after TarifarServicos. The agreement goes with the payment to its cash entries; the
+    // voucher pays what its balance covers of the amount due, which the closing step debits.
+    // An inactive agreement, or a voucher bound to another plate, is left out.
+    void AplicarEscolhas(int idConvenio, int idVoucher, TPagamento &pagamento) const;
+
 private:
     QSqlDatabase m_db;
 };
