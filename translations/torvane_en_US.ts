@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>O plano de mensalidade do cliente foi excluído, altere o cadastro do mensal.</source>
-        <translation>The customer's monthly plan was deleted; change the subscriber's record.</translation>
+        <translation>The customer&apos;s monthly plan was deleted; change the subscriber&apos;s record.</translation>
     </message>
     <message>
         <source>INATIVO</source>
@@ -1332,7 +1332,7 @@
     </message>
     <message>
         <source>Esta operação não pode ser lançada na fatura do mensalista.</source>
-        <translation>This operation cannot be charged to the subscriber's invoice.</translation>
+        <translation>This operation cannot be charged to the subscriber&apos;s invoice.</translation>
     </message>
     <message>
         <source>O CÓDIGO do voucher deve conter 6 CARACTERES.</source>
@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.</source>
-        <translation>The system found an INCONSISTENCY in the voucher's code or plate.</translation>
+        <translation>The system found an INCONSISTENCY in the voucher&apos;s code or plate.</translation>
     </message>
     <message>
         <source>O CÓDIGO informado já está em uso.</source>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
-        <translation>This customer's monthly fee was paid or changed at another desk. Start the operation again.</translation>
+        <translation>This customer&apos;s monthly fee was paid or changed at another desk. Start the operation again.</translation>
     </message>
 </context>
 <context>
