@@ -20,6 +20,7 @@
 #include "desk/services/frm_servicos_rapido.h"
 #include "schema/database_schema.h"
 #include "tests/support/impressao_teste.h"
+#include "tests/desk/attendance/janela_atendimento_fixture.h"
 #include "tests/desk/users/usuarios_fixture.h"
 #include "tests/support/test_server.h"
 #include "tools/simulador_tarifa.h"
@@ -153,19 +154,9 @@ class DeskWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), database.connection(), &error))
-            << error.toStdString();
-        TAdaptaDB upgrade(database.connection(), folder.path());
-        upgrade.Execute();
-        ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
-
-        QFile background(folder.filePath("tvs32"));
-        ASSERT_TRUE(background.open(QIODevice::WriteOnly));
-        background.write("#!/bin/sh\nexit 0\n");
-        background.close();
-        background.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
+        instalaBancoEPrograma(database, folder.path());
+        if (HasFatalFailure())
+            return;
         window = std::make_unique<TFrmAtendimento>(folder.path(), &connection);
         TFrmAtendimento::Ambiente &ambiente = window->ambiente();
         ambiente.mensagem = [this](int kind, const QString &title, const QString &text) {

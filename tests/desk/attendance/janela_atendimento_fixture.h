@@ -13,6 +13,7 @@
 #include "tests/support/test_server.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,6 +23,23 @@
 
 #include <memory>
 #include <vector>
+
+// A new installation's database brought to the current version, and a program folder whose
+// background program starts and ends at once: what the attendance window needs to start.
+inline void instalaBancoEPrograma(TestDatabase &database, const QString &pasta)
+{
+    QString erro;
+    ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), database.connection(), &erro))
+        << erro.toStdString();
+    TAdaptaDB upgrade(database.connection(), pasta);
+    upgrade.Execute();
+    ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
+    QFile fundo(QDir(pasta).filePath(QStringLiteral("tvs32")));
+    ASSERT_TRUE(fundo.open(QIODevice::WriteOnly));
+    fundo.write("#!/bin/sh\nexit 0\n");
+    fundo.close();
+    fundo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 
 struct Mostrada
 {
@@ -35,17 +53,9 @@ class JanelaAtendimentoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QString erro;
-        ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::installationStatements(), database.connection(), &erro))
-            << erro.toStdString();
-        TAdaptaDB upgrade(database.connection(), pasta.path());
-        upgrade.Execute();
-        ASSERT_EQ(upgrade.errorCode(), 0) << upgrade.errorDetail().toStdString();
-        QFile fundo(pasta.filePath("tvs32"));
-        ASSERT_TRUE(fundo.open(QIODevice::WriteOnly));
-        fundo.write("#!/bin/sh\nexit 0\n");
-        fundo.close();
-        fundo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        instalaBancoEPrograma(database, pasta.path());
+        if (HasFatalFailure())
+            return;
         preparaBanco();
 
         janela = std::make_unique<TFrmAtendimento>(pasta.path(), &conexao);
