@@ -160,13 +160,9 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     etapa(QStringLiteral("voucher"));
 
     // A subscriber whose cover priced the stay, or whose fee takes the amount, must still be one.
-    if (p.Mensalista.Id > 0 && (e.FormaPgto == 8 || p.Resultado.MinutosMensalista > 0)) {
-        Sql::prepare(q, QStringLiteral("SELECT _active FROM mensalistas WHERE id=? FOR UPDATE"));
-        q.addBindValue(p.Mensalista.Id);
-        Sql::exec(q);
-        if (!q.next() || q.value(0).toString() != QLatin1String("Y"))
-            return recusa(tr("MENSALISTA"), tr("O mensalista desta operação não está mais ativo. Refaça a operação."), true);
-    }
+    if (p.Mensalista.Id > 0 && (e.FormaPgto == 8 || p.Resultado.MinutosMensalista > 0)
+        && !travaMensalistaAtivo(p.Mensalista.Id))
+        return recusa(tr("MENSALISTA"), tr("O mensalista desta operação não está mais ativo. Refaça a operação."), true);
     etapa(QStringLiteral("mensalista"));
 
     if (p.tem(TPagamento::OrdemServico)) {
@@ -336,23 +332,31 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVend
         }
         return std::nullopt;
     }
-    Sql::prepare(q, QStringLiteral("SELECT id FROM vouchers WHERE Codigo=? LIMIT 1"));
-    q.addBindValue(codigo);
-    Sql::exec(q);
-    if (q.next()) {
+    const auto existe = [&q](const QString &sql, const QString &valor) {
+        Sql::prepare(q, sql);
+        q.addBindValue(valor);
+        Sql::exec(q);
+        return q.next();
+    };
+    if (existe(QStringLiteral("SELECT id FROM vouchers WHERE Codigo=? LIMIT 1"), codigo)) {
         res.Texto = tr("O CÓDIGO informado já está em uso.");
         return res;
     }
-    if (!placa.isEmpty()) {
-        Sql::prepare(q, QStringLiteral("SELECT id FROM vouchers WHERE Placa=? LIMIT 1"));
-        q.addBindValue(placa);
-        Sql::exec(q);
-        if (q.next()) {
-            res.Texto = tr("A PLACA informada já está associada a outro voucher.");
-            return res;
-        }
+    if (!placa.isEmpty() && existe(QStringLiteral("SELECT id FROM vouchers WHERE Placa=? LIMIT 1"), placa)) {
+        res.Texto = tr("A PLACA informada já está associada a outro voucher.");
+        return res;
     }
     return std::nullopt;
+}
+
+bool TFechamentoPagamento::travaMensalistaAtivo(int idMensalista) const
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    Sql::prepare(q, QStringLiteral("SELECT _active FROM mensalistas WHERE id=? FOR UPDATE"));
+    q.addBindValue(idMensalista);
+    Sql::exec(q);
+    return q.next() && q.value(0).toString() == QLatin1String("Y");
 }
 
 QString TFechamentoPagamento::placaVenda(const TVendaVoucher &v)
@@ -389,16 +393,13 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::gravaMensal
                                                                                       Money devido, Resultado res) const
 {
     res.VoltaAoInicio = true;
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    Sql::prepare(q, QStringLiteral("SELECT _active FROM mensalistas WHERE id=? FOR UPDATE"));
-    q.addBindValue(m.IdMensalista);
-    Sql::exec(q);
-    if (!q.next() || q.value(0).toString() != QLatin1String("Y")) {
+    if (!travaMensalistaAtivo(m.IdMensalista)) {
         res.Titulo = tr("MENSALISTA");
         res.Texto = tr("O mensalista desta operação não está mais ativo. Refaça a operação.");
         return res;
     }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
     const auto alterada = [&res] {
         res.Titulo = tr("MENSALIDADE");
         res.Texto = tr("A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.");

@@ -82,6 +82,8 @@ private:
         QDateTime Entrada;
         QDateTime Saida;
     };
+    // Locks the subscriber's row for the rest of the transaction; true while still active.
+    bool travaMensalistaAtivo(int idMensalista) const;
     std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
     // Creates or recharges the voucher; answers its id.
     int gravaVenda(const TVendaVoucher &venda, Money valor) const;

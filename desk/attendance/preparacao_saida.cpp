@@ -191,14 +191,19 @@ void TPreparacaoSaida::carregaVoucher(const QString &placa, int idVoucher, TPaga
     query.addBindValue(idVoucher);
     query.addBindValue(placa);
     Sql::exec(query);
-    if (!query.next())
-        return;
-    const QString dono = query.value(3).toString();
+    if (query.next())
+        UsaVoucher(query, placa, p);
+}
+
+bool TPreparacaoSaida::UsaVoucher(const QSqlQuery &linha, const QString &placa, TPagamento &p)
+{
+    const QString dono = linha.value(3).toString();
     // A voucher bound to another plate does not pay for this one.
     if (!dono.isEmpty() && dono != placa)
-        return;
-    p.IdVoucher = query.value(0).toInt();
-    p.Dados.VoucherCodigo = query.value(1).toString().toStdString();
-    p.VoucherDescricao = query.value(2).toString();
-    p.Dados.VoucherSaldo = Money::fromSqlValue(query.value(4)).tenThousandths();
+        return false;
+    p.IdVoucher = linha.value(0).toInt();
+    p.Dados.VoucherCodigo = linha.value(1).toString().toStdString();
+    p.VoucherDescricao = linha.value(2).toString();
+    p.Dados.VoucherSaldo = Money::fromSqlValue(linha.value(4)).tenThousandths();
+    return true;
 }

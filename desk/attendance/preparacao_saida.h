@@ -24,6 +24,11 @@ public:
     // The text the desk shows for a pricing failure.
     static QString TextoErroTarifacao(const QString &mensagem);
 
+    // Takes the voucher on the current row of a query that selected id, Codigo, Descricao, Placa
+    // and SaldoAtual into the payment of `placa`; false, taking nothing, for a voucher bound to
+    // another plate.
+    static bool UsaVoucher(const QSqlQuery &linha, const QString &placa, TPagamento &pagamento);
+
 private:
     void carregaConvenio(int idConvenio, TPagamento &pagamento) const;
     void carregaMensalista(const QString &placa, TPagamento &pagamento) const;

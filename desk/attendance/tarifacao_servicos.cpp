@@ -2,6 +2,7 @@
 
 #include "common/sql.h"
 #include "desk/attendance/data_hora_tarifa.h"
+#include "desk/attendance/preparacao_saida.h"
 #include "desk/services/ordens_servicos_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 
@@ -81,23 +82,16 @@ void TTarifacaoServicos::AplicarEscolhas(int idConvenio, int idVoucher, TPagamen
     }
     if (idVoucher <= 0)
         return;
-    Sql::prepare(query, QStringLiteral("SELECT Codigo, Descricao, Placa, SaldoAtual FROM vouchers WHERE id=?"));
+    Sql::prepare(query, QStringLiteral("SELECT id, Codigo, Descricao, Placa, SaldoAtual FROM vouchers WHERE id=?"));
     query.addBindValue(idVoucher);
     Sql::exec(query);
     if (!query.next())
         return;
-    const QString dono = query.value(2).toString();
-    if (!dono.isEmpty() && dono != pagamento.placa())
-        return;
-    const Moeda saldo = Money::fromSqlValue(query.value(3)).tenThousandths();
+    const Moeda saldo = Money::fromSqlValue(query.value(4)).tenThousandths();
     TTarifacaoResultado &r = pagamento.Resultado;
-    if (saldo <= 0 || r.ValorTotal <= 0)
+    if (saldo <= 0 || r.ValorTotal <= 0 || !TPreparacaoSaida::UsaVoucher(query, pagamento.placa(), pagamento))
         return;
     // The same share the pricing gives a voucher at an exit: what the balance covers.
-    pagamento.IdVoucher = idVoucher;
-    pagamento.VoucherDescricao = query.value(1).toString();
-    pagamento.Dados.VoucherCodigo = query.value(0).toString().toStdString();
-    pagamento.Dados.VoucherSaldo = saldo;
     r.VoucherCodigo = pagamento.Dados.VoucherCodigo;
     r.ValorVoucher = std::min(r.ValorTotal, saldo);
     r.ValorTotal -= r.ValorVoucher;

@@ -11,6 +11,7 @@
 #include "desk/attendance/pagamento_mensal_operacoes.h"
 #include "desk/attendance/patio_operacoes.h"
 #include "desk/attendance/preparacao_saida.h"
+#include "desk/attendance/venda_voucher_operacoes.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/registers/vouchers_operacoes.h"
 
@@ -286,11 +287,8 @@ void GuicheSimulado::vendeVoucher()
         int id = venda.IdVoucher;
         if (id == 0) {
             passo([&] {
-                QSqlQuery le(m_conexao->database());
-                Sql::prepare(le, QStringLiteral("SELECT id FROM vouchers WHERE Codigo = ?"));
-                le.addBindValue(venda.Codigo);
-                Sql::exec(le);
-                id = le.next() ? le.value(0).toInt() : 0;
+                const std::optional<TVoucher> vendido = VendaVoucherOperacoes(m_conexao->database()).buscarPorCodigo(venda.Codigo);
+                id = vendido ? vendido->id : 0;
             });
         }
         if (id > 0)
