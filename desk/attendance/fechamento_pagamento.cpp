@@ -317,7 +317,7 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVend
         res.Texto = tr("O CÓDIGO do voucher deve conter 6 CARACTERES.");
         return res;
     }
-    const QString placa = placaVenda(v);
+    const QString placa = PlacaVenda(v.Placa);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     if (v.IdVoucher > 0) {
@@ -359,11 +359,11 @@ bool TFechamentoPagamento::travaMensalistaAtivo(int idMensalista) const
     return q.next() && q.value(0).toString() == QLatin1String("Y");
 }
 
-QString TFechamentoPagamento::placaVenda(const TVendaVoucher &v)
+QString TFechamentoPagamento::PlacaVenda(const QString &placa)
 {
     // Too short to be a plate: the voucher is sold without one.
-    const QString placa = VouchersOperacoes::normalizaPlaca(v.Placa.trimmed());
-    return placa.size() > 6 ? placa.left(8) : QString();
+    const QString normalizada = VouchersOperacoes::normalizaPlaca(placa.trimmed());
+    return normalizada.size() > 6 ? normalizada.left(8) : QString();
 }
 
 int TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
@@ -377,7 +377,8 @@ int TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const
         Sql::prepare(q, QStringLiteral(
             "INSERT INTO vouchers (Codigo, Placa, Descricao, SaldoAtual, ValorTotal) VALUES (?, ?, ?, ?, ?)"));
         q.addBindValue(v.Codigo.trimmed());
-        q.addBindValue(placaVenda(v).isEmpty() ? QStringLiteral("") : placaVenda(v));
+        const QString placa = PlacaVenda(v.Placa);
+        q.addBindValue(placa.isEmpty() ? QStringLiteral("") : placa);
         q.addBindValue(v.Descricao.trimmed().left(40));
         q.addBindValue(valor.toSqlValue());
         q.addBindValue(valor.toSqlValue());

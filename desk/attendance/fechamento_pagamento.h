@@ -58,6 +58,10 @@ public:
     // negative, letters, three decimals).
     static std::optional<Money> LerValor(const QString &texto);
 
+    // The plate a voucher sold with `placa` typed is bound to, as stored: empty when what is
+    // typed is too short to be a plate.
+    static QString PlacaVenda(const QString &placa);
+
     // The payment's description in the cash book and on the receipt.
     static QString Descricao(const TPagamento &pagamento);
     // caixa.Tipo of a payment (without the voucher sale type when `semVenda`).
@@ -87,8 +91,6 @@ private:
     std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
     // Creates or recharges the voucher; answers its id.
     int gravaVenda(const TVendaVoucher &venda, Money valor) const;
-    // The plate a sold voucher is bound to: empty when the typed plate is too short for one.
-    static QString placaVenda(const TVendaVoucher &venda);
     std::optional<Resultado> gravaMensalidade(const TPagamentoMensalidade &mensalidade, Money devido, Resultado res) const;
     int gravaRecibo(const TPagamento &p, const Entrada &e, Money devido, const Estadia &estadia) const;
 

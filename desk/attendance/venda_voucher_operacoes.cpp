@@ -19,8 +19,8 @@ std::optional<TFalhaCadastro> VendaVoucherOperacoes::conferirCodigo(const QStrin
 
 std::optional<TFalhaCadastro> VendaVoucherOperacoes::conferirPlaca(const QString &placa)
 {
-    const QString p = placa.trimmed();
-    if (p.isEmpty() || p.size() >= 7)
+    // The plate the sale binds, so that what is accepted here is what is stored.
+    if (placa.trimmed().isEmpty() || !TFechamentoPagamento::PlacaVenda(placa).isEmpty())
         return std::nullopt;
     return TFalhaCadastro{tr("DADOS INCORRETOS"), tr("Digite a PLACA corretamente."), QLatin1String(CampoPlaca)};
 }
@@ -49,9 +49,10 @@ std::optional<TVoucher> VendaVoucherOperacoes::buscarPorPlaca(const QString &pla
     // An empty plate is a voucher without plate, never the first of the vouchers that have none.
     if (placa.trimmed().isEmpty())
         return std::nullopt;
+    // Plates are stored as the register writes them.
     return buscar(QStringLiteral("SELECT id, Codigo, Descricao, Placa, SaldoAtual, ValorTotal FROM vouchers "
                                  "WHERE Placa=? LIMIT 1"),
-                  placa.trimmed());
+                  VouchersOperacoes::normalizaPlaca(placa.trimmed()));
 }
 
 std::optional<TFalhaCadastro> VendaVoucherOperacoes::lerValor(const QString &texto, Money &valor)

@@ -36,6 +36,7 @@ TEST_F(VendaVoucherTest, CodesAndPlatesTooShortAreRefusedWithTheirMessages)
         {"AB12CD", true, false},    // a plate of exactly six is refused
         {"ABC1D23", true, true},
         {"ABC1D234", true, true},
+        {"AB-1234", true, false},   // six once written as a plate
     };
     for (const Caso &c : casos) {
         const auto codigo = VendaVoucherOperacoes::conferirCodigo(QString::fromUtf8(c.texto));
@@ -73,6 +74,7 @@ TEST_F(VendaVoucherTest, AFoundCodeOrPlateGivesTheVoucherToRecharge)
     const auto porPlaca = operacoes.buscarPorPlaca(QStringLiteral("ABC1D23"));
     ASSERT_TRUE(porPlaca);
     EXPECT_EQ(*porPlaca, *porCodigo);
+    EXPECT_EQ(operacoes.buscarPorPlaca(QStringLiteral("abc-1d23")), porPlaca);
 
     const auto sem = operacoes.buscarPorCodigo(QStringLiteral("TY34UI"));
     ASSERT_TRUE(sem);
