@@ -3,7 +3,7 @@
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
-#include "desk/app/desk_settings.h"
+#include "desk/settings/desk_settings.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desk/cash/fechamento_caixa.h"
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "common/widgets/window_behaviour.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/cash/demonstrativo_caixa.h"
-#include "desk/registers/frm_cadastro.h"
+#include "common/widgets/frm_cadastro.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QFontDatabase>

@@ -3,8 +3,8 @@
 #include "common/database_connection.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/tv_edit.h"
-#include "desk/app/enter_avanca.h"
-#include "desk/app/formulario_titulado.h"
+#include "common/widgets/enter_avanca.h"
+#include "common/widgets/formulario_titulado.h"
 #include "desk/printing/termo_extravio.h"
 #include "desk/printing/termo_extravio_consulta.h"
 

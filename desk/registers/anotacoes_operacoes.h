@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desk/registers/anotacao.h"
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 
 #include <QCoreApplication>
 #include <QList>

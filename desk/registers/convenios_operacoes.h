@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desk/registers/convenio.h"
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desk/registers/etiqueta_model.h"
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 
 #include <QCoreApplication>
 #include <QList>

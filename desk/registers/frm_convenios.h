@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desk/registers/convenio.h"
-#include "desk/registers/frm_cadastro.h"
+#include "common/widgets/frm_cadastro.h"
 
 #include <QHash>
 #include <QList>

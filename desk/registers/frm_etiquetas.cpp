@@ -2,7 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/widgets/windows_color.h"
-#include "desk/attendance/etiqueta_delegate.h"
+#include "common/widgets/etiqueta_delegate.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QColor>

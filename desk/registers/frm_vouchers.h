@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/registers/frm_cadastro.h"
+#include "common/widgets/frm_cadastro.h"
 #include "desk/registers/vouchers_operacoes.h"
 
 #include <QList>

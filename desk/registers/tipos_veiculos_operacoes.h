@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 #include "desk/registers/tipo_veiculo.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "desk/services/campos_ordem_servico.h"
 
 #include "common/text_functions.h"
-#include "desk/registers/frm_cadastro.h"
+#include "common/widgets/frm_cadastro.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 #include "desk/services/ordem_servico.h"
 
 #include <QCoreApplication>

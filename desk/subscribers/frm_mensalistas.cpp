@@ -8,7 +8,7 @@
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/window_behaviour.h"
 #include "common/widgets/windows_color.h"
-#include "desk/app/enter_avanca.h"
+#include "common/widgets/enter_avanca.h"
 #include "desk/subscribers/botoes_cadastro.h"
 #include "desk/users/validacao_usuario.h"
 

@@ -6,7 +6,7 @@
 #include "common/widgets/pergunta.h"
 #include "common/widgets/window_behaviour.h"
 #include "common/widgets/windows_color.h"
-#include "desk/app/enter_avanca.h"
+#include "common/widgets/enter_avanca.h"
 #include "desk/subscribers/botoes_cadastro.h"
 #include "desk/users/validacao_usuario.h"
 

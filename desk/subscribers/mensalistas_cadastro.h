@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/money.h"
-#include "desk/registers/falha_cadastro.h"
+#include "common/falha_cadastro.h"
 
 #include <QDate>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "common/database_connection.h"
 #include "common/widgets/mensagem.h"
 #include "desk/users/campo_senha.h"
-#include "desk/app/enter_avanca.h"
-#include "desk/app/formulario_titulado.h"
+#include "common/widgets/enter_avanca.h"
+#include "common/widgets/formulario_titulado.h"
 
 #include <QComboBox>
 #include <QFormLayout>

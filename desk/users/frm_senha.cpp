@@ -6,8 +6,8 @@
 #include "common/widgets/mensagem.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/users/campo_senha.h"
-#include "desk/app/enter_avanca.h"
-#include "desk/app/frm_config_conexao.h"
+#include "common/widgets/enter_avanca.h"
+#include "desk/users/frm_config_conexao.h"
 #include "desk/users/usuario_atual.h"
 #include "desk/users/usuarios_operacoes.h"
 

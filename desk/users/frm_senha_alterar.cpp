@@ -4,8 +4,8 @@
 #include "common/tv_exception.h"
 #include "common/widgets/mensagem.h"
 #include "desk/users/campo_senha.h"
-#include "desk/app/enter_avanca.h"
-#include "desk/app/formulario_titulado.h"
+#include "common/widgets/enter_avanca.h"
+#include "common/widgets/formulario_titulado.h"
 #include "desk/users/usuario_atual.h"
 #include "desk/users/usuarios_operacoes.h"
 

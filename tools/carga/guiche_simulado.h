@@ -2,7 +2,7 @@
 
 #include "common/connection_settings.h"
 #include "tools/carga/banco_carga.h"
-#include "desk/attendance/fechamento_pagamento.h"
+#include "desk/checkout/fechamento_pagamento.h"
 #include "desk/users/usuario_atual.h"
 #include "tools/carga/razao_carga.h"
 

@@ -3,7 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
-#include "desk/attendance/entrada_veiculo.h"
+#include "desk/entry/entrada_veiculo.h"
 #include "tools/carga/banco_carga.h"
 #include "tools/carga/guiche_simulado.h"
 #include "tools/carga/injetor_falhas.h"

@@ -1,0 +1,209 @@
+#include "desk/checkout/preparacao_saida.h"
+
+#include "common/sql.h"
+#include "desk/checkout/data_hora_tarifa.h"
+#include "desk/checkout/tarifacao_servicos.h"
+#include "desk/registers/convenio.h"
+#include "desk/registers/tipo_veiculo.h"
+#include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/tariff/erro_tarifacao.h"
+#include "desk/tariff/tarifacao.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+
+bool sim(const QVariant &valor) { return valor.toString() == QLatin1String("Y"); }
+
+} // namespace
+
+QString TPreparacaoSaida::TextoErroTarifacao(const QString &mensagem)
+{
+    return tr("Erro na tarifação:") + QLatin1Char(' ') + mensagem + QStringLiteral(", ")
+         + tr("verifique o cadastro do tipo de veículo selecionado.");
+}
+
+bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, int idVoucherEscolhido,
+                                TPagamento &pagamento) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The newest open stay of the plate; the closing step takes it by this id.
+    Sql::prepare(query, QStringLiteral(
+        "SELECT id, NumeroCupom, Placa, Descricao, TipoVeiculo, ValorPago, Convenio, Entrada, MultivagasEntrada, "
+        "NOW() AS DH FROM movimentos WHERE Saida IS NULL AND Placa=? ORDER BY Entrada DESC, id DESC LIMIT 1"));
+    query.addBindValue(placa);
+    Sql::exec(query);
+    if (!query.next())
+        return false;
+
+    TPagamento &p = pagamento;
+    p.Modos |= TPagamento::Saida;
+    p.Resultado.Placa = placa.toStdString();
+    p.IdMovimento = query.value(QStringLiteral("id")).toInt();
+    p.NumeroCupom = query.value(QStringLiteral("NumeroCupom")).toInt();
+    p.DescricaoVeiculo = query.value(QStringLiteral("Descricao")).toString();
+    p.Entrada = query.value(QStringLiteral("Entrada")).toDateTime();
+    const int idTipoVeiculo = query.value(QStringLiteral("TipoVeiculo")).toInt();
+    const Money valorPago = Money::fromSqlValue(query.value(QStringLiteral("ValorPago")));
+    const int convenioMovimento = query.value(QStringLiteral("Convenio")).toInt();
+    const QDateTime multivagasEntrada = query.value(QStringLiteral("MultivagasEntrada")).toDateTime();
+    // The server's clock ends the stay.
+    const QDateTime agora = query.value(QStringLiteral("DH")).toDateTime();
+
+    // An attached service order with a delivery moment: parking is charged from that moment
+    // and the order's balance joins the amount due.
+    QDateTime inicioCobranca = p.Entrada;
+    Sql::prepare(query, QStringLiteral(
+        "SELECT id, DataEntrega, HoraEntrega FROM ordens_servicos WHERE Placa=? AND AnexarMovimento=\"Y\" "
+        "AND (ItensNaoEntregues > 0 OR ValorServicos > ValorPago) ORDER BY id DESC LIMIT 1"));
+    query.addBindValue(placa);
+    Sql::exec(query);
+    if (query.next() && !query.value(1).isNull() && !query.value(2).isNull()) {
+        const int idOS = query.value(0).toInt();
+        const QDateTime entrega(query.value(1).toDate(), query.value(2).toTime());
+        if (entrega.isValid()) {
+            inicioCobranca = entrega;
+            p.Resultado.Extrato += (tr("Entrega:") + QLatin1Char(' ') + entrega.toString(QStringLiteral("dd/MM HH:mm"))
+                                    + QStringLiteral("\r\n")).toStdString();
+            TTarifacaoServicos(m_db).TarifarServicos(idOS, false, p);
+            p.Resultado.Placa = placa.toStdString();
+        }
+    }
+
+    // The agreement the stay carries wins over the one chosen at the desk.
+    p.IdConvenio = convenioMovimento > 0 ? convenioMovimento : idConvenioEscolhido;
+    if (p.IdConvenio > 0)
+        carregaConvenio(p.IdConvenio, p);
+
+    Sql::exec(query, QStringLiteral(
+        "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "
+        "MensalistaAposPagamento, MensalistaExcedenteFatura FROM configuracoes LIMIT 1"));
+    bool excedenteFatura = false;
+    if (query.next()) {
+        p.Dados.TarifarMensalistaInadimplente = sim(query.value(0));
+        p.Dados.TarifarMensalistaInadimplenteDias = query.value(1).toInt();
+        p.Dados.MensalistaDescontoExcedente = query.value(2).toInt();
+        p.Dados.MensalistaAposPagamento = sim(query.value(3));
+        excedenteFatura = sim(query.value(4));
+    }
+    carregaMensalista(placa, p);
+
+    // The table: the agreement's own table, or the vehicle's type; the name is always the
+    // vehicle's own type.
+    const int idTabela = p.Dados.ConvenioIdTabela > 0 ? p.Dados.ConvenioIdTabela : idTipoVeiculo;
+    Sql::prepare(query, QStringLiteral("SELECT * FROM tipos_veiculos WHERE id=?"));
+    query.addBindValue(idTabela);
+    Sql::exec(query);
+    if (query.next()) {
+        const TTipoVeiculo tabela = TTipoVeiculo::doRegistro(query.record());
+        p.Dados = tabela.dadosTarifacao(p.Dados);
+        p.Resultado.DescricaoTipoVeiculo = tabela.Descricao.toStdString();
+    }
+    if (idTabela != idTipoVeiculo) {
+        Sql::prepare(query, QStringLiteral("SELECT Descricao FROM tipos_veiculos WHERE id=?"));
+        query.addBindValue(idTipoVeiculo);
+        Sql::exec(query);
+        p.Resultado.DescricaoTipoVeiculo = query.next() ? query.value(0).toString().toStdString() : std::string();
+    }
+
+    p.Dados.ValorPago = valorPago.tenThousandths();
+    carregaVoucher(placa, idVoucherEscolhido, p);
+
+    try {
+        TTarifacao().Calcular(p.Resultado, p.Dados, DataHoraTarifa::paraTarifa(agora),
+                              DataHoraTarifa::paraTarifa(inicioCobranca), DataHoraTarifa::paraTarifa(multivagasEntrada));
+    } catch (const TErroTarifacao &erro) {
+        p.ErroTarifacao = QString::fromStdString(erro.what());
+    }
+
+    p.FormaPgtoInicial = excedenteFatura && p.Mensalista.Id > 0 ? 8 : 1;
+    return true;
+}
+
+void TPreparacaoSaida::carregaConvenio(int idConvenio, TPagamento &p) const
+{
+    QSqlQuery query(m_db);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    Sql::prepare(query, QStringLiteral("SELECT * FROM convenios WHERE id=? AND _active=\"Y\""));
+    query.addBindValue(idConvenio);
+    Sql::exec(query);
+    if (query.next())
+        p.Dados = TConvenio::doRegistro(query.record()).dadosTarifacao(p.Dados);
+    else
+        p.IdConvenio = 0;
+}
+
+// The subscriber settings are read before this.
+void TPreparacaoSaida::carregaMensalista(const QString &placa, TPagamento &p) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    TMensalistaModel mensalista;
+    if (!TMensalistasAdapter(m_db).CarregarPorPlaca(placa, false, mensalista))
+        return;
+    p.Mensalista = mensalista;
+    p.Dados.IdMensalista = mensalista.Id;
+    p.Dados.UltimoVencimento = DataHoraTarifa::paraTarifa(QDateTime(mensalista.UltimoVencimento, QTime(0, 0)));
+
+    const bool cobreAposPagamento = !p.Dados.MensalistaAposPagamento || mensalista.QuantidadeLancamentos > 0;
+    const bool cobreAtraso =
+        !p.Dados.TarifarMensalistaInadimplente || p.Dados.TarifarMensalistaInadimplenteDias >= mensalista.DiasAtraso;
+    if (!cobreAposPagamento || !cobreAtraso)
+        return;
+
+    // The subscriber's vehicles inside, in entry order: the first ones fill the plan's spots.
+    Sql::prepare(query, QStringLiteral(
+        "SELECT movimentos.id, movimentos.Placa FROM mensalistas_veiculos "
+        "INNER JOIN movimentos ON (movimentos.Placa=mensalistas_veiculos.Placa AND movimentos.Saida IS NULL) "
+        "WHERE mensalistas_veiculos._active=\"Y\" AND mensalistas_veiculos.IdMensalista=? ORDER BY movimentos.id ASC"));
+    query.addBindValue(mensalista.Id);
+    Sql::exec(query);
+    QList<int> estadias;
+    int posicao = 0;
+    while (query.next()) {
+        estadias << query.value(0).toInt();
+        if (query.value(0).toInt() == p.IdMovimento)
+            posicao = int(estadias.size());
+    }
+    const int vagas = mensalista.Vagas;
+    if (estadias.size() > vagas) {
+        if (posicao == 0 || posicao > vagas)
+            return;
+        p.IdProximoMultivagas = estadias.at(vagas);
+    }
+    p.Dados.RegraPlano = mensalista.Configuracao.toStdString();
+    p.Dados.UltimoUsoMensalista = DataHoraTarifa::paraTarifa(mensalista.UltimoUso);
+    p.Dados.MinutosUsoMes = mensalista.MinutosUsados;
+}
+
+void TPreparacaoSaida::carregaVoucher(const QString &placa, int idVoucher, TPagamento &p) const
+{
+    QSqlQuery query(m_db);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The plate's own voucher first, then the one chosen at the desk.
+    Sql::prepare(query, QStringLiteral("SELECT id, Codigo, Descricao, Placa, SaldoAtual FROM vouchers "
+                                       "WHERE Placa=? OR id=? ORDER BY Placa=? DESC, id LIMIT 1"));
+    query.addBindValue(placa);
+    query.addBindValue(idVoucher);
+    query.addBindValue(placa);
+    Sql::exec(query);
+    if (query.next())
+        UsaVoucher(query, placa, p);
+}
+
+bool TPreparacaoSaida::UsaVoucher(const QSqlQuery &linha, const QString &placa, TPagamento &p)
+{
+    const QString dono = linha.value(3).toString();
+    // A voucher bound to another plate does not pay for this one.
+    if (!dono.isEmpty() && dono != placa)
+        return false;
+    p.IdVoucher = linha.value(0).toInt();
+    p.Dados.VoucherCodigo = linha.value(1).toString().toStdString();
+    p.VoucherDescricao = linha.value(2).toString();
+    p.Dados.VoucherSaldo = Money::fromSqlValue(linha.value(4)).tenThousandths();
+    return true;
+}
