@@ -23,6 +23,7 @@
 #include "desk/checkout/pagina_pagamento.h"
 #include "desk/panels/pagina_pgto_mensal.h"
 #include "desk/panels/pagina_recibos.h"
+#include "desk/panels/ambiente_painel.h"
 #include "desk/panels/pagina_venda_voucher.h"
 #include "desk/checkout/preparacao_saida.h"
 #include "desk/checkout/tarifacao_servicos.h"
@@ -47,7 +48,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
@@ -129,8 +129,6 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
         else if (paginaAtual() == DeskKeys::Servicos)
             ListarServicos();
     });
-    m_tmrTempoEstimado.setInterval(4000);
-    m_tmrSugestao.setInterval(1000);
     // The panel's moves and its 600-tick stay were paced for a timer that never fires faster
     // than about every 16 ms; at 1 ms an alert (the change to give back, a subscriber's
     // debts) would leave before anyone could read it. 16 ms keeps it up some ten seconds.
@@ -141,10 +139,6 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
         const bool online = m_connection && m_connection->isOpen();
         m_lblInternet->setStyleSheet(online ? QStringLiteral("color: #2E7D32;") : QStringLiteral("color: #C62828;"));
     });
-    m_entrada = new TPaginaEntrada(this);
-    m_sugestoes = m_entrada->lstSugestoes();
-    m_pgtoMensal = new TPaginaPgtoMensal(this, m_paginas->widget(DeskKeys::PgtoMensal));
-
     qApp->installEventFilter(this);
 }
 
@@ -188,21 +182,7 @@ void TFrmAtendimento::criaControles()
     connect(m_btnMudaUsuario, &QPushButton::clicked, this, &TFrmAtendimento::mudaUsuario);
     connect(m_btnSair, &QPushButton::clicked, this, [this] { m_ambiente.encerra(); });
 
-    // The entry row: plate, bicycle, entry/exit, vehicle type, description.
-    m_txtPlaca = new TTVEdit(this);
-    m_txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
-    m_txtPlaca->setPlaceholder(tr("PLACA"));
-    m_btnBicicleta = makeButton(QStringLiteral("btnBicicleta"), QStringLiteral("b"), this);
-    m_btnEntradaSaida = makeButton(QStringLiteral("btnEntradaSaida"), QStringLiteral("à"), this);
-    m_cmbTipoVeiculo = new TTVComboBox(this);
-    m_cmbTipoVeiculo->setObjectName(QStringLiteral("cmbTipoVeiculo"));
-    m_cmbTipoVeiculo->setPlaceholder(tr("TIPO DE VEÍCULO"));
-    m_txtDescricao = new TTVEdit(this);
-    m_txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
-    m_txtDescricao->setPlaceholder(tr("DESCRIÇÃO"));
-    m_txtDescricao->setAllowSpaces(true);
-
-    // The pages.
+    // The pages, the entry page first with the entry row that stays over every page.
     m_paginas = new QStackedWidget(this);
     m_paginas->setObjectName(QStringLiteral("pgcPaginas"));
     for (const char *name : PageNames) {
@@ -210,17 +190,11 @@ void TFrmAtendimento::criaControles()
         page->setObjectName(QLatin1String(name));
         m_paginas->addWidget(page);
     }
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     QWidget *entrada = m_paginas->widget(DeskKeys::Entrada);
-    m_lblCabecalhoPatio = new QLabel(cabecalhoPatio(), entrada);
-    m_lblCabecalhoPatio->setObjectName(QStringLiteral("lblCabecalhoPatio"));
-    m_lblCabecalhoPatio->setFont(fixed);
-    m_lstPatio = new QListWidget(entrada);
-    m_lstPatio->setObjectName(QStringLiteral("lstPatio"));
-    m_lstPatio->setFont(fixed);
-    m_lstPatio->setUniformItemSizes(true);
-    m_lstPatio->viewport()->installEventFilter(this);
+    criaPaginaEntrada(entrada);
+
     const QStringList entryKeys{tr("Pátio"),     tr("Cancelar"),       tr("Anotações"),
                                 tr("Pgto. Mensal"), tr("Vender voucher"), tr("Extravio cupom"),
                                 tr("Recibo"),       tr("Caixa"),          tr("Conferência"),
@@ -273,21 +247,9 @@ void TFrmAtendimento::criaControles()
     m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
     connect(m_btnExcluirOS, &QPushButton::clicked, this, [this] { executaAcao(DeskKeys::ServiceDelete); });
 
-    QWidget *recibos = m_paginas->widget(DeskKeys::Recibos);
-    m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), recibos);
+    m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), m_paginas->widget(DeskKeys::Recibos));
     m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
-    m_paginaRecibos = new TPaginaRecibos(recibos, this);
-
-    // The voucher sale page hands its sale to the payment page.
-    m_paginaVendaVoucher = new TPaginaVendaVoucher(m_paginas->widget(DeskKeys::VendaVoucher), this);
-    TPaginaVendaVoucher::Ambiente &venda = m_paginaVendaVoucher->ambiente();
-    venda.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
-    venda.conexao = [this] { return m_connection->database(); };
-    venda.pagar = [this](const TPagamento &pagamento) {
-        m_paginaPagamento->Limpa();
-        m_paginaPagamento->pagamento() = pagamento;
-        MostraPagamento();
-    };
+    criaPaineis();
 
     // The logo of the payment, subscriber-fee and voucher-sale pages.
     for (DeskKeys::Page page : {DeskKeys::Pagamento, DeskKeys::PgtoMensal, DeskKeys::VendaVoucher}) {
@@ -326,12 +288,6 @@ void TFrmAtendimento::criaControles()
     });
 }
 
-QString TFrmAtendimento::cabecalhoPatio() const
-{
-    return QStringLiteral("  ") + PreencheDireita(tr("Cupom"), ' ', 9) + PreencheDireita(tr("Entrada"), ' ', 11)
-         + PreencheDireita(tr("Placa"), ' ', 16) + tr("Descrição");
-}
-
 QString TFrmAtendimento::cabecalhoServicos() const
 {
     return QStringLiteral("  ") + PreencheDireita(tr("OS"), ' ', 9) + PreencheDireita(tr("Cliente"), ' ', 50)
@@ -358,7 +314,7 @@ bool TFrmAtendimento::FormCreate()
 
     aplicaLayout();
     m_tmrAtualizarPermanencia.stop();
-    m_lstPatio->clear();
+    m_entrada->lstPatio()->clear();
     m_lstServicos->clear();
     const QString logo = QDir(m_programFolder).filePath(QStringLiteral("LOGO.JPG"));
     if (QFileInfo::exists(logo)) {
@@ -397,6 +353,7 @@ void TFrmAtendimento::aplicaLayout()
     m_lblRelogio->setFont(clockFont);
     const int clockWidth = grid.clockPanelWidth();
     m_lblRelogio->setGeometry(m_btnMenu->x() - clockWidth - g, 0, clockWidth, barHeight);
+    m_entrada->posicionaIndicadores(m_lblRelogio->geometry());
     m_lblInternet->setFont(clockFont);
     m_lblInternet->setGeometry(m_lblRelogio->x() - barHeight, 0, barHeight, barHeight);
     m_lblVoucher->setFont(clockFont);
@@ -414,14 +371,14 @@ void TFrmAtendimento::aplicaLayout()
         widget->setGeometry(left, rowTop, grid.columns(spanColumns), rowHeight);
         left = grid.after(widget->geometry().right() + 1);
     };
-    for (QWidget *field : {static_cast<QWidget *>(m_txtPlaca), static_cast<QWidget *>(m_cmbTipoVeiculo),
-                           static_cast<QWidget *>(m_txtDescricao)})
+    for (QWidget *field : {static_cast<QWidget *>(m_entrada->txtPlaca()), static_cast<QWidget *>(m_entrada->cmbTipoVeiculo()),
+                           static_cast<QWidget *>(m_entrada->txtDescricao())})
         field->setFont(entryFont);
-    place(m_txtPlaca, 2);
-    place(m_btnBicicleta, 1);
-    place(m_btnEntradaSaida, 1);
-    place(m_cmbTipoVeiculo, 4);
-    place(m_txtDescricao, 4);
+    place(m_entrada->txtPlaca(), 2);
+    place(m_entrada->btnBicicleta(), 1);
+    place(m_entrada->btnEntradaSaida(), 1);
+    place(m_entrada->cmbTipoVeiculo(), 4);
+    place(m_entrada->txtDescricao(), 4);
 
     // Pages below, to the bottom of the screen.
     const int pagesTop = rowTop + rowHeight + g;
@@ -429,10 +386,9 @@ void TFrmAtendimento::aplicaLayout()
     const int pageWidth = m_paginas->width();
     const int pageHeight = m_paginas->height();
     const int buttonHeight = grid.rows(1);
-    const int headingHeight = QFontMetrics(m_lstPatio->font()).height() + 4;
+    const int headingHeight = QFontMetrics(m_lstServicos->font()).height() + 4;
 
-    m_lblCabecalhoPatio->setGeometry(0, 0, pageWidth, headingHeight);
-    m_lstPatio->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
+    m_entrada->Posiciona(pageWidth, pageHeight - buttonHeight - g);
     const int keyWidth = (pageWidth - 11 * g) / 12;
     for (int i = 0; i < m_botoesFuncao.size(); ++i)
         m_botoesFuncao[i]->setGeometry(i * (keyWidth + g), pageHeight - buttonHeight, keyWidth, buttonHeight);
@@ -559,12 +515,6 @@ void TFrmAtendimento::CarregaConfiguracoes()
 void TFrmAtendimento::LimpaTela()
 {
     fechaMenu();
-    if (m_sugestoes)
-        m_sugestoes->hide();
-    m_tmrSugestao.stop();
-    m_txtPlaca->clear();
-    m_cmbTipoVeiculo->limpa();
-    m_txtDescricao->clear();
     m_idConvenio = 0;
     m_idVoucher = 0;
     m_entrada->limpa();
@@ -575,7 +525,7 @@ void TFrmAtendimento::LimpaTela()
     m_paginaRecibos->limpa();
     m_paginaVendaVoucher->Limpa();
     mostraPagina(DeskKeys::Entrada);
-    m_txtPlaca->setFocus();
+    m_entrada->focaPlaca();
 }
 
 void TFrmAtendimento::ListarPatio() { m_entrada->ListarPatio(); }
@@ -607,16 +557,16 @@ void TFrmAtendimento::escolhe(int &id)
     if (selecao.exec() == QDialog::Accepted)
         id = selecao.idEscolhido();
     if (paginaAtual() == DeskKeys::Entrada)
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
 }
 
 void TFrmAtendimento::abreEtiquetas()
 {
-    QListWidgetItem *linha = m_lstPatio->currentItem();
-    if (!linha)
+    const int idMovimento = m_entrada->idSelecionado();
+    if (idMovimento <= 0)
         return;
     TFrmEtiquetasSelecao selecao(m_connection, this);
-    selecao.setIdMovimento(linha->data(Qt::UserRole).toInt());
+    selecao.setIdMovimento(idMovimento);
     selecao.exec();
     ListarPatio();
 }
@@ -729,13 +679,71 @@ void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
     // The entry/exit button enters or sends to the exit the plate typed, and closes the
     // payment shown; one handler, so that a closing that returns to idle is not taken for an
     // entry of an empty plate.
-    connect(m_btnEntradaSaida, &QPushButton::clicked, this, [this] {
+    connect(m_entrada->btnEntradaSaida(), &QPushButton::clicked, this, [this] {
         if (paginaAtual() == DeskKeys::Pagamento)
             m_paginaPagamento->Fecha();
         else if (paginaAtual() == DeskKeys::Entrada)
             m_entrada->entradaOuSaida(true);
     });
 }
+
+void TFrmAtendimento::criaPaginaEntrada(QWidget *pagina)
+{
+    const TPaginaEntrada::Medidas medidas{m_layout.topBarFontSize(), m_layout.columns(1), m_layout.rows(1)};
+    m_entrada = new TPaginaEntrada(this, pagina, m_pnlTopo, m_connection, &m_configuracoes, &m_usuario, medidas);
+    TPaginaEntrada::Ambiente &a = m_entrada->ambiente();
+    a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
+    a.pergunta = [this](const QString &titulo, const QString &texto) { return m_ambiente.pergunta(titulo, texto); };
+    a.convenioEscolhido = [this] { return m_idConvenio; };
+    connect(m_entrada, &TPaginaEntrada::saidaSolicitada, this, &TFrmAtendimento::PreparaSaida);
+    connect(m_entrada, &TPaginaEntrada::alertaSolicitado, this, &TFrmAtendimento::MostraAssistente);
+    connect(m_entrada, &TPaginaEntrada::voltaAoInicioSolicitada, this, &TFrmAtendimento::LimpaTela);
+    connect(m_entrada, &TPaginaEntrada::entradaGravada, this, &TFrmAtendimento::atualizaListas);
+    connect(m_entrada, &TPaginaEntrada::convenioPrePagoSolicitado, this, &TFrmAtendimento::PagaConvenioPrePago);
+    connect(m_entrada, &TPaginaEntrada::etiquetasSolicitadas, this, &TFrmAtendimento::abreEtiquetas);
+}
+
+void TFrmAtendimento::criaPaineis()
+{
+    auto ambientePainel = [this](TAmbientePainel &a) {
+        a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
+        a.conexao = [this] { return m_connection->database(); };
+    };
+    m_pgtoMensal = new TPaginaPgtoMensal(m_paginas->widget(DeskKeys::PgtoMensal), this);
+    ambientePainel(m_pgtoMensal->ambiente());
+    connect(m_pgtoMensal, &TPaginaPgtoMensal::pagamentoSolicitado, this, &TFrmAtendimento::pagaPainel);
+
+    m_paginaRecibos =
+        new TPaginaRecibos(m_paginas->widget(DeskKeys::Recibos), m_connection, m_layout.topBarFontSize(), this);
+    connect(m_paginaRecibos, &TPaginaRecibos::impressaoSolicitada, this, &TFrmAtendimento::ImprimeRecibo);
+
+    m_paginaVendaVoucher = new TPaginaVendaVoucher(m_paginas->widget(DeskKeys::VendaVoucher), this);
+    ambientePainel(m_paginaVendaVoucher->ambiente());
+    connect(m_paginaVendaVoucher, &TPaginaVendaVoucher::pagamentoSolicitado, this, &TFrmAtendimento::pagaPainel);
+}
+
+void TFrmAtendimento::pagaPainel(const TPagamento &pagamento)
+{
+    m_paginaPagamento->Limpa();
+    m_paginaPagamento->pagamento() = pagamento;
+    MostraPagamento();
+}
+
+void TFrmAtendimento::atualizaListas()
+{
+    if (paginaAtual() == DeskKeys::Servicos)
+        ListarServicos();
+    else
+        ListarPatio();
+}
+
+TTVEdit *TFrmAtendimento::txtPlaca() const { return m_entrada->txtPlaca(); }
+TTVComboBox *TFrmAtendimento::cmbTipoVeiculo() const { return m_entrada->cmbTipoVeiculo(); }
+TTVEdit *TFrmAtendimento::txtDescricao() const { return m_entrada->txtDescricao(); }
+QListWidget *TFrmAtendimento::lstPatio() const { return m_entrada->lstPatio(); }
+QPushButton *TFrmAtendimento::btnBicicleta() const { return m_entrada->btnBicicleta(); }
+QPushButton *TFrmAtendimento::btnEntradaSaida() const { return m_entrada->btnEntradaSaida(); }
+QTimer *TFrmAtendimento::tmrTempoEstimado() const { return m_entrada->tmrTempoEstimado(); }
 
 int TFrmAtendimento::formaDaTecla(DeskKeys::Action acao)
 {
@@ -832,7 +840,7 @@ void TFrmAtendimento::mudaUsuario()
         if (RespostaAutorizacao::concedida(answer)) {
             CarregaPermissoesUsuario(idUsuario);
             CarregaConfiguracoes();
-            m_txtPlaca->setFocus();
+            m_entrada->focaPlaca();
             return;
         }
     }
@@ -854,14 +862,14 @@ void TFrmAtendimento::abreCaixa()
 {
     if (!autoriza(Permissao::AcessoCaixa)) {
         m_ambiente.mensagem(0, tr("ACESSO NEGADO"), tr("Você precisa de permissão para acessar o caixa."));
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
         return;
     }
     TFrmCaixa caixa(m_connection, &m_usuario, this);
     caixa.mensagem = m_ambiente.mensagem;
     caixa.pergunta = m_ambiente.pergunta;
     caixa.exec();
-    m_txtPlaca->setFocus();
+    m_entrada->focaPlaca();
 }
 
 void TFrmAtendimento::cancelaMovimento()
@@ -887,32 +895,31 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         trataEsc();
         return;
     case DeskKeys::FocusYard:
-        m_lstPatio->setFocus();
-        if (m_lstPatio->count() > 0)
-            m_lstPatio->setCurrentRow(0);
+        m_entrada->focaPatio();
         return;
     case DeskKeys::CashRegister:
         abreCaixa();
         return;
     case DeskKeys::LostTicket:
         TFrmTermoExtravioCupom(m_connection, this).exec();
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
         return;
     case DeskKeys::CancelStay:
         cancelaMovimento();
         return;
     case DeskKeys::Conference:
         m_entrada->conferencia();
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
         return;
     case DeskKeys::PlateNotes:
         // Every operator may read the plate notes; what each may change is the register's
         // business, so no permission is asked here.
         if (!m_ambiente.abreJanelaMenu(SystemMenu::Anotacoes))
             janelaIndisponivel(SystemMenu::caption(SystemMenu::Anotacoes));
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
         return;
     case DeskKeys::MonthlyPayment:
+        mostraPagina(DeskKeys::PgtoMensal);
         m_pgtoMensal->Abre();
         return;
     case DeskKeys::SellVoucher:
@@ -935,6 +942,7 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
         PagaServico(m_paginaServicos->idSelecionado());
         return;
     case DeskKeys::Receipts:
+        mostraPagina(DeskKeys::Recibos);
         m_paginaRecibos->mostra();
         return;
     case DeskKeys::QuickServiceOrder:
@@ -943,7 +951,7 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
             ListarServicos();
             m_lstServicos->setFocus();
         } else {
-            m_txtPlaca->setFocus();
+            m_entrada->focaPlaca();
         }
         return;
     case DeskKeys::Agreement:
@@ -983,18 +991,16 @@ void TFrmAtendimento::executaAcao(DeskKeys::Action acao)
 void TFrmAtendimento::trataEsc()
 {
     DeskKeys::EscState state;
-    state.suggestionsOpen = m_sugestoes && m_sugestoes->isVisible();
+    state.suggestionsOpen = m_entrada->sugestoesAbertas();
     state.menuOpen = menuAberto();
-    state.yardFocused = m_lstPatio->hasFocus();
+    state.yardFocused = m_entrada->lstPatio()->hasFocus();
     state.page = paginaAtual();
-    state.plateEmpty = m_txtPlaca->text().isEmpty();
-    state.vehicleTypeEmpty = m_cmbTipoVeiculo->currentIndex() < 0;
-    state.descriptionEmpty = m_txtDescricao->text().isEmpty();
+    state.plateEmpty = m_entrada->txtPlaca()->text().isEmpty();
+    state.vehicleTypeEmpty = m_entrada->cmbTipoVeiculo()->currentIndex() < 0;
+    state.descriptionEmpty = m_entrada->txtDescricao()->text().isEmpty();
     switch (DeskKeys::escape(state)) {
     case DeskKeys::CloseSuggestions:
-        m_tmrSugestao.stop();
-        m_sugestoes->hide();
-        m_txtDescricao->setFocus();
+        m_entrada->fechaSugestoes();
         return;
     case DeskKeys::CloseMenu:
         fechaMenu();
@@ -1018,7 +1024,7 @@ bool TFrmAtendimento::trataTecla(int key, Qt::KeyboardModifiers modifiers)
             executaMenu(m_lstMenu->currentRow() + 1);
         return true;
     }
-    const DeskKeys::Action action = DeskKeys::action(key, modifiers, paginaAtual(), m_lstPatio->hasFocus());
+    const DeskKeys::Action action = DeskKeys::action(key, modifiers, paginaAtual(), m_entrada->lstPatio()->hasFocus());
     if (action == DeskKeys::None)
         return false;
     executaAcao(action);
@@ -1035,11 +1041,6 @@ bool TFrmAtendimento::eventFilter(QObject *watched, QEvent *event)
             if (trataTecla(key->key(), key->modifiers()))
                 return true;
         }
-    }
-    if (event->type() == QEvent::MouseButtonRelease && watched == m_lstPatio->viewport()
-        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-        abreEtiquetas();
-        return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && m_logos.contains(qobject_cast<QLabel *>(watched))) {
         m_ambiente.encerra();
@@ -1076,7 +1077,7 @@ void TFrmAtendimento::fechaAssistente()
 {
     m_animacao.close();
     if (paginaAtual() == DeskKeys::Entrada)
-        m_txtPlaca->setFocus();
+        m_entrada->focaPlaca();
 }
 
 void TFrmAtendimento::atualizaRelogio()

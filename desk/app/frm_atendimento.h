@@ -29,6 +29,7 @@ class TPaginaRecibos;
 class TPaginaVendaVoucher;
 class TTVComboBox;
 class TTVEdit;
+struct TPagamento;
 
 // The attendance window: the operator's whole workplace for the run. It holds the connection
 // settings, the logged-in user and the desk settings, lays itself out on a grid derived from
@@ -128,11 +129,14 @@ public:
     const DeskSettings &configuracoes() const { return m_configuracoes; }
     const DeskLayout &layoutGrade() const { return m_layout; }
 
-    // Controls the pages of the desk fill in.
-    TTVEdit *txtPlaca() const { return m_txtPlaca; }
-    TTVComboBox *cmbTipoVeiculo() const { return m_cmbTipoVeiculo; }
-    TTVEdit *txtDescricao() const { return m_txtDescricao; }
-    QListWidget *lstPatio() const { return m_lstPatio; }
+    // The entry page's controls, which stay on screen over every page.
+    TTVEdit *txtPlaca() const;
+    TTVComboBox *cmbTipoVeiculo() const;
+    TTVEdit *txtDescricao() const;
+    QListWidget *lstPatio() const;
+    QPushButton *btnBicicleta() const;
+    QPushButton *btnEntradaSaida() const;
+    QTimer *tmrTempoEstimado() const;
     QListWidget *lstServicos() const { return m_lstServicos; }
     QListWidget *lstMenu() const { return m_lstMenu; }
     QLabel *lblInformacao() const { return m_lblInformacao; }
@@ -140,7 +144,6 @@ public:
     QFrame *pnlAssistente() const { return m_pnlAssistente; }
     QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
     QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
-    QPushButton *btnEntradaSaida() const { return m_btnEntradaSaida; }
     // The agreement and voucher indicators of the top bar.
     QLabel *lblConvenio() const { return m_lblConvenio; }
     QLabel *lblVoucher() const { return m_lblVoucher; }
@@ -148,15 +151,11 @@ public:
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
     QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
-    QTimer *tmrSugestao() { return &m_tmrSugestao; }
-    QTimer *tmrTempoEstimado() { return &m_tmrTempoEstimado; }
-    QPushButton *btnBicicleta() const { return m_btnBicicleta; }
     DatabaseConnection *conexao() const { return m_connection; }
     TPaginaEntrada *paginaEntrada() const { return m_entrada; }
     TPaginaRecibos *paginaRecibos() const { return m_paginaRecibos; }
 
-    // The fixed headings and hints (set once at creation).
-    QString cabecalhoPatio() const;
+    // The fixed heading of the services list (set once at creation).
     QString cabecalhoServicos() const;
 
 protected:
@@ -178,7 +177,13 @@ private:
     void escolhe(int &id);
     void cancelaMovimento();
     void abreModuloFiscal();
+    void criaPaginaEntrada(QWidget *pagina);
     void criaPaginaPagamento(QWidget *pagina);
+    void criaPaineis();
+    // Shows the payment page with `pagamento` as the payment in progress.
+    void pagaPainel(const TPagamento &pagamento);
+    // After an entry: the list on show is read again.
+    void atualizaListas();
     static int formaDaTecla(DeskKeys::Action acao);
     void abreAjuda();
     void janelaIndisponivel(const QString &titulo);
@@ -204,14 +209,7 @@ private:
     QPushButton *m_btnMenu = nullptr;
     QPushButton *m_btnMudaUsuario = nullptr;
     QPushButton *m_btnSair = nullptr;
-    TTVEdit *m_txtPlaca = nullptr;
-    QPushButton *m_btnBicicleta = nullptr;
-    QPushButton *m_btnEntradaSaida = nullptr;
-    TTVComboBox *m_cmbTipoVeiculo = nullptr;
-    TTVEdit *m_txtDescricao = nullptr;
     QStackedWidget *m_paginas = nullptr;
-    QLabel *m_lblCabecalhoPatio = nullptr;
-    QListWidget *m_lstPatio = nullptr;
     QLabel *m_lblCabecalhoServicos = nullptr;
     QListWidget *m_lstServicos = nullptr;
     TPaginaServicos *m_paginaServicos = nullptr;
@@ -227,7 +225,6 @@ private:
     QListWidget *m_lstMenu = nullptr;
     QFrame *m_pnlAssistente = nullptr;
     QTextBrowser *m_assistente = nullptr;
-    QWidget *m_sugestoes = nullptr; // the description suggestions of the entry page
     TPaginaEntrada *m_entrada = nullptr;
     TPaginaPagamento *m_paginaPagamento = nullptr;
     TPaginaPgtoMensal *m_pgtoMensal = nullptr;
@@ -237,8 +234,6 @@ private:
 
     QTimer m_timer1;                    // clock
     QTimer m_tmrAtualizarPermanencia;   // yard or services list
-    QTimer m_tmrTempoEstimado;          // estimated-stay labels (entry page)
-    QTimer m_tmrSugestao;               // description suggestions (entry page)
     QTimer m_tmrAssistente;             // assistant panel animation
     QTimer m_tmrChecagemDataHora;       // internet indicator and clock protection
 };

@@ -1,10 +1,10 @@
 #include "desk/entry/pagina_entrada.h"
 
 #include "common/database_connection.h"
+#include "common/text_functions.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
-#include "desk/app/frm_atendimento.h"
 #include "desk/entry/alerta_entrada.h"
 #include "desk/entry/cancelamento_movimento.h"
 #include "desk/entry/conferencia_patio.h"
@@ -14,11 +14,15 @@
 #include "desk/printing/cupom.h"
 #include "desk/printing/tarifa_cupom.h"
 #include "desk/registers/convenios_operacoes.h"
+#include "desk/settings/desk_settings.h"
+#include "desk/users/usuario_atual.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -66,98 +70,145 @@ QIcon desenhaIcone(bool bicicleta)
 
 } // namespace
 
-TPaginaEntrada::TPaginaEntrada(TFrmAtendimento *janela) : QObject(janela), m_janela(janela)
+TPaginaEntrada::TPaginaEntrada(QWidget *janela, QWidget *pagina, QWidget *barraTopo, DatabaseConnection *conexao,
+                               const DeskSettings *configuracoes, const TUsuarioAtual *usuario, const Medidas &medidas)
+    : QObject(janela), m_pagina(pagina), m_conexao(conexao), m_configuracoes(configuracoes), m_usuario(usuario),
+      m_medidas(medidas)
 {
     qRegisterMetaType<QList<TEtiquetaModel>>();
-    QListWidget *patio = janela->lstPatio();
-    patio->setItemDelegate(new TPatioDelegate(janela->layoutGrade().topBarFontSize(), patio));
-    patio->installEventFilter(this);
-    connect(patio, &QListWidget::itemDoubleClicked, this, &TPaginaEntrada::linhaEscolhida);
+    m_ambiente.mensagem = [](int, const QString &, const QString &) {};
+    m_ambiente.pergunta = [](const QString &, const QString &) { return 7; };
+    m_ambiente.convenioEscolhido = [] { return 0; };
 
-    janela->txtPlaca()->setMaxLength(EntradaVeiculo::TamanhoPlaca);
-    janela->txtDescricao()->setMaxLength(EntradaVeiculo::TamanhoDescricao);
-    for (QObject *campo : {static_cast<QObject *>(janela->txtPlaca()), static_cast<QObject *>(janela->cmbTipoVeiculo()),
-                           static_cast<QObject *>(janela->txtDescricao())})
+    // The entry row: plate, bicycle, entry/exit, vehicle type, description.
+    m_txtPlaca = new TTVEdit(janela);
+    m_txtPlaca->setObjectName(QStringLiteral("txtPlaca"));
+    m_txtPlaca->setPlaceholder(tr("PLACA"));
+    m_txtPlaca->setMaxLength(EntradaVeiculo::TamanhoPlaca);
+    m_btnBicicleta = new QPushButton(janela);
+    m_btnBicicleta->setObjectName(QStringLiteral("btnBicicleta"));
+    m_btnBicicleta->setIcon(desenhaIcone(true));
+    m_btnBicicleta->setToolTip(tr("Entrada de bicicleta"));
+    m_btnEntradaSaida = new QPushButton(janela);
+    m_btnEntradaSaida->setObjectName(QStringLiteral("btnEntradaSaida"));
+    m_btnEntradaSaida->setIcon(desenhaIcone(false));
+    m_btnEntradaSaida->setToolTip(tr("Entrada ou saída"));
+    for (QPushButton *botao : {m_btnBicicleta, m_btnEntradaSaida}) {
+        botao->setFocusPolicy(Qt::NoFocus);
+        botao->installEventFilter(this);
+    }
+    connect(m_btnBicicleta, &QPushButton::clicked, this, &TPaginaEntrada::entradaBicicleta);
+    m_cmbTipoVeiculo = new TTVComboBox(janela);
+    m_cmbTipoVeiculo->setObjectName(QStringLiteral("cmbTipoVeiculo"));
+    m_cmbTipoVeiculo->setPlaceholder(tr("TIPO DE VEÍCULO"));
+    m_txtDescricao = new TTVEdit(janela);
+    m_txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
+    m_txtDescricao->setPlaceholder(tr("DESCRIÇÃO"));
+    m_txtDescricao->setAllowSpaces(true);
+    m_txtDescricao->setMaxLength(EntradaVeiculo::TamanhoDescricao);
+    for (QObject *campo : {static_cast<QObject *>(m_txtPlaca), static_cast<QObject *>(m_cmbTipoVeiculo),
+                           static_cast<QObject *>(m_txtDescricao)})
         campo->installEventFilter(this);
-    connect(janela->txtDescricao(), &QLineEdit::textEdited, this, [this](const QString &texto) {
+    connect(m_txtDescricao, &QLineEdit::textEdited, this, [this](const QString &texto) {
         const QChar ultimo = texto.isEmpty() ? QChar() : texto.back();
         if (ultimo == u' ')
             m_sugestoesLigadas = true;
         if (!texto.contains(u' ') || (ultimo.isLetterOrNumber() && texto.size() > 1))
-            m_janela->tmrSugestao()->start();
+            m_tmrSugestao.start();
         else
             escondeSugestoes();
     });
 
+    // The yard list under its heading, in a fixed font so that the columns line up.
+    const QFont fixa = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_lblCabecalho = new QLabel(cabecalhoPatio(), pagina);
+    m_lblCabecalho->setObjectName(QStringLiteral("lblCabecalhoPatio"));
+    m_lblCabecalho->setFont(fixa);
+    m_lstPatio = new QListWidget(pagina);
+    m_lstPatio->setObjectName(QStringLiteral("lstPatio"));
+    m_lstPatio->setFont(fixa);
+    m_lstPatio->setUniformItemSizes(true);
+    m_lstPatio->setItemDelegate(new TPatioDelegate(m_medidas.tamanhoFonte, m_lstPatio));
+    m_lstPatio->installEventFilter(this);
+    m_lstPatio->viewport()->installEventFilter(this);
+    connect(m_lstPatio, &QListWidget::itemDoubleClicked, this, &TPaginaEntrada::linhaEscolhida);
+
     // Suggestions run half a second after the last key.
-    janela->tmrSugestao()->setInterval(500);
-    janela->tmrSugestao()->setSingleShot(true);
-    connect(janela->tmrSugestao(), &QTimer::timeout, this, &TPaginaEntrada::executaSugestao);
+    m_tmrSugestao.setInterval(500);
+    m_tmrSugestao.setSingleShot(true);
+    connect(&m_tmrSugestao, &QTimer::timeout, this, &TPaginaEntrada::executaSugestao);
     m_lstSugestoes = new QListWidget(janela);
     m_lstSugestoes->setObjectName(QStringLiteral("lstSugestoes"));
     m_lstSugestoes->hide();
     m_lstSugestoes->installEventFilter(this);
     connect(m_lstSugestoes, &QListWidget::itemDoubleClicked, this, &TPaginaEntrada::aplicaSugestao);
 
-    m_lblContador = new QLabel(QStringLiteral("0"), patio->parentWidget());
+    m_lblContador = new QLabel(QStringLiteral("0"), pagina);
     m_lblContador->setObjectName(QStringLiteral("lblContador"));
     m_lblContador->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblContador->setToolTip(tr("Veículos no pátio"));
     m_lblContador->installEventFilter(this);
 
-    QWidget *topo = janela->lblRelogio()->parentWidget();
     for (int i = 0; i < 4; ++i) {
-        auto *indicador = new QLabel(topo);
+        auto *indicador = new QLabel(barraTopo);
         indicador->setObjectName(QStringLiteral("lblTempoEstimado%1").arg(i + 1));
         m_indicadores << indicador;
     }
     apagaIndicadores();
-    janela->tmrTempoEstimado()->setSingleShot(true);
-    connect(janela->tmrTempoEstimado(), &QTimer::timeout, this, &TPaginaEntrada::apagaIndicadores);
-    janela->lblRelogio()->installEventFilter(this);
-
-    janela->btnBicicleta()->setText(QString());
-    janela->btnBicicleta()->setIcon(desenhaIcone(true));
-    janela->btnBicicleta()->setToolTip(tr("Entrada de bicicleta"));
-    janela->btnEntradaSaida()->setText(QString());
-    janela->btnEntradaSaida()->setIcon(desenhaIcone(false));
-    janela->btnEntradaSaida()->setToolTip(tr("Entrada ou saída"));
-    for (QPushButton *botao : {janela->btnBicicleta(), janela->btnEntradaSaida()})
-        botao->installEventFilter(this);
-    connect(janela->btnBicicleta(), &QPushButton::clicked, this, &TPaginaEntrada::entradaBicicleta);
+    m_tmrTempoEstimado.setInterval(4000);
+    m_tmrTempoEstimado.setSingleShot(true);
+    connect(&m_tmrTempoEstimado, &QTimer::timeout, this, &TPaginaEntrada::apagaIndicadores);
 }
 
-QSqlDatabase TPaginaEntrada::db() const { return m_janela->conexao()->database(); }
+QSqlDatabase TPaginaEntrada::db() const { return m_conexao->database(); }
+
+bool TPaginaEntrada::conectado() const { return m_conexao && m_conexao->isOpen(); }
 
 void TPaginaEntrada::mensagem(int tipo, const QString &titulo, const QString &texto)
 {
-    m_janela->ambiente().mensagem(tipo, titulo, texto);
+    m_ambiente.mensagem(tipo, titulo, texto);
+}
+
+bool TPaginaEntrada::paginaVisivel() const { return m_pagina && !m_pagina->isHidden(); }
+
+QString TPaginaEntrada::cabecalhoPatio() const
+{
+    return QStringLiteral("  ") + PreencheDireita(tr("Cupom"), ' ', 9) + PreencheDireita(tr("Entrada"), ' ', 11)
+         + PreencheDireita(tr("Placa"), ' ', 16) + tr("Descrição");
+}
+
+void TPaginaEntrada::Posiciona(int largura, int alturaLista)
+{
+    const int cabecalho = QFontMetrics(m_lstPatio->font()).height() + 4;
+    m_lblCabecalho->setGeometry(0, 0, largura, cabecalho);
+    m_lstPatio->setGeometry(0, cabecalho, largura, alturaLista - cabecalho);
+}
+
+void TPaginaEntrada::posicionaIndicadores(const QRect &relogio)
+{
+    const int lado = std::max(relogio.height() / 3, 6);
+    int x = relogio.x() - relogio.height() - 4 * (lado + lado / 3);
+    for (QLabel *indicador : std::as_const(m_indicadores)) {
+        indicador->setGeometry(x, relogio.y() + (relogio.height() - lado) / 2, lado, lado);
+        x += lado + lado / 3;
+    }
 }
 
 void TPaginaEntrada::posicionaControles()
 {
-    // The window lays its controls out after this page has made its own.
-    if (!m_lstSugestoes || !m_lblContador || m_indicadores.size() < 4)
+    // The window lays the entry row and the list out; what hangs on them follows.
+    if (!m_lstSugestoes || !m_lblContador)
         return;
-    TTVEdit *descricao = m_janela->txtDescricao();
     const int altura = std::max(QFontMetrics(m_lstSugestoes->font()).height() + 6, 20);
     const int linhas = std::clamp(m_lstSugestoes->count(), 1, 10);
-    m_lstSugestoes->setGeometry(descricao->x(), descricao->geometry().bottom() + 1, descricao->width(),
+    m_lstSugestoes->setGeometry(m_txtDescricao->x(), m_txtDescricao->geometry().bottom() + 1, m_txtDescricao->width(),
                                 altura * linhas + 4);
 
-    QListWidget *patio = m_janela->lstPatio();
-    const int largura = m_janela->layoutGrade().columns(1);
-    m_lblContador->setFont(patio->font());
-    m_lblContador->setGeometry(patio->geometry().right() + 1 - largura, 0, largura, std::max(patio->y(), 1));
+    const int largura = m_medidas.larguraColuna;
+    m_lblContador->setFont(m_lstPatio->font());
+    m_lblContador->setGeometry(m_lstPatio->geometry().right() + 1 - largura, 0, largura, std::max(m_lstPatio->y(), 1));
 
-    QLabel *relogio = m_janela->lblRelogio();
-    const int lado = std::max(relogio->height() / 3, 6);
-    int x = relogio->x() - relogio->height() - 4 * (lado + lado / 3);
-    for (QLabel *indicador : std::as_const(m_indicadores)) {
-        indicador->setGeometry(x, (relogio->height() - lado) / 2, lado, lado);
-        x += lado + lado / 3;
-    }
-    for (QPushButton *botao : {m_janela->btnBicicleta(), m_janela->btnEntradaSaida()}) {
+    for (QPushButton *botao : {m_btnBicicleta, m_btnEntradaSaida}) {
         const int icone = std::min(botao->width(), botao->height()) * 7 / 10;
         botao->setIconSize(QSize(icone, icone));
     }
@@ -169,16 +220,21 @@ bool TPaginaEntrada::eventFilter(QObject *watched, QEvent *event)
         posicionaControles();
         return false;
     }
+    if (watched == m_lstPatio->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        emit etiquetasSolicitadas();
+        return true;
+    }
     if (watched == m_lblContador && event->type() == QEvent::MouseButtonRelease) {
         mensagem(2, tr("ESTATÍSTICAS"), tr("Esta função não está disponível nesta versão do TORVANE."));
         return true;
     }
-    TTVEdit *descricao = m_janela->txtDescricao();
+    TTVEdit *descricao = m_txtDescricao;
     if (watched == descricao && event->type() == QEvent::FocusIn && descricao->text().isEmpty())
-        m_janela->tmrSugestao()->start();
+        m_tmrSugestao.start();
     if (watched == descricao && event->type() == QEvent::FocusOut && !m_lstSugestoes->hasFocus())
         QTimer::singleShot(0, this, [this] {
-            if (!m_lstSugestoes->hasFocus() && !m_janela->txtDescricao()->hasFocus())
+            if (!m_lstSugestoes->hasFocus() && !m_txtDescricao->hasFocus())
                 escondeSugestoes();
         });
     if (event->type() != QEvent::KeyPress)
@@ -186,17 +242,17 @@ bool TPaginaEntrada::eventFilter(QObject *watched, QEvent *event)
     const auto *tecla = static_cast<QKeyEvent *>(event);
     const bool enter = (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
                     && !(tecla->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
-    if (watched == m_janela->txtPlaca() && enter) {
+    if (watched == m_txtPlaca && enter) {
         entradaOuSaida();
         return true;
     }
-    if (watched == m_janela->cmbTipoVeiculo() && enter) {
+    if (watched == m_cmbTipoVeiculo && enter) {
         descricao->setFocus();
         return true;
     }
     if (watched == descricao) {
         if (enter) {
-            m_janela->tmrSugestao()->stop();
+            m_tmrSugestao.stop();
             escondeSugestoes();
             entradaOuSaida();
             return true;
@@ -225,8 +281,8 @@ bool TPaginaEntrada::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == m_janela->lstPatio() && enter) {
-        linhaEscolhida(m_janela->lstPatio()->currentItem());
+    if (watched == m_lstPatio && enter) {
+        linhaEscolhida(m_lstPatio->currentItem());
         return true;
     }
     return false;
@@ -234,16 +290,16 @@ bool TPaginaEntrada::eventFilter(QObject *watched, QEvent *event)
 
 void TPaginaEntrada::ListarTiposVeiculos()
 {
-    TTVComboBox *box = m_janela->cmbTipoVeiculo();
+    TTVComboBox *box = m_cmbTipoVeiculo;
     box->clear();
     m_idsTipos.clear();
-    if (!m_janela->conexao() || !m_janela->conexao()->isOpen())
+    if (!conectado())
         return;
     for (const auto &[id, descricao] : EntradaVeiculo(db()).tiposVeiculos()) {
         m_idsTipos << id;
         box->addItem(QString::number(m_idsTipos.size()) + QLatin1Char('-') + descricao);
     }
-    const int altura = std::max(m_janela->layoutGrade().rows(1) - 6, 12);
+    const int altura = std::max(m_medidas.alturaLinha - 6, 12);
     for (int i = 0; i < box->count(); ++i)
         box->setItemData(i, QSize(0, altura), Qt::SizeHintRole);
     box->limpa();
@@ -251,12 +307,12 @@ void TPaginaEntrada::ListarTiposVeiculos()
 
 void TPaginaEntrada::ListarPatio()
 {
-    if (!m_janela->conexao() || !m_janela->conexao()->isOpen())
+    if (!conectado())
         return;
     const QDateTime momento = QDateTime::currentDateTime();
-    const QList<TListaPatioItem> itens = PatioOperacoes(db()).listar(m_janela->configuracoes().permanenciaOrdem);
-    QListWidget *patio = m_janela->lstPatio();
-    const int altura = std::max(QFontMetrics(patio->font()).height() + 20, m_janela->layoutGrade().topBarFontSize() + 22);
+    const QList<TListaPatioItem> itens = PatioOperacoes(db()).listar(m_configuracoes->permanenciaOrdem);
+    QListWidget *patio = m_lstPatio;
+    const int altura = std::max(QFontMetrics(patio->font()).height() + 20, m_medidas.tamanhoFonte + 22);
     for (qsizetype i = 0; i < itens.size(); ++i) {
         const TListaPatioItem &item = itens.at(i);
         QListWidgetItem *linha = i < patio->count() ? patio->item(static_cast<int>(i)) : new QListWidgetItem(patio);
@@ -278,43 +334,70 @@ void TPaginaEntrada::ListarPatio()
 
 void TPaginaEntrada::limpa()
 {
-    m_janela->tmrSugestao()->stop();
+    m_tmrSugestao.stop();
     escondeSugestoes();
+    m_txtPlaca->clear();
+    m_cmbTipoVeiculo->limpa();
+    m_txtDescricao->clear();
     m_sugestoesLigadas = true;
     m_placaPreparada.clear();
     m_preparacao = TPreparacaoEntrada();
     habilitaCampos(true);
-    m_janela->tmrTempoEstimado()->stop();
+    m_tmrTempoEstimado.stop();
     apagaIndicadores();
+}
+
+void TPaginaEntrada::focaPlaca() { m_txtPlaca->setFocus(); }
+
+void TPaginaEntrada::focaPatio()
+{
+    m_lstPatio->setFocus();
+    if (m_lstPatio->count() > 0)
+        m_lstPatio->setCurrentRow(0);
+}
+
+int TPaginaEntrada::idSelecionado() const
+{
+    const QListWidgetItem *linha = m_lstPatio->currentItem();
+    return linha ? linha->data(Qt::UserRole).toInt() : 0;
+}
+
+bool TPaginaEntrada::sugestoesAbertas() const { return m_lstSugestoes->isVisible(); }
+
+void TPaginaEntrada::fechaSugestoes()
+{
+    m_tmrSugestao.stop();
+    m_lstSugestoes->hide();
+    m_txtDescricao->setFocus();
 }
 
 void TPaginaEntrada::habilitaCampos(bool habilitar)
 {
-    m_janela->txtPlaca()->setEnabled(habilitar);
-    m_janela->cmbTipoVeiculo()->setEnabled(habilitar);
-    m_janela->txtDescricao()->setEnabled(habilitar);
+    m_txtPlaca->setEnabled(habilitar);
+    m_cmbTipoVeiculo->setEnabled(habilitar);
+    m_txtDescricao->setEnabled(habilitar);
 }
 
 void TPaginaEntrada::entradaOuSaida(bool botao)
 {
     if (botao) {
-        m_janela->tmrSugestao()->stop();
+        m_tmrSugestao.stop();
         escondeSugestoes();
         habilitaCampos(false);
     }
-    const QString placa = EntradaVeiculo::normalizaPlaca(m_janela->txtPlaca()->text());
+    const QString placa = EntradaVeiculo::normalizaPlaca(m_txtPlaca->text());
     if (!EntradaVeiculo::placaAceita(placa)) {
         habilitaCampos(true);
         if (botao)
             mensagem(2, tr("FALTA DADOS"), tr("Você deve digitar a PLACA do veículo."));
         else
             mensagem(2, tr("DADOS INCORRETOS"), tr("Digite corretamente a PLACA do veículo."));
-        m_janela->txtPlaca()->setFocus();
+        m_txtPlaca->setFocus();
         return;
     }
-    m_janela->txtPlaca()->setText(placa);
+    m_txtPlaca->setText(placa);
     entra(placa);
-    if (m_janela->paginaAtual() == DeskKeys::Entrada && !m_janela->txtPlaca()->isEnabled())
+    if (paginaVisivel() && !m_txtPlaca->isEnabled())
         habilitaCampos(true);
 }
 
@@ -324,25 +407,25 @@ void TPaginaEntrada::entra(const QString &placa)
     const TPreparacaoEntrada preparacao = entrada.preparar(placa);
     if (preparacao.IdMovimentoAberto > 0) {
         habilitaCampos(true);
-        m_janela->PreparaSaida(placa);
+        emit saidaSolicitada(placa);
         return;
     }
     // The alerts once per plate, not again on the Enter that completes the entry.
     if (placa != m_placaPreparada) {
         const QString alerta = AlertaEntrada::mensalista(preparacao) + AlertaEntrada::anotacao(preparacao);
         if (!alerta.isEmpty())
-            m_janela->MostraAssistente(alerta);
+            emit alertaSolicitado(alerta);
     }
     m_placaPreparada = placa;
     m_preparacao = preparacao;
     habilitaCampos(true);
     if (preparacao.ImpedirEntrada) {
-        m_janela->txtPlaca()->setFocus();
+        m_txtPlaca->setFocus();
         return;
     }
 
-    TTVComboBox *box = m_janela->cmbTipoVeiculo();
-    TTVEdit *descricao = m_janela->txtDescricao();
+    TTVComboBox *box = m_cmbTipoVeiculo;
+    TTVEdit *descricao = m_txtDescricao;
     if (box->currentIndex() < 0) {
         const int padrao = m_idsTipos.indexOf(preparacao.IdTipoPadrao);
         if (preparacao.IdTipoPadrao > 0 && padrao >= 0) {
@@ -367,22 +450,22 @@ void TPaginaEntrada::entra(const QString &placa)
     dados.Placa = placa;
     dados.IdTipoVeiculo = m_idsTipos.value(box->currentIndex());
     dados.Descricao = descricao->text();
-    dados.DescricaoOpcional = m_janela->configuracoes().descricaoOpcional;
+    dados.DescricaoOpcional = m_configuracoes->descricaoOpcional;
     std::optional<TConvenio> prePago;
-    if (m_janela->convenioEscolhido() > 0) {
-        prePago = ConveniosOperacoes(db()).ler(m_janela->convenioEscolhido());
+    if (m_ambiente.convenioEscolhido() > 0) {
+        prePago = ConveniosOperacoes(db()).ler(m_ambiente.convenioEscolhido());
         if (prePago && !prePago->PrePago)
             prePago.reset();
     }
     const TResultadoEntrada r = entrada.gravar(dados);
     switch (r.situacao) {
     case TResultadoEntrada::EmAberto:
-        m_janela->PreparaSaida(placa);
+        emit saidaSolicitada(placa);
         return;
     case TResultadoEntrada::PlacaInvalida:
     case TResultadoEntrada::NumeracaoEsgotada:
         mensagem(2, EntradaVeiculo::titulo(r.situacao), EntradaVeiculo::texto(r.situacao));
-        m_janela->txtPlaca()->setFocus();
+        m_txtPlaca->setFocus();
         return;
     case TResultadoEntrada::FaltaTipo:
         mensagem(2, EntradaVeiculo::titulo(r.situacao), EntradaVeiculo::texto(r.situacao));
@@ -402,29 +485,26 @@ void TPaginaEntrada::entra(const QString &placa)
         break;
     }
 
-    const bool semCupom = preparacao.Mensalista.Id > 0 && m_janela->configuracoes().mensalistaNaoImprimirTicket;
+    const bool semCupom = preparacao.Mensalista.Id > 0 && m_configuracoes->mensalistaNaoImprimirTicket;
     if (!semCupom
-        && m_janela->ambiente().pergunta(tr("IMPRESSÃO DO CUPOM"),
+        && m_ambiente.pergunta(tr("IMPRESSÃO DO CUPOM"),
                                          tr("Aperte ENTER para imprimir o cupom, para cancelar aperte ESC."))
                == 6)
         imprimeCupom(r, prePago);
 
-    if (m_janela->paginaAtual() == DeskKeys::Servicos)
-        m_janela->ListarServicos();
-    else
-        ListarPatio();
+    emit entradaGravada();
     if (prePago) {
         // The payment of a prepaid agreement follows the entry; the checkout takes it.
-        m_janela->PagaConvenioPrePago(*prePago, r.IdMovimento, r.Placa);
+        emit convenioPrePagoSolicitado(*prePago, r.IdMovimento, r.Placa);
     } else {
-        m_janela->LimpaTela();
+        emit voltaAoInicioSolicitada();
     }
     mostraTempoEstimado(placa);
 }
 
 void TPaginaEntrada::imprimeCupom(const TResultadoEntrada &r, const std::optional<TConvenio> &prePago)
 {
-    const DeskSettings &c = m_janela->configuracoes();
+    const DeskSettings &c = *m_configuracoes;
     EntradaVeiculo entrada(db());
     TCupom cupom;
     cupom.DefinirConfiguracoes(entrada.configuracoesImpressao());
@@ -445,7 +525,7 @@ void TPaginaEntrada::imprimeCupom(const TResultadoEntrada &r, const std::optiona
         cupom.AdicionarLinha(c.mensagemInadimplente);
     if (c.imprimirValoresTicket) {
         TTarifaCupom tarifa(db());
-        if (tarifa.Carrega(m_idsTipos.value(m_janela->cmbTipoVeiculo()->currentIndex())))
+        if (tarifa.Carrega(m_idsTipos.value(m_cmbTipoVeiculo->currentIndex())))
             cupom.DefinirTarifa(tarifa.Tarifa());
     }
     cupom.Execute();
@@ -461,7 +541,7 @@ void TPaginaEntrada::mostraTempoEstimado(const QString &placa)
     const std::array<int, 4> cores = EntradaVeiculo::coresIndicadores(media);
     for (int i = 0; i < 4; ++i)
         m_indicadores[i]->setStyleSheet(QStringLiteral("background: %1;").arg(colorFromWindows(cores[i]).name()));
-    m_janela->tmrTempoEstimado()->start();
+    m_tmrTempoEstimado.start();
 }
 
 void TPaginaEntrada::apagaIndicadores()
@@ -473,27 +553,27 @@ void TPaginaEntrada::apagaIndicadores()
 
 void TPaginaEntrada::entradaBicicleta()
 {
-    if (!m_janela->txtPlaca()->isEnabled() || !m_janela->cmbTipoVeiculo()->isEnabled()
-        || !m_janela->txtDescricao()->isEnabled())
+    if (!m_txtPlaca->isEnabled() || !m_cmbTipoVeiculo->isEnabled()
+        || !m_txtDescricao->isEnabled())
         return;
     QStringList legendas;
-    for (int i = 0; i < m_janela->cmbTipoVeiculo()->count(); ++i)
-        legendas << m_janela->cmbTipoVeiculo()->itemText(i);
+    for (int i = 0; i < m_cmbTipoVeiculo->count(); ++i)
+        legendas << m_cmbTipoVeiculo->itemText(i);
     const int tipo = EntradaVeiculo::tipoBicicleta(legendas);
     if (tipo < 0) {
         mensagem(2, tr("ENTRADA ESPECIAL"),
                  tr("Você deve cadastrar um tipo de veículo com descrição \"BICICLETA\" para usar esta opção."));
         return;
     }
-    m_janela->cmbTipoVeiculo()->setCurrentIndex(tipo);
-    m_janela->txtPlaca()->setText(
+    m_cmbTipoVeiculo->setCurrentIndex(tipo);
+    m_txtPlaca->setText(
         EntradaVeiculo::placaBicicleta(*QRandomGenerator::global(), QTime::currentTime().second()));
-    m_janela->txtDescricao()->setFocus();
+    m_txtDescricao->setFocus();
 }
 
 bool TPaginaEntrada::movimentoParaCancelar()
 {
-    QListWidget *patio = m_janela->lstPatio();
+    QListWidget *patio = m_lstPatio;
     if (patio->currentItem())
         return true;
     mensagem(2, tr("SELECIONAR MOVIMENTO"), tr("Selecione na lista do pátio qual movimento quer cancelar."));
@@ -506,14 +586,14 @@ bool TPaginaEntrada::movimentoParaCancelar()
 
 void TPaginaEntrada::cancela()
 {
-    QListWidgetItem *linha = m_janela->lstPatio()->currentItem();
+    QListWidgetItem *linha = m_lstPatio->currentItem();
     if (!linha)
         return;
     const QString placa = linha->data(TPatioDelegate::PlacaRole).toString();
-    if (m_janela->ambiente().pergunta(tr("CANCELAR MOVIMENTO"), tr("Deseja mesmo cancelar a entrada do veículo %1?").arg(placa))
+    if (m_ambiente.pergunta(tr("CANCELAR MOVIMENTO"), tr("Deseja mesmo cancelar a entrada do veículo %1?").arg(placa))
         != 6)
         return;
-    const TUsuarioAtual &usuario = m_janela->usuario();
+    const TUsuarioAtual &usuario = *m_usuario;
     if (!CancelamentoMovimento(db()).cancelar(linha->data(Qt::UserRole).toInt(), usuario.id, usuario.Usuario))
         mensagem(2, tr("CANCELAR MOVIMENTO"), tr("A saída deste veículo já foi registrada em outro guichê."));
     ListarPatio();
@@ -526,7 +606,7 @@ void TPaginaEntrada::conferencia()
         mensagem(2, tr("CONFERÊNCIA"), tr("Nenhum veículo na PERMANÊNCIA."));
         return;
     }
-    if (m_janela->ambiente().pergunta(
+    if (m_ambiente.pergunta(
             tr("IMPRESSÃO DA CONFERÊNCIA"),
             tr("Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC."))
         != 6)
@@ -543,14 +623,14 @@ void TPaginaEntrada::conferencia()
 
 void TPaginaEntrada::executaSugestao()
 {
-    m_janela->tmrSugestao()->stop();
-    TTVEdit *descricao = m_janela->txtDescricao();
-    if (!m_sugestoesLigadas || !descricao->hasFocus() || !m_janela->conexao() || !m_janela->conexao()->isOpen()) {
+    m_tmrSugestao.stop();
+    TTVEdit *descricao = m_txtDescricao;
+    if (!m_sugestoesLigadas || !descricao->hasFocus() || !conectado()) {
         escondeSugestoes();
         return;
     }
     const QStringList palavras =
-        SugestoesDescricao(db()).sugerir(descricao->text(), !m_janela->txtPlaca()->text().isEmpty());
+        SugestoesDescricao(db()).sugerir(descricao->text(), !m_txtPlaca->text().isEmpty());
     m_lstSugestoes->clear();
     if (palavras.isEmpty()) {
         escondeSugestoes();
@@ -573,7 +653,7 @@ void TPaginaEntrada::aplicaSugestao(QListWidgetItem *item)
 {
     if (!item)
         return;
-    TTVEdit *descricao = m_janela->txtDescricao();
+    TTVEdit *descricao = m_txtDescricao;
     descricao->setText(SugestoesDescricao::aplica(descricao->text(), item->text()));
     escondeSugestoes();
     descricao->setFocus();
@@ -584,6 +664,6 @@ void TPaginaEntrada::linhaEscolhida(QListWidgetItem *item)
 {
     if (!item)
         return;
-    m_janela->txtPlaca()->setText(item->data(TPatioDelegate::PlacaRole).toString());
+    m_txtPlaca->setText(item->data(TPatioDelegate::PlacaRole).toString());
     entradaOuSaida();
 }

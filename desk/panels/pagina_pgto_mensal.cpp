@@ -3,9 +3,7 @@
 #include "common/database_connection.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
-#include "desk/app/frm_atendimento.h"
 #include "desk/panels/pagamento_mensal_operacoes.h"
-#include "desk/checkout/pagina_pagamento.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -35,8 +33,7 @@ QLineEdit *campoValor(const QString &nome, QWidget *pai, bool somenteLeitura = t
 
 } // namespace
 
-TPaginaPgtoMensal::TPaginaPgtoMensal(TFrmAtendimento *janela, QWidget *pagina)
-    : QObject(janela), m_janela(janela)
+TPaginaPgtoMensal::TPaginaPgtoMensal(QWidget *pagina, QObject *parent) : QObject(parent)
 {
     m_painel = new QWidget(pagina);
     m_painel->setObjectName(QStringLiteral("pnlPgtoMensal"));
@@ -117,7 +114,6 @@ void TPaginaPgtoMensal::Posiciona(int largura, int altura, int alturaLinha, int 
 
 void TPaginaPgtoMensal::Abre()
 {
-    m_janela->mostraPagina(DeskKeys::PgtoMensal);
     focaBusca();
 }
 
@@ -146,7 +142,7 @@ void TPaginaPgtoMensal::limpaMensalidade()
 
 void TPaginaPgtoMensal::mensagem(const QString &titulo, const QString &texto)
 {
-    m_janela->ambiente().mensagem(2, titulo, texto);
+    m_ambiente.mensagem(2, titulo, texto);
 }
 
 void TPaginaPgtoMensal::focaBusca()
@@ -166,7 +162,7 @@ void TPaginaPgtoMensal::Buscar()
     // A new search drops the fee chosen before: only a subscriber it finds can be paid.
     limpaMensalidade();
     const QList<TMensalistaEncontrado> encontrados =
-        PagamentoMensalOperacoes(m_janela->conexao()->database()).Buscar(m_txtBusca->text());
+        PagamentoMensalOperacoes(m_ambiente.conexao()).Buscar(m_txtBusca->text());
     if (encontrados.isEmpty()) {
         mensagem(tr("BUSCA"), tr("Nenhum mensalista ativo encontrado."));
         m_txtBusca->clear();
@@ -190,7 +186,7 @@ void TPaginaPgtoMensal::Escolher()
     const int linha = m_lstLista->currentRow();
     const int id = linha >= 0 && linha < m_ids.size() ? m_ids.at(linha) : 0;
     TPagamentoMensalidade escolhido;
-    const auto recusa = PagamentoMensalOperacoes(m_janela->conexao()->database()).Escolher(id, escolhido);
+    const auto recusa = PagamentoMensalOperacoes(m_ambiente.conexao()).Escolher(id, escolhido);
     if (recusa) {
         mensagem(recusa->Titulo, recusa->Texto);
         m_txtBusca->setFocus();
@@ -239,7 +235,7 @@ void TPaginaPgtoMensal::RecalculaPgtoMensalista()
 void TPaginaPgtoMensal::Pagar()
 {
     TPagamento pagamento;
-    const auto recusa = PagamentoMensalOperacoes(m_janela->conexao()->database())
+    const auto recusa = PagamentoMensalOperacoes(m_ambiente.conexao())
                             .Pagar(m_mensal, m_txtHistorico->toPlainText(), m_txtMulta->text(), pagamento);
     if (recusa) {
         mensagem(recusa->Titulo, recusa->Texto);
@@ -249,10 +245,7 @@ void TPaginaPgtoMensal::Pagar()
             m_txtBusca->setFocus();
         return;
     }
-    TPaginaPagamento *paginaPagamento = m_janela->paginaPagamento();
-    paginaPagamento->Limpa();
-    paginaPagamento->pagamento() = pagamento;
-    m_janela->MostraPagamento();
+    emit pagamentoSolicitado(pagamento);
 }
 
 bool TPaginaPgtoMensal::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desk/checkout/pagamento.h"
+#include "desk/panels/ambiente_painel.h"
 
 #include <QList>
 #include <QObject>
@@ -11,22 +12,25 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class TFrmAtendimento;
 class TTVEdit;
 
 // The subscriber fee page of the attendance window: the search by name or plate, the found
 // list, the fee of the chosen subscriber (open posting or new one) with the fine typed, and
-// the pay button that moves on to the payment page. The work is done by
+// the pay button that hands the fee to the payment page. The work is done by
 // PagamentoMensalOperacoes; the window routes F4 and Esc.
 class TPaginaPgtoMensal : public QObject
 {
     Q_OBJECT
 
 public:
-    // Builds its controls on `pagina`, the window's fee page.
-    TPaginaPgtoMensal(TFrmAtendimento *janela, QWidget *pagina);
+    using Ambiente = TAmbientePainel;
 
-    // F4: the page is shown and the search field focused.
+    // Builds its controls on `pagina`, the window's fee page.
+    explicit TPaginaPgtoMensal(QWidget *pagina, QObject *parent = nullptr);
+
+    Ambiente &ambiente() { return m_ambiente; }
+
+    // F4, once the window shows the page: the search field focused.
     void Abre();
     // The page's share of the return to idle: amounts "0,00", nothing found or chosen.
     void Limpa();
@@ -56,6 +60,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    // The fee is ready: the payment page takes it as the payment in progress.
+    void pagamentoSolicitado(const TPagamento &mensalidade);
+
 private:
     void mensagem(const QString &titulo, const QString &texto);
     void mostraMensalidade();
@@ -64,7 +72,7 @@ private:
     void focaMulta();
     void focaBusca();
 
-    TFrmAtendimento *m_janela;
+    Ambiente m_ambiente;
     QList<int> m_ids;              // parallel to the found list
     TPagamentoMensalidade m_mensal; // the subscriber chosen and the fee to pay
 

@@ -1,7 +1,6 @@
 #include "desk/panels/pagina_recibos.h"
 
 #include "common/database_connection.h"
-#include "desk/app/frm_atendimento.h"
 #include "desk/panels/recibos_recentes.h"
 
 #include <QFontDatabase>
@@ -11,12 +10,13 @@
 
 #include <algorithm>
 
-TPaginaRecibos::TPaginaRecibos(QWidget *pagina, TFrmAtendimento *janela) : QObject(janela), m_janela(janela)
+TPaginaRecibos::TPaginaRecibos(QWidget *pagina, DatabaseConnection *conexao, int tamanhoFonte, QObject *parent)
+    : QObject(parent), m_conexao(conexao)
 {
     // A fixed font, as in the yard. The heading spreads its words over 81 columns where a line
     // takes 52: written that much smaller, each word stands over its column.
     QFont linhas = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    linhas.setPixelSize(std::max(12, qRound(janela->layoutGrade().topBarFontSize() * 1.4)));
+    linhas.setPixelSize(std::max(12, qRound(tamanhoFonte * 1.4)));
     QFont cabecalho = linhas;
     cabecalho.setPixelSize(std::max(8, qRound(linhas.pixelSize() * 52.0 / 81.0)));
     m_lblCabecalho = new QLabel(RecibosRecentes::cabecalho(), pagina);
@@ -32,7 +32,6 @@ TPaginaRecibos::TPaginaRecibos(QWidget *pagina, TFrmAtendimento *janela) : QObje
 
 void TPaginaRecibos::mostra()
 {
-    m_janela->mostraPagina(DeskKeys::Recibos);
     listar();
     if (m_lstRecibos->count() > 0)
         m_lstRecibos->setCurrentRow(0);
@@ -57,10 +56,9 @@ int TPaginaRecibos::idSelecionado() const
 void TPaginaRecibos::listar()
 {
     m_lstRecibos->clear();
-    DatabaseConnection *conexao = m_janela->conexao();
-    if (!conexao || !conexao->isOpen())
+    if (!m_conexao || !m_conexao->isOpen())
         return;
-    for (const TReciboRecente &recibo : RecibosRecentes(conexao->database()).listar()) {
+    for (const TReciboRecente &recibo : RecibosRecentes(m_conexao->database()).listar()) {
         auto *linha = new QListWidgetItem(RecibosRecentes::textoLinha(recibo), m_lstRecibos);
         linha->setData(Qt::UserRole, recibo.id);
     }
@@ -70,7 +68,7 @@ void TPaginaRecibos::imprime()
 {
     const int id = idSelecionado();
     if (id > 0)
-        m_janela->ImprimeRecibo(id);
+        emit impressaoSolicitada(id);
 }
 
 bool TPaginaRecibos::eventFilter(QObject *watched, QEvent *event)

@@ -5,20 +5,21 @@
 class QLabel;
 class QListWidget;
 class QWidget;
-class TFrmAtendimento;
+class DatabaseConnection;
 
 // The receipts page of the attendance window: the receipts of the last 24 hours under their
 // heading, from which the operator prints one again with Enter or a double click. The list is
-// read by RecibosRecentes; the printing is the window's ImprimeRecibo.
+// read by RecibosRecentes; the printing is asked of the window, which prints every receipt.
 class TPaginaRecibos : public QObject
 {
     Q_OBJECT
 
 public:
-    // Lays the heading and the list on `pagina`, the window's receipts page.
-    TPaginaRecibos(QWidget *pagina, TFrmAtendimento *janela);
+    // Lays the heading and the list on `pagina`, the window's receipts page; the lines are
+    // drawn a little larger than the window's top bar font `tamanhoFonte`.
+    TPaginaRecibos(QWidget *pagina, DatabaseConnection *conexao, int tamanhoFonte, QObject *parent = nullptr);
 
-    // Shows the page with the list read again, the first line selected and the list focused.
+    // Once the window shows the page: the list read again, the first line selected and focused.
     void mostra();
     // The page's share of the return to idle.
     void limpa();
@@ -32,11 +33,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+signals:
+    void impressaoSolicitada(int idRecibo);
+
 private:
     void listar();
     void imprime();
 
-    TFrmAtendimento *m_janela;
+    DatabaseConnection *m_conexao;
     QLabel *m_lblCabecalho;
     QListWidget *m_lstRecibos;
 };

@@ -213,7 +213,7 @@ void TPaginaVendaVoucher::confirma()
         recusa(*falha);
         return;
     }
-    m_ambiente.pagar(pagamento);
+    emit pagamentoSolicitado(pagamento);
 }
 
 void TPaginaVendaVoucher::recusa(const TFalhaCadastro &falha)

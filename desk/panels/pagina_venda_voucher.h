@@ -1,13 +1,11 @@
 #pragma once
 
 #include "desk/checkout/pagamento.h"
+#include "desk/panels/ambiente_painel.h"
 #include "common/falha_cadastro.h"
 #include "desk/registers/vouchers_operacoes.h"
 
 #include <QObject>
-#include <QSqlDatabase>
-
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -24,14 +22,7 @@ class TPaginaVendaVoucher : public QObject
     Q_OBJECT
 
 public:
-    // What the page asks of the window around it.
-    struct Ambiente
-    {
-        std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
-        std::function<QSqlDatabase()> conexao;
-        // Shows the payment page with the sale as the payment in progress.
-        std::function<void(const TPagamento &venda)> pagar;
-    };
+    using Ambiente = TAmbientePainel;
 
     explicit TPaginaVendaVoucher(QWidget *pagina, QObject *parent = nullptr);
 
@@ -60,6 +51,10 @@ public:
     QPushButton *btnOk() const { return m_btnOk; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // The sale is ready: the payment page takes it as the payment in progress.
+    void pagamentoSolicitado(const TPagamento &venda);
 
 private:
     void confirmaPlaca();

@@ -14,6 +14,7 @@
 #include "desk/selection/frm_etiquetas_selecao.h"
 #include "desk/selection/frm_vouchers_selecao.h"
 #include "desk/checkout/pagina_pagamento.h"
+#include "desk/entry/pagina_entrada.h"
 #include "desk/cash/frm_caixa.h"
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/services/frm_servicos_ficha.h"
@@ -216,7 +217,7 @@ TEST_F(DeskWindowTest, StartsWithConfigTopBarAndPermissions)
     EXPECT_TRUE(window->tmrChecagemDataHora()->isActive());
     EXPECT_FALSE(window->btnVenderVoucher()->isEnabled());
     EXPECT_FALSE(window->btnExcluirOS()->isEnabled());
-    EXPECT_EQ(window->cabecalhoPatio(), "  Cupom    Entrada    Placa           Descrição");
+    EXPECT_EQ(window->paginaEntrada()->cabecalhoPatio(), "  Cupom    Entrada    Placa           Descrição");
     QStringList captions;
     for (QPushButton *button : window->botoesPagamento())
         captions << button->text();
