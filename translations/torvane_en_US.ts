@@ -1447,40 +1447,12 @@
         <translation>Leave the DESK</translation>
     </message>
     <message>
-        <source>PLACA</source>
-        <translation>PLATE</translation>
-    </message>
-    <message>
-        <source>TIPO DE VEÍCULO</source>
-        <translation>VEHICLE TYPE</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIPTION</translation>
-    </message>
-    <message>
         <source>ENTER para EDITAR</source>
         <translation>ENTER to EDIT</translation>
     </message>
     <message>
         <source>ENTER para IMPRIMIR</source>
         <translation>ENTER to PRINT</translation>
-    </message>
-    <message>
-        <source>Cupom</source>
-        <translation>Ticket</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Entry</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Plate</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
     </message>
     <message>
         <source>OS</source>
@@ -2818,6 +2790,34 @@
     <message>
         <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
         <translation>Press ENTER to print the yard check statement, ESC to cancel.</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>VEHICLE TYPE</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

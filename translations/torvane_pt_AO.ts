@@ -1447,40 +1447,12 @@
         <translation>Sair do ATENDIMENTO</translation>
     </message>
     <message>
-        <source>PLACA</source>
-        <translation>PLACA</translation>
-    </message>
-    <message>
-        <source>TIPO DE VEÍCULO</source>
-        <translation>TIPO DE VEÍCULO</translation>
-    </message>
-    <message>
-        <source>DESCRIÇÃO</source>
-        <translation>DESCRIÇÃO</translation>
-    </message>
-    <message>
         <source>ENTER para EDITAR</source>
         <translation>ENTER para EDITAR</translation>
     </message>
     <message>
         <source>ENTER para IMPRIMIR</source>
         <translation>ENTER para IMPRIMIR</translation>
-    </message>
-    <message>
-        <source>Cupom</source>
-        <translation>Cupom</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Placa</source>
-        <translation>Placa</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descrição</translation>
     </message>
     <message>
         <source>OS</source>
@@ -2818,6 +2790,34 @@
     <message>
         <source>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</source>
         <translation>Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC.</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>TIPO DE VEÍCULO</source>
+        <translation>TIPO DE VEÍCULO</translation>
+    </message>
+    <message>
+        <source>DESCRIÇÃO</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
