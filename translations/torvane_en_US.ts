@@ -1455,14 +1455,6 @@
         <translation>ENTER to PRINT</translation>
     </message>
     <message>
-        <source>OS</source>
-        <translation>SO</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
         <source>Serviços</source>
         <translation>Services</translation>
     </message>
@@ -2919,6 +2911,18 @@
     <message>
         <source>Deseja realmente apagar o registro deste serviço?</source>
         <translation>Do you really want to delete this service record?</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
     </message>
 </context>
 <context>

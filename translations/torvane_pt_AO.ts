@@ -1455,14 +1455,6 @@
         <translation>ENTER para IMPRIMIR</translation>
     </message>
     <message>
-        <source>OS</source>
-        <translation>OS</translation>
-    </message>
-    <message>
-        <source>Cliente</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
         <source>Serviços</source>
         <translation>Serviços</translation>
     </message>
@@ -2919,6 +2911,18 @@
     <message>
         <source>Deseja realmente apagar o registro deste serviço?</source>
         <translation>Deseja realmente apagar o registro deste serviço?</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Serviços</translation>
     </message>
 </context>
 <context>

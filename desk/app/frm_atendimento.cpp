@@ -5,7 +5,6 @@
 #include "common/formas_pgto_model.h"
 #include "common/printing/fonte_cupom.h"
 #include "common/system_functions.h"
-#include "common/text_functions.h"
 #include "common/translation.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
@@ -42,7 +41,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -190,7 +188,6 @@ void TFrmAtendimento::criaControles()
         page->setObjectName(QLatin1String(name));
         m_paginas->addWidget(page);
     }
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     QWidget *entrada = m_paginas->widget(DeskKeys::Entrada);
     criaPaginaEntrada(entrada);
@@ -231,17 +228,12 @@ void TFrmAtendimento::criaControles()
     criaPaginaPagamento(pagamento);
 
     QWidget *servicos = m_paginas->widget(DeskKeys::Servicos);
-    m_lblCabecalhoServicos = new QLabel(cabecalhoServicos(), servicos);
-    m_lblCabecalhoServicos->setObjectName(QStringLiteral("lblCabecalhoServicos"));
-    m_lblCabecalhoServicos->setFont(fixed);
-    m_lstServicos = new QListWidget(servicos);
-    m_lstServicos->setObjectName(QStringLiteral("lstServicos"));
-    m_lstServicos->setFont(fixed);
-    m_paginaServicos = new TPaginaServicos(m_lstServicos, m_connection, &m_usuario,
+    m_paginaServicos = new TPaginaServicos(servicos, m_connection, &m_usuario,
                                            [this](const QString &titulo, const QString &texto) {
                                                return m_ambiente.pergunta(titulo, texto);
                                            },
                                            this);
+    m_lstServicos = m_paginaServicos->lista();
     m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
     m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
     m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
@@ -286,12 +278,6 @@ void TFrmAtendimento::criaControles()
         if (url.toString().compare(QLatin1String("tv:close"), Qt::CaseInsensitive) == 0)
             fechaAssistente();
     });
-}
-
-QString TFrmAtendimento::cabecalhoServicos() const
-{
-    return QStringLiteral("  ") + PreencheDireita(tr("OS"), ' ', 9) + PreencheDireita(tr("Cliente"), ' ', 50)
-         + tr("Serviços");
 }
 
 bool TFrmAtendimento::FormCreate()
@@ -386,8 +372,6 @@ void TFrmAtendimento::aplicaLayout()
     const int pageWidth = m_paginas->width();
     const int pageHeight = m_paginas->height();
     const int buttonHeight = grid.rows(1);
-    const int headingHeight = QFontMetrics(m_lstServicos->font()).height() + 4;
-
     m_entrada->Posiciona(pageWidth, pageHeight - buttonHeight - g);
     const int keyWidth = (pageWidth - 11 * g) / 12;
     for (int i = 0; i < m_botoesFuncao.size(); ++i)
@@ -398,8 +382,7 @@ void TFrmAtendimento::aplicaLayout()
         m_botoesPagamento[i]->setGeometry(i * (payWidth + g), pageHeight - buttonHeight, payWidth, buttonHeight);
     m_paginaPagamento->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
 
-    m_lblCabecalhoServicos->setGeometry(0, 0, pageWidth, headingHeight);
-    m_lstServicos->setGeometry(0, headingHeight, pageWidth, pageHeight - headingHeight - buttonHeight - g);
+    m_paginaServicos->Posiciona(pageWidth, pageHeight - buttonHeight - g);
     m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);

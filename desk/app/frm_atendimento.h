@@ -155,8 +155,6 @@ public:
     TPaginaEntrada *paginaEntrada() const { return m_entrada; }
     TPaginaRecibos *paginaRecibos() const { return m_paginaRecibos; }
 
-    // The fixed heading of the services list (set once at creation).
-    QString cabecalhoServicos() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -210,8 +208,7 @@ private:
     QPushButton *m_btnMudaUsuario = nullptr;
     QPushButton *m_btnSair = nullptr;
     QStackedWidget *m_paginas = nullptr;
-    QLabel *m_lblCabecalhoServicos = nullptr;
-    QListWidget *m_lstServicos = nullptr;
+    QListWidget *m_lstServicos = nullptr; // the services page's list
     TPaginaServicos *m_paginaServicos = nullptr;
     QLabel *m_lblDicaServicos = nullptr;
     QLabel *m_lblDicaRecibos = nullptr;

@@ -1,6 +1,7 @@
 #include "desk/services/pagina_servicos.h"
 
 #include "common/database_connection.h"
+#include "common/text_functions.h"
 #include "desk/services/frm_servicos_ficha.h"
 #include "desk/services/lista_servicos_operacoes.h"
 #include "desk/services/ordens_servicos_operacoes.h"
@@ -8,12 +9,18 @@
 #include "desk/users/usuario_atual.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QListWidget>
 
-TPaginaServicos::TPaginaServicos(QListWidget *lista, DatabaseConnection *conexao, const TUsuarioAtual *usuario,
+TPaginaServicos::TPaginaServicos(QWidget *pagina, DatabaseConnection *conexao, const TUsuarioAtual *usuario,
                                  std::function<int(const QString &, const QString &)> pergunta, QObject *parent)
-    : QObject(parent), m_lista(lista), m_conexao(conexao), m_usuario(usuario), m_pergunta(std::move(pergunta))
+    : QObject(parent), m_conexao(conexao), m_usuario(usuario), m_pergunta(std::move(pergunta))
 {
+    m_lblCabecalho = new QLabel(cabecalho(), pagina);
+    m_lblCabecalho->setObjectName(QStringLiteral("lblCabecalhoServicos"));
+    m_lblCabecalho->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_lista = new QListWidget(pagina);
+    m_lista->setObjectName(QStringLiteral("lstServicos"));
     // A bold fixed font, large enough for the details line and the services column below it.
     QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fonte.setBold(true);
@@ -22,6 +29,19 @@ TPaginaServicos::TPaginaServicos(QListWidget *lista, DatabaseConnection *conexao
     m_lista->setItemDelegate(new TServicoDelegate(m_lista));
     m_lista->setUniformItemSizes(true);
     connect(m_lista, &QListWidget::itemDoubleClicked, this, &TPaginaServicos::editar);
+}
+
+QString TPaginaServicos::cabecalho() const
+{
+    return QStringLiteral("  ") + PreencheDireita(tr("OS"), ' ', 9) + PreencheDireita(tr("Cliente"), ' ', 50)
+         + tr("Serviços");
+}
+
+void TPaginaServicos::Posiciona(int largura, int alturaLista)
+{
+    const int altura = QFontMetrics(m_lblCabecalho->font()).height() + 4;
+    m_lblCabecalho->setGeometry(0, 0, largura, altura);
+    m_lista->setGeometry(0, altura, largura, alturaLista - altura);
 }
 
 void TPaginaServicos::listar(bool crescente)

@@ -8,10 +8,12 @@
 #include <functional>
 
 class DatabaseConnection;
+class QLabel;
 class QListWidget;
+class QWidget;
 class TUsuarioAtual;
 
-// The desk's services page over its list: the pending orders drawn line by line, and the
+// The desk's services page: the pending orders drawn line by line under their heading, and the
 // actions that open, edit and delete an order, each ending with the list refreshed and
 // focused.
 class TPaginaServicos : public QObject
@@ -19,9 +21,15 @@ class TPaginaServicos : public QObject
     Q_OBJECT
 
 public:
-    // `pergunta` asks a yes/no question and answers 6 for yes.
-    TPaginaServicos(QListWidget *lista, DatabaseConnection *conexao, const TUsuarioAtual *usuario,
+    // Lays the heading and the list on `pagina`, the window's services page. `pergunta` asks a
+    // yes/no question and answers 6 for yes.
+    TPaginaServicos(QWidget *pagina, DatabaseConnection *conexao, const TUsuarioAtual *usuario,
                     std::function<int(const QString &, const QString &)> pergunta, QObject *parent = nullptr);
+
+    // The heading and the list take the page's width above its row of keys.
+    void Posiciona(int largura, int alturaLista);
+    QString cabecalho() const;
+    QListWidget *lista() const { return m_lista; }
 
     // Refreshes the list in place (oldest first when `crescente`); the selected line stays.
     void listar(bool crescente);
@@ -38,6 +46,7 @@ public:
 private:
     void refazLista(bool primeira);
 
+    QLabel *m_lblCabecalho;
     QListWidget *m_lista;
     DatabaseConnection *m_conexao;
     const TUsuarioAtual *m_usuario;
