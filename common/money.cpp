@@ -164,6 +164,14 @@ Money Money::rounded(int decimals) const
     return Money(narrow(Wide(divideHalfEven(m_value, step)) * step));
 }
 
+Money Money::roundedToChargedCents() const
+{
+    constexpr qint64 step = Scale / 100;
+    const qint64 magnitude = m_value < 0 ? -m_value : m_value;
+    const qint64 cents = (magnitude + step / 2) / step;
+    return Money(m_value < 0 ? -cents * step : cents * step);
+}
+
 QString Money::toSqlText() const
 {
     const Wide magnitude = m_value < 0 ? -Wide(m_value) : Wide(m_value);

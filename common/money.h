@@ -13,7 +13,8 @@
 
 // An amount of money in fixed point: a whole number of ten-thousandths (four decimal places),
 // the precision amounts are kept in while they are computed. Nothing here goes through binary
-// floating point; every rounding is half-to-even (banker's rounding).
+// floating point; every rounding is half-to-even (banker's rounding), except the rounding of a
+// price to the cents charged.
 class Money
 {
 public:
@@ -75,6 +76,9 @@ public:
     Money dividedBy(Money divisor) const;
     // Rounded half-to-even to `decimals` places (0 to 4).
     Money rounded(int decimals = 2) const;
+    // Whole cents, a half cent rounded away from zero: the cent a customer is charged
+    // (8,5425 -> 8,54; 8,585 -> 8,59; -0,005 -> -0,01).
+    Money roundedToChargedCents() const;
 
     // The text for SQL: a point as decimal separator, no thousands separators; trailing zeros
     // of the decimals dropped, but one remaining decimal gets a trailing "0" (12.5 -> "12.50",

@@ -74,10 +74,13 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
         }
     }
 
-    // The agreement the stay carries wins over the one chosen at the desk.
+    // The agreement the stay carries wins over the one chosen at the desk. The stay's own is
+    // honoured whatever its state now (a prepaid stay keeps what it paid for); a deactivated
+    // agreement can no longer be chosen. Chosen only now, a prepaid agreement's price is due
+    // with this exit: nothing was paid at the entry.
     p.IdConvenio = convenioMovimento > 0 ? convenioMovimento : idConvenioEscolhido;
-    if (p.IdConvenio > 0)
-        carregaConvenio(p.IdConvenio, p);
+    if (p.IdConvenio > 0 && carregaConvenio(p.IdConvenio, convenioMovimento == 0, p) && convenioMovimento == 0)
+        p.Dados.ConvenioPrePago = false;
 
     Sql::exec(query, QStringLiteral(
         "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "
@@ -119,22 +122,30 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     } catch (const TErroTarifacao &erro) {
         p.ErroTarifacao = QString::fromStdString(erro.what());
     }
+    // The engine keeps four decimals (a percentage agreement, a subscriber's excess discount);
+    // the customer pays whole cents. Rounded once, here, the amounts are the ones shown,
+    // compared, paid, posted, stored and printed.
+    for (Moeda *valor : {&p.Resultado.ValorTotal, &p.Resultado.ValorVoucher, &p.Resultado.ValorConvenio})
+        *valor = Money::fromTenThousandths(*valor).roundedToChargedCents().tenThousandths();
 
     p.FormaPgtoInicial = excedenteFatura && p.Mensalista.Id > 0 ? 8 : 1;
     return true;
 }
 
-void TPreparacaoSaida::carregaConvenio(int idConvenio, TPagamento &p) const
+bool TPreparacaoSaida::carregaConvenio(int idConvenio, bool somenteAtivo, TPagamento &p) const
 {
     QSqlQuery query(m_db);
     query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    Sql::prepare(query, QStringLiteral("SELECT * FROM convenios WHERE id=? AND _active=\"Y\""));
+    Sql::prepare(query, QStringLiteral("SELECT * FROM convenios WHERE id=? AND (_active=\"Y\" OR NOT ?)"));
     query.addBindValue(idConvenio);
+    query.addBindValue(somenteAtivo);
     Sql::exec(query);
-    if (query.next())
-        p.Dados = TConvenio::doRegistro(query.record()).dadosTarifacao(p.Dados);
-    else
+    if (!query.next()) {
         p.IdConvenio = 0;
+        return false;
+    }
+    p.Dados = TConvenio::doRegistro(query.record()).dadosTarifacao(p.Dados);
+    return true;
 }
 
 // The subscriber settings are read before this.

@@ -30,7 +30,9 @@ public:
     static bool UsaVoucher(const QSqlQuery &linha, const QString &placa, TPagamento &pagamento);
 
 private:
-    void carregaConvenio(int idConvenio, TPagamento &pagamento) const;
+    // The agreement's prices into the pricing data; false (and no agreement) when there is no
+    // such agreement, or it is deactivated and `somenteAtivo`.
+    bool carregaConvenio(int idConvenio, bool somenteAtivo, TPagamento &pagamento) const;
     void carregaMensalista(const QString &placa, TPagamento &pagamento) const;
     void carregaVoucher(const QString &placa, int idVoucher, TPagamento &pagamento) const;
 

@@ -106,6 +106,17 @@ TEST(Money, ArithmeticRoundsHalfToEven)
     EXPECT_EQ(tt(50).cents(), 0);
 }
 
+TEST(Money, ChargedCentsRoundAHalfCentAwayFromZero)
+{
+    const struct {
+        qint64 valor;
+        qint64 cobrado;
+    } casos[] = {{85425, 85400}, {85850, 85900}, {85750, 85800}, {85249, 85200}, {50, 100}, {49, 0},
+                 {-50, -100}, {-85425, -85400}, {0, 0}, {100000, 100000}};
+    for (const auto &c : casos)
+        EXPECT_EQ(tt(c.valor).roundedToChargedCents(), tt(c.cobrado)) << c.valor;
+}
+
 TEST(Money, IntegerArithmeticAndComparison)
 {
     Money total = Money::fromUnitsAndCents(10, 50);

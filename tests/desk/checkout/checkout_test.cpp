@@ -63,8 +63,13 @@ TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
          "Horas: 3\r\n\r\nConvênio tabela:LOJA X\r\n", "12,00"},
         {"prepaid agreement",
          [](CheckoutFixture &f) {
-             f.estadia(Placa, 160);
-             return std::pair{f.convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true), 0};
+             // Paid at the entry: the stay carries the agreement.
+             const int id = f.estadia(Placa, 160);
+             const int convenio = f.convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true);
+             f.executa(QStringLiteral("UPDATE movimentos SET Convenio=?, ConvenioPagoCliente='Y', ValorConvenio=8, "
+                                      "ValorPago=8 WHERE id=?"),
+                       {convenio, id});
+             return std::pair{0, 0};
          },
          "Horas: 1\r\n\r\nConvênio pré-pago - LOJA P:R$8,00 - 120 minutos\r\n", "5,00"},
         {"percentage agreement",
