@@ -1,6 +1,6 @@
 #include "desk/registers/validacao_cadastro.h"
 
-#include "desk/tariff/tipos.h"
+#include "common/minutos_do_dia.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -40,7 +40,7 @@ std::optional<TFalhaCadastro> numero(qint64 numero, qint64 maximo, const QString
 std::optional<QString> horario(const QString &texto)
 {
     const QString limpo = texto.trimmed();
-    const std::optional<int> minutos = tarifa::LerMinutosDoDia(limpo.toStdString());
+    const std::optional<int> minutos = ValoresDigitados::minutosDoDia(limpo.toStdString());
     if (!minutos)
         return std::nullopt;
     return QStringLiteral("%1:%2").arg(*minutos / 60, 2, 10, QLatin1Char('0')).arg(*minutos % 60, 2, 10, QLatin1Char('0'));
