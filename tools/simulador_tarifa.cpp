@@ -1,5 +1,6 @@
 #include "tools/simulador_tarifa.h"
 
+#include "common/minutos_do_dia.h"
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/tarifacao.h"
 
@@ -183,7 +184,7 @@ THora LerHora(const std::string& nome, const TValor& v)
     if (v.tipo == TValor::TTipo::Inteiro && v.inteiro == -1)
         return -1;
     if (v.tipo == TValor::TTipo::Texto)
-        if (const auto minutos = tarifa::LerMinutosDoDia(v.texto); minutos && v.texto.size() == 5)
+        if (const auto minutos = ValoresDigitados::minutosDoDia(v.texto); minutos && v.texto.size() == 5)
             return static_cast<THora>(*minutos) * 60000;
     Recusar(nome, "a time of day \"hh:mm\" or -1");
 }

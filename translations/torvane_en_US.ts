@@ -1625,10 +1625,6 @@
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
     </message>
-    <message>
-        <source>Deseja realmente excluir o registro de</source>
-        <translation>Do you really want to delete the record of</translation>
-    </message>
 </context>
 <context>
     <name>TFrmCaixa</name>
@@ -3376,16 +3372,16 @@
         <source>Digite corretamente o horário de &quot;%1&quot;, de 00:00 a 23:59.</source>
         <translation>Enter the time of &quot;%1&quot; correctly, from 00:00 to 23:59.</translation>
     </message>
+    <message>
+        <source>Deseja realmente excluir o registro de</source>
+        <translation>Do you really want to delete the record of</translation>
+    </message>
 </context>
 <context>
     <name>ValidacaoUsuario</name>
     <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
-    </message>
-    <message>
-        <source>Deseja realmente excluir o registro de</source>
-        <translation>Do you really want to delete the record of</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "common/widgets/frm_cadastro.h"
 
+#include "common/validacao_cadastro.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "common/widgets/window_behaviour.h"
@@ -160,11 +161,7 @@ void TFrmCadastro::mostraFalha(const TFalhaCadastro &falha)
 
 bool TFrmCadastro::confirmaExclusao(const QString &descricao)
 {
-    return T_Pergunta::exibir(tr("EXCLUSÃO"),
-                              tr("Deseja realmente excluir o registro de") + QStringLiteral(" \"") + descricao
-                                  + QStringLiteral("\" ?"),
-                              this)
-           == T_Pergunta::Sim;
+    return T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(descricao), this) == T_Pergunta::Sim;
 }
 
 void TFrmCadastro::focaCampo(QWidget *campo)

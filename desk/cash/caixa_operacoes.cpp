@@ -2,8 +2,8 @@
 
 #include "common/sql.h"
 #include "common/tv_exception.h"
+#include "common/valores_digitados.h"
 #include "desk/cash/lancamento_caixa.h"
-#include "desk/registers/validacao_cadastro.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QSet>
@@ -88,18 +88,16 @@ std::optional<TFalhaCadastro> TCaixaOperacoes::GravaLancamento(const TUsuarioAtu
     if (valor.trimmed().isEmpty())
         return faltaValor;
     // Brazilian numbers only: "12.50" would otherwise read as 1.250,00.
-    const std::optional<Money> lido = ValidacaoCadastro::leValor(valor);
+    const std::optional<Money> lido = ValoresDigitados::valor(valor);
     const TFalhaCadastro valorIncorreto{
         tr("DADOS INCORRETOS"),
         tr("Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.")
-            .arg(ValidacaoCadastro::ValorMaximo.toString()),
+            .arg(ValoresDigitados::ValorMaximo.toString()),
         QStringLiteral("Valor")};
     if (!lido)
         return valorIncorreto;
     if (*lido <= Money())
         return faltaValor;
-    if (ValidacaoCadastro::valor(*lido, QString(), QString()))
-        return valorIncorreto;
 
     TLancamentoCaixa lancamento;
     lancamento.Descricao = descricao.left(LarguraDescricao);

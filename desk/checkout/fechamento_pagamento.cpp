@@ -1,14 +1,13 @@
 #include "desk/checkout/fechamento_pagamento.h"
 
 #include "common/sql.h"
+#include "common/valores_digitados.h"
 #include "desk/checkout/data_hora_tarifa.h"
 #include "desk/cash/lancamento_caixa.h"
 #include "desk/registers/trava_nomeada.h"
-#include "desk/registers/validacao_cadastro.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -37,20 +36,6 @@ QVariant momentoOuNulo(const QDateTime &momento)
 }
 
 } // namespace
-
-std::optional<Money> TFechamentoPagamento::LerValor(const QString &texto)
-{
-    static const QRegularExpression formato(QStringLiteral("^(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d{1,2})?$"));
-    const QString t = texto.trimmed();
-    if (!formato.match(t).hasMatch())
-        return std::nullopt;
-    const std::optional<Money> valor =
-        Money::parse(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
-    // Beyond what the money columns hold to the cent.
-    if (valor && *valor > ValidacaoCadastro::ValorMaximo)
-        return std::nullopt;
-    return valor;
-}
 
 QString TFechamentoPagamento::Descricao(const TPagamento &p)
 {
@@ -93,11 +78,11 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Conferir(const TPagamento 
     res.ValorDevido = devido;
     const bool vendaOuMensalidade = p.tem(TPagamento::Mensalidade) || p.tem(TPagamento::VendaVoucher);
     // A sale that would lower a balance, or a fee whose discount passes its value.
-    if (devido < Money() || devido > ValidacaoCadastro::ValorMaximo)
+    if (devido < Money() || devido > ValoresDigitados::ValorMaximo)
         return recusa(tr("DADOS INCORRETOS"), tr("O valor a pagar é inválido."));
     if (vendaOuMensalidade && e.FormaPgto == 8)
         return recusa(tr("DÉBITO NA FATURA"), tr("Esta operação não pode ser lançada na fatura do mensalista."));
-    const std::optional<Money> informado = LerValor(e.ValorInformado);
+    const std::optional<Money> informado = ValoresDigitados::valor(e.ValorInformado);
     if (!informado)
         return recusa(tr("ERRO"), tr("Valor inválido: informe o valor em reais, com até duas casas decimais."));
     if (devido > *informado)
@@ -326,7 +311,7 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVend
         Sql::exec(q);
         // A register's voucher may carry a plate shorter than a sale would bind: compared whole.
         if (!q.next() || q.value(0).toString() != codigo
-            || q.value(1).toString() != VouchersOperacoes::normalizaPlaca(v.Placa.trimmed())) {
+            || q.value(1).toString() != ValoresDigitados::placa(v.Placa)) {
             res.Texto = tr("O sistema encontrou uma INCONSISTÊNCIA no código ou na placa do voucher.");
             return res;
         }
@@ -362,8 +347,8 @@ bool TFechamentoPagamento::travaMensalistaAtivo(int idMensalista) const
 QString TFechamentoPagamento::PlacaVenda(const QString &placa)
 {
     // Too short to be a plate: the voucher is sold without one.
-    const QString normalizada = VouchersOperacoes::normalizaPlaca(placa.trimmed());
-    return normalizada.size() > 6 ? normalizada.left(8) : QString();
+    const QString normalizada = ValoresDigitados::placa(placa);
+    return normalizada.size() > 6 ? normalizada.left(ValoresDigitados::TamanhoPlaca) : QString();
 }
 
 int TFechamentoPagamento::gravaVenda(const TVendaVoucher &v, Money valor) const

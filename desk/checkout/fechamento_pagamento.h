@@ -53,11 +53,6 @@ public:
     // Conferir, then the writes in one transaction.
     Resultado Fechar(const TPagamento &pagamento, const Entrada &entrada) const;
 
-    // An amount typed the Brazilian way: digits with an optional comma and up to two decimals,
-    // thousands optionally grouped with points ("1.234,50"). Nothing for anything else (empty,
-    // negative, letters, three decimals).
-    static std::optional<Money> LerValor(const QString &texto);
-
     // The plate a voucher sold with `placa` typed is bound to, as stored: empty when what is
     // typed is too short to be a plate.
     static QString PlacaVenda(const QString &placa);

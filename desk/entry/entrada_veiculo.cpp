@@ -1,7 +1,7 @@
 #include "desk/entry/entrada_veiculo.h"
 
 #include "common/sql.h"
-#include "common/text_functions.h"
+#include "common/valores_digitados.h"
 #include "desk/services/ordens_servicos_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 #include "desk/tariff/regra_plano.h"
@@ -49,11 +49,6 @@ QSqlRecord EntradaVeiculo::configuracoesImpressao() const
     Sql::exec(query, QStringLiteral("SELECT ImprimirLPT1, LinhasExtrasCupom, RazaoSocial, TipoPessoa, CpfCnpj, "
                                     "InscricaoMunicipal, CabecalhoCupom FROM configuracoes LIMIT 1"));
     return query.next() ? query.record() : QSqlRecord();
-}
-
-QString EntradaVeiculo::normalizaPlaca(const QString &texto)
-{
-    return SomenteAlfanumericos(RemoveAcentos(texto)).toUpper().left(TamanhoPlaca);
 }
 
 int EntradaVeiculo::movimentoAberto(const QString &placa) const
@@ -140,7 +135,7 @@ void EntradaVeiculo::defineSorteioSemTrava(bool semTrava) { sorteioSemTrava = se
 TResultadoEntrada EntradaVeiculo::gravar(const TDadosEntrada &dados) const
 {
     TResultadoEntrada r;
-    r.Placa = normalizaPlaca(dados.Placa);
+    r.Placa = ValoresDigitados::placaGravada(dados.Placa);
     r.Descricao = dados.Descricao.trimmed().left(TamanhoDescricao);
     if (!placaAceita(r.Placa)) {
         r.situacao = TResultadoEntrada::PlacaInvalida;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/valores_digitados.h"
 #include "desk/subscribers/mensalista_model.h"
 
 #include <QCoreApplication>
@@ -76,13 +77,14 @@ class EntradaVeiculo
 
 public:
     static constexpr int MaiorCupom = 9998;
-    static constexpr int TamanhoPlaca = 8;
+    static constexpr int TamanhoPlaca = ValoresDigitados::TamanhoPlaca;
     static constexpr int TamanhoDescricao = 50;
 
     explicit EntradaVeiculo(const QSqlDatabase &db) : m_db(db) {}
 
-    // A typed or scanned plate as stored: letters and digits, upper case, without accents.
-    static QString normalizaPlaca(const QString &texto);
+    // A typed or scanned plate as stored (ValoresDigitados::placaGravada); the entry page reads
+    // its plate field through this name.
+    static QString normalizaPlaca(const QString &texto) { return ValoresDigitados::placaGravada(texto); }
     // The desk takes a plate of more than 4 characters.
     static bool placaAceita(const QString &placa) { return placa.size() > 4; }
 

@@ -1,7 +1,7 @@
 #include "desk/panels/pagamento_mensal_operacoes.h"
 
 #include "common/sql.h"
-#include "desk/checkout/fechamento_pagamento.h"
+#include "common/valores_digitados.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 
 #include <QSqlQuery>
@@ -130,20 +130,13 @@ void PagamentoMensalOperacoes::acrescimoEDesconto(TPagamentoMensalidade &mensal,
         mensal.Desconto = mensal.Valor.percentage(percentualDesconto).rounded(2);
 }
 
-std::optional<Money> PagamentoMensalOperacoes::LerMulta(const QString &multa)
-{
-    if (multa.trimmed().isEmpty())
-        return Money();
-    return TFechamentoPagamento::LerValor(multa);
-}
-
 std::optional<Money> PagamentoMensalOperacoes::RecalculaPgtoMensalista(const QString &valor, const QString &multa,
                                                                        const QString &acrescimo, const QString &desconto)
 {
-    const std::optional<Money> v = TFechamentoPagamento::LerValor(valor);
-    const std::optional<Money> m = LerMulta(multa);
-    const std::optional<Money> a = TFechamentoPagamento::LerValor(acrescimo);
-    const std::optional<Money> d = TFechamentoPagamento::LerValor(desconto);
+    const std::optional<Money> v = ValoresDigitados::valor(valor);
+    const std::optional<Money> m = ValoresDigitados::valorOuZero(multa);
+    const std::optional<Money> a = ValoresDigitados::valor(acrescimo);
+    const std::optional<Money> d = ValoresDigitados::valor(desconto);
     if (!v || !m || !a || !d)
         return std::nullopt;
     return *v + *m + *a - *d;
@@ -160,7 +153,7 @@ std::optional<PagamentoMensalOperacoes::Recusa> PagamentoMensalOperacoes::Pagar(
         return Recusa{tr("PAGAMENTO"), tr("Você deve informar um histórico.")};
     if (mensal.Valor <= Money())
         return Recusa{tr("PAGAMENTO"), tr("VALOR da mensalidade INCONSISTENTE.")};
-    const std::optional<Money> valorMulta = LerMulta(multa);
+    const std::optional<Money> valorMulta = ValoresDigitados::valorOuZero(multa);
     if (!valorMulta)
         return Recusa{tr("DADOS INCORRETOS"), tr("Digite o valor da MULTA corretamente."), Recusa::Multa};
 

@@ -67,9 +67,6 @@ public:
     std::optional<Recusa> Pagar(const TPagamentoMensalidade &mensal, const QString &historico, const QString &multa,
                                 TPagamento &pagamento) const;
 
-    // The fine as typed; an empty field is no fine.
-    static std::optional<Money> LerMulta(const QString &multa);
-
 private:
     // The surcharge for a late fee and the early discount, by the settings and today's date.
     void acrescimoEDesconto(TPagamentoMensalidade &mensal, const QDate &hoje) const;

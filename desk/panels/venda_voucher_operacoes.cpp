@@ -1,8 +1,9 @@
 #include "desk/panels/venda_voucher_operacoes.h"
 
 #include "common/sql.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "desk/checkout/fechamento_pagamento.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -52,7 +53,7 @@ std::optional<TVoucher> VendaVoucherOperacoes::buscarPorPlaca(const QString &pla
     // Plates are stored as the register writes them.
     return buscar(QStringLiteral("SELECT id, Codigo, Descricao, Placa, SaldoAtual, ValorTotal FROM vouchers "
                                  "WHERE Placa=? LIMIT 1"),
-                  VouchersOperacoes::normalizaPlaca(placa.trimmed()));
+                  ValoresDigitados::placa(placa));
 }
 
 std::optional<TFalhaCadastro> VendaVoucherOperacoes::lerValor(const QString &texto, Money &valor)
@@ -66,11 +67,9 @@ std::optional<TFalhaCadastro> VendaVoucherOperacoes::lerValor(const QString &tex
     static const QRegularExpression pontoDecimal(QStringLiteral("^\\d+\\.\\d{1,2}$"));
     if (pontoDecimal.match(t).hasMatch())
         return TFalhaCadastro{tr("DADOS INCORRETOS"), tr("Use a vírgula para os centavos do VALOR (ex.: 12,50)."), campo};
-    const std::optional<Money> lido = TFechamentoPagamento::LerValor(t);
+    const std::optional<Money> lido = ValoresDigitados::valor(t);
     if (!lido)
         return ValidacaoCadastro::valorInvalido(tr("Valor"), campo);
-    if (auto falha = ValidacaoCadastro::valor(*lido, tr("Valor"), campo))
-        return falha;
     valor = *lido;
     return std::nullopt;
 }

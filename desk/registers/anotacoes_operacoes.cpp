@@ -1,16 +1,11 @@
 #include "desk/registers/anotacoes_operacoes.h"
 
 #include "common/sql.h"
-#include "common/text_functions.h"
+#include "common/valores_digitados.h"
 #include "desk/registers/trava_nomeada.h"
 
 #include <QSqlQuery>
 #include <QVariant>
-
-QString AnotacoesOperacoes::normalizaPlaca(const QString &texto)
-{
-    return SomenteAlfanumericos(texto).toUpper();
-}
 
 QList<TAnotacao> AnotacoesOperacoes::listar() const
 {
@@ -29,7 +24,7 @@ QList<TAnotacao> AnotacoesOperacoes::listar() const
 std::optional<TFalhaCadastro> AnotacoesOperacoes::gravar(TAnotacao &anotacao) const
 {
     TAnotacao a = anotacao;
-    a.Placa = normalizaPlaca(a.Placa).left(8);
+    a.Placa = ValoresDigitados::placaGravada(a.Placa);
     a.Mensagem = a.Mensagem.toUpper().left(50);
     const QString campoPlaca = QStringLiteral("Placa");
     if (a.Placa.size() <= 3)

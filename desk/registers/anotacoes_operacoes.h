@@ -21,9 +21,6 @@ class AnotacoesOperacoes
 public:
     static constexpr const char *NomeTrava = "torvane.anotacoes";
 
-    // A plate as the register types it: accents dropped, upper case, only letters and digits.
-    static QString normalizaPlaca(const QString &texto);
-
     // `restringe`: the user may set the flags and delete.
     AnotacoesOperacoes(const QSqlDatabase &db, bool restringe) : m_db(db), m_restringe(restringe) {}
 

@@ -1,6 +1,6 @@
 #include "desk/registers/campo_moeda.h"
 
-#include "desk/registers/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 
 #include <QRegularExpressionValidator>
 
@@ -13,9 +13,7 @@ TCampoMoeda::TCampoMoeda(QWidget *parent) : QLineEdit(parent)
 
 std::optional<Money> TCampoMoeda::valor() const
 {
-    if (text().trimmed().isEmpty())
-        return Money();
-    return ValidacaoCadastro::leValor(text());
+    return ValoresDigitados::valorOuZero(text());
 }
 
 void TCampoMoeda::setValor(Money valor) { setText(valor.toString()); }

@@ -1,6 +1,6 @@
 #include "desk/registers/convenio.h"
 
-#include "desk/registers/validacao_cadastro.h"
+#include "common/validacao_cadastro.h"
 
 #include <QCoreApplication>
 #include <QVariant>

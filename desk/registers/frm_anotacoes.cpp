@@ -1,6 +1,7 @@
 #include "desk/registers/frm_anotacoes.h"
 
 #include "common/database_connection.h"
+#include "common/valores_digitados.h"
 #include "desk/users/usuario_atual.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ TFrmAnotacoes::TFrmAnotacoes(DatabaseConnection *conexao, const TUsuarioAtual *u
     areaCampos()->addLayout(campos);
     areaCampos()->addStretch();
 
-    normalizaAoDigitar(m_txtPlaca, &AnotacoesOperacoes::normalizaPlaca);
+    normalizaAoDigitar(m_txtPlaca, &ValoresDigitados::placa);
     normalizaAoDigitar(m_txtMensagem, [](const QString &texto) { return texto.toUpper(); });
     for (QLineEdit *edit : {m_txtPlaca, m_txtMensagem})
         connect(edit, &QLineEdit::textChanged, this, &TFrmAnotacoes::campoAlterado);

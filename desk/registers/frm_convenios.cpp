@@ -1,9 +1,9 @@
 #include "desk/registers/frm_convenios.h"
 
 #include "common/database_connection.h"
+#include "common/validacao_cadastro.h"
 #include "desk/registers/campo_moeda.h"
 #include "desk/registers/convenios_operacoes.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QCheckBox>
 #include <QComboBox>

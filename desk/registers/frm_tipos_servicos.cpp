@@ -1,8 +1,8 @@
 #include "desk/registers/frm_tipos_servicos.h"
 
 #include "common/database_connection.h"
+#include "common/validacao_cadastro.h"
 #include "desk/registers/campo_moeda.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

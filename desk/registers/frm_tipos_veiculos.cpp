@@ -1,11 +1,11 @@
 #include "desk/registers/frm_tipos_veiculos.h"
 
 #include "common/database_connection.h"
+#include "common/validacao_cadastro.h"
 #include "common/widgets/windows_color.h"
 #include "desk/registers/campo_moeda.h"
 #include "desk/registers/previsao_preco.h"
 #include "desk/registers/tipos_veiculos_operacoes.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "desk/registers/frm_vouchers.h"
 
 #include "common/database_connection.h"
+#include "common/validacao_cadastro.h"
 #include "common/widgets/tv_edit.h"
 #include "desk/registers/campo_moeda.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "desk/registers/tipo_veiculo.h"
 
-#include "desk/registers/validacao_cadastro.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "desk/tariff/tipos.h"
 
 #include <QCoreApplication>
@@ -165,7 +166,7 @@ std::optional<TFalhaCadastro> TTipoVeiculo::valida() const
         // A clock field left blank is no typing error: an overnight window that is not used
         // stays empty and a blank shift is the empty window "00:00". What is typed must be a time.
         const bool janelaPernoite = texto == &PernoiteEntrada || texto == &PernoiteSaida;
-        if (!horario(*texto) && !(semDigitos(*texto) && !(janelaPernoite && PernoiteLimitar)))
+        if (!ValoresDigitados::horario(*texto) && !(semDigitos(*texto) && !(janelaPernoite && PernoiteLimitar)))
             return horarioInvalido(legenda(QLatin1String(coluna)), QLatin1String(coluna));
     }
     return std::nullopt;
@@ -175,7 +176,7 @@ void TTipoVeiculo::normaliza()
 {
     for (QString *texto : {&PernoiteEntrada, &PernoiteSaida, &TurnoManhaEntrada, &TurnoManhaSaida,
                            &TurnoTardeEntrada, &TurnoTardeSaida}) {
-        if (const auto h = ValidacaoCadastro::horario(*texto))
+        if (const auto h = ValoresDigitados::horario(*texto))
             *texto = *h;
         else if (texto == &PernoiteEntrada || texto == &PernoiteSaida)
             texto->clear(); // stored as NULL, as the column starts

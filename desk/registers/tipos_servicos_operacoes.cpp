@@ -1,7 +1,7 @@
 #include "desk/registers/tipos_servicos_operacoes.h"
 
 #include "common/sql.h"
-#include "desk/registers/validacao_cadastro.h"
+#include "common/validacao_cadastro.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,9 +1,9 @@
 #include "desk/registers/vouchers_operacoes.h"
 
 #include "common/sql.h"
-#include "common/text_functions.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "desk/registers/trava_nomeada.h"
-#include "desk/registers/validacao_cadastro.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -66,15 +66,10 @@ QString VouchersOperacoes::proporCodigo() const
     return codigo;
 }
 
-QString VouchersOperacoes::normalizaPlaca(const QString &placa)
-{
-    return SomenteAlfanumericos(placa).toUpper();
-}
-
 std::optional<TFalhaCadastro> VouchersOperacoes::gravar(TVoucher &voucher) const
 {
     TVoucher v = voucher;
-    v.Placa = normalizaPlaca(v.Placa);
+    v.Placa = ValoresDigitados::placa(v.Placa);
     v.Codigo = v.Codigo.trimmed().toUpper();
     v.Descricao = v.Descricao.toUpper();
     const QString campoPlaca = QStringLiteral("Placa");

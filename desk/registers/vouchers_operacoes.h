@@ -50,10 +50,6 @@ public:
     // A code of six symbols of Alfabeto drawn at random that no voucher has.
     QString proporCodigo() const;
 
-    // A plate as the register stores it: upper case, accents removed ("É" is "E"), only
-    // letters and digits.
-    static QString normalizaPlaca(const QString &placa);
-
     // Checks in the register's order (plate, code, code taken, plate taken, balance) and writes
     // the voucher: a new one gets ValorTotal = SaldoAtual and its id; an existing one keeps
     // ValorTotal and is written only while its balance is still SaldoLido. Code and plate are

@@ -1,6 +1,6 @@
 #include "desk/services/campos_ordem_servico.h"
 
-#include "common/text_functions.h"
+#include "common/valores_digitados.h"
 #include "common/widgets/frm_cadastro.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ void CamposOrdemServico::placa(QLineEdit *placa)
 {
     placa->setObjectName(QStringLiteral("Placa"));
     placa->setMaxLength(8);
-    TFrmCadastro::normalizaAoDigitar(placa, [](const QString &t) { return SomenteAlfanumericos(t).toUpper(); });
+    TFrmCadastro::normalizaAoDigitar(placa, &ValoresDigitados::placa);
 }
 
 void CamposOrdemServico::tipos(QComboBox *lista, const QList<TTipoServico> &tipos)

@@ -4,6 +4,8 @@
 #include "common/text_functions.h"
 #include "common/widgets/mensagem.h"
 #include "common/falha_cadastro.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "common/widgets/frm_cadastro.h"
 #include "desk/services/campos_ordem_servico.h"
 #include "desk/services/frm_servicos_rapido.h"
@@ -27,9 +29,9 @@
 
 namespace {
 
-Money tamanhoDigitado(const QLineEdit *campo)
+std::optional<Money> tamanhoDigitado(const QLineEdit *campo)
 {
-    return Money::parse(campo->text()).value_or(Money());
+    return ValoresDigitados::valorOuZero(campo->text());
 }
 
 } // namespace
@@ -332,7 +334,8 @@ void TFrmServicosFicha::txtTamanhoChange()
 {
     const TTipoServico *tipo = tipoEscolhido();
     Money unitario;
-    Money tamanho = tamanhoDigitado(m_txtTamanho);
+    // While a size is half typed ("12,") the subtotal is the one without a size.
+    Money tamanho = tamanhoDigitado(m_txtTamanho).value_or(Money());
     if (tipo) {
         unitario = tipo->Valor;
         if (!tipo->PorTamanho)
@@ -352,13 +355,18 @@ void TFrmServicosFicha::btnItemGravarClick()
         m_cmbServico->setFocus();
         return;
     }
+    const std::optional<Money> tamanho = m_txtTamanho->isEnabled() ? tamanhoDigitado(m_txtTamanho) : Money();
+    if (!tamanho) {
+        mostraFalha(ValidacaoCadastro::valorInvalido(tr("Tamanho"), m_txtTamanho->objectName()));
+        return;
+    }
     TServicoItemModel item = m_itemEditado >= 0 ? m_ordem.Itens.at(m_itemEditado) : TServicoItemModel();
     if (tipo) {
         item.IdTipoServico = tipo->id;
         item.Descricao = tipo->Descricao;
         item.ValorUnitario = tipo->Valor;
     }
-    item.Tamanho = m_txtTamanho->isEnabled() ? tamanhoDigitado(m_txtTamanho) : Money();
+    item.Tamanho = *tamanho;
     item.ValorTotal = TServicoItemModel::Total(item.ValorUnitario, item.Tamanho);
     const QDateTime agora = OrdensServicosOperacoes(m_conexao->database()).agora();
     item.DataHora = agora;

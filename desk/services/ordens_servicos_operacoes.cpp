@@ -1,11 +1,10 @@
 #include "desk/services/ordens_servicos_operacoes.h"
 
 #include "common/sql.h"
-#include "common/text_functions.h"
-#include "desk/registers/validacao_cadastro.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -26,14 +25,6 @@ QVariant momento(const QDateTime &valor)
 QDateTime leMomento(const QVariant &valor)
 {
     return valor.isNull() ? QDateTime() : valor.toDateTime();
-}
-
-// The typed part of a masked field: without the mask's blanks and placeholders.
-QString digitado(const QString &texto)
-{
-    QString t = texto;
-    t.remove(u'_').remove(u' ');
-    return t;
 }
 
 } // namespace
@@ -162,47 +153,12 @@ std::optional<int> OrdensServicosOperacoes::proximoNumero(int atual, const QSet<
     return std::nullopt;
 }
 
-std::optional<QDate> OrdensServicosOperacoes::dataEntrega(const QString &texto, const QDate &hoje, const QDate &gravada)
-{
-    const QString t = digitado(texto);
-    if (t.isEmpty() || t == QLatin1String("/"))
-        return QDate();
-    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2})/(\\d{1,2})$"));
-    const auto m = formato.match(t);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const int dia = m.captured(1).toInt();
-    const int mes = m.captured(2).toInt();
-    if (gravada.isValid() && gravada.day() == dia && gravada.month() == mes)
-        return gravada;
-    const int ano = mes < hoje.month() ? hoje.year() + 1 : hoje.year();
-    const QDate data(ano, mes, dia);
-    if (!data.isValid())
-        return std::nullopt;
-    return data;
-}
-
-std::optional<QTime> OrdensServicosOperacoes::horaEntrega(const QString &texto)
-{
-    const QString t = digitado(texto);
-    if (t.isEmpty() || t == QLatin1String(":"))
-        return QTime();
-    static const QRegularExpression formato(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
-    const auto m = formato.match(t);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QTime hora(m.captured(1).toInt(), m.captured(2).toInt());
-    if (!hora.isValid())
-        return std::nullopt;
-    return hora;
-}
-
 std::optional<TFalhaCadastro> OrdensServicosOperacoes::gravar(TOrdemServico &ordem) const
 {
     const QString faltaDados = tr("FALTA DADOS");
     if (ordem.NomeCliente.trimmed().isEmpty())
         return TFalhaCadastro{faltaDados, tr("Digite o nome do cliente."), QStringLiteral("NomeCliente")};
-    ordem.Placa = SomenteAlfanumericos(ordem.Placa).toUpper();
+    ordem.Placa = ValoresDigitados::placa(ordem.Placa);
     if (!ordem.Placa.isEmpty())
         ordem.AnexarMovimento = true;
     if (ordem.AnexarMovimento && ordem.Placa.isEmpty())
@@ -242,7 +198,7 @@ std::optional<TFalhaCadastro> OrdensServicosOperacoes::gravarRapido(TOrdemServic
     item.ValorTotal = item.ValorUnitario;
     item.Observacoes = observacoes;
     ordem.id = 0;
-    ordem.Placa = SomenteAlfanumericos(ordem.Placa).toUpper();
+    ordem.Placa = ValoresDigitados::placa(ordem.Placa);
     ordem.AnexarMovimento = false;
     ordem.IdMensalistaDebito = 0;
     ordem.Itens = {item};
@@ -253,11 +209,11 @@ std::optional<TFalhaCadastro> OrdensServicosOperacoes::escreve(TOrdemServico &or
 {
     const QString incorretos = tr("DADOS INCORRETOS");
     const QDateTime agora = this->agora();
-    const auto data = dataEntrega(ordem.DataEntrega, agora.date(), ordem.DataEntregaGravada);
+    const auto data = ValoresDigitados::dataDiaMes(ordem.DataEntrega, agora.date(), ordem.DataEntregaGravada);
     if (!data)
         return TFalhaCadastro{incorretos, tr("Digite corretamente a DATA de entrega (dia/mês)."),
                               QStringLiteral("DataEntrega")};
-    const auto hora = horaEntrega(ordem.HoraEntrega);
+    const auto hora = ValoresDigitados::hora(ordem.HoraEntrega);
     if (!hora)
         return TFalhaCadastro{incorretos, tr("Digite corretamente a HORA de entrega (horas:minutos)."),
                               QStringLiteral("HoraEntrega")};

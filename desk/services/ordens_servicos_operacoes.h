@@ -48,13 +48,6 @@ public:
     // The number after `atual` (1 after MaiorNumero) that is not in use, or nothing when
     // every number is.
     static std::optional<int> proximoNumero(int atual, const QSet<int> &emUso);
-    // The delivery date typed as day/month: this year, or the next one when the month has
-    // passed; `gravada` keeps its year while the day and month are its own. A null date when
-    // nothing was typed; nothing when the text is not a real date.
-    static std::optional<QDate> dataEntrega(const QString &texto, const QDate &hoje, const QDate &gravada = QDate());
-    // The delivery time typed as hours:minutes; a null time when nothing was typed; nothing
-    // when it is not a time of day.
-    static std::optional<QTime> horaEntrega(const QString &texto);
 
 private:
     std::optional<TFalhaCadastro> escreve(TOrdemServico &ordem) const;

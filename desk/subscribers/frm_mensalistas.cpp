@@ -1,8 +1,9 @@
 #include "desk/subscribers/frm_mensalistas.h"
 
 #include "common/database_connection.h"
-#include "common/number_functions.h"
 #include "common/translation.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "common/widgets/tv_edit.h"
@@ -10,7 +11,6 @@
 #include "common/widgets/windows_color.h"
 #include "common/widgets/enter_avanca.h"
 #include "desk/subscribers/botoes_cadastro.h"
-#include "desk/users/validacao_usuario.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -506,15 +506,10 @@ void TFrmMensalistas::recusar(const TFalhaCadastro &recusa, QWidget *campo)
 
 bool TFrmMensalistas::dataDoCampo(QLineEdit *campo, QDate &data)
 {
-    QString digitos = campo->text();
-    digitos.remove(QLatin1Char('/')).remove(QLatin1Char(' '));
-    if (digitos.isEmpty()) {
-        data = QDate();
+    if (const std::optional<QDate> lida = ValoresDigitados::data(campo->text())) {
+        data = *lida;
         return true;
     }
-    data = QDate::fromString(campo->text(), QStringLiteral("dd/MM/yyyy"));
-    if (data.isValid())
-        return true;
     recusar({tr("FALTA DADOS"), tr("Digite uma data válida."), QString()}, campo);
     return false;
 }
@@ -570,7 +565,7 @@ void TFrmMensalistas::btnExcluirClick()
 {
     if (m_editando || m_registro.id <= 0)
         return;
-    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoUsuario::perguntaExclusao(m_registro.NomeCliente), this) != T_Pergunta::Sim)
+    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(m_registro.NomeCliente), this) != T_Pergunta::Sim)
         return;
     cadastro().Excluir(m_registro.id);
     listar(cadastro().ListarAtivos());
@@ -691,7 +686,7 @@ void TFrmMensalistas::btnExcluirVeiculoClick()
     if (m_editandoVeiculo || linha < 0 || linha >= m_veiculos.size())
         return;
     const QString placa = m_veiculos[linha].Placa;
-    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoUsuario::perguntaExclusao(placa), this) != T_Pergunta::Sim)
+    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(placa), this) != T_Pergunta::Sim)
         return;
     cadastro().ExcluirVeiculo(placa);
     listarVeiculos();
@@ -762,12 +757,12 @@ void TFrmMensalistas::btnGravarLancamentoClick()
         return;
     for (const auto &[campo, valor] : {std::pair{m_txtValorTotal, &l.ValorTotal}, {m_txtValorPago, &l.ValorPago},
                                        {m_txtAcrescimo, &l.ValorAcrescimo}, {m_txtDesconto, &l.ValorDesconto}}) {
-        bool ok = false;
-        *valor = TextoParaMoeda(campo->text().trimmed().isEmpty() ? QStringLiteral("0") : campo->text(), &ok);
-        if (!ok) {
+        const std::optional<Money> lido = ValoresDigitados::valorOuZero(campo->text());
+        if (!lido) {
             recusar({tr("FALTA DADOS"), tr("Digite um valor válido."), QString()}, campo);
             return;
         }
+        *valor = *lido;
     }
     if (const auto recusa = cadastro().GravarLancamento(m_registro.id, l)) {
         recusar(*recusa, m_txtVencimento);
@@ -783,7 +778,7 @@ void TFrmMensalistas::btnExcluirLancamentoClick()
 {
     if (m_editandoLancamento || m_lancamento.id <= 0)
         return;
-    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoUsuario::perguntaExclusao(m_lancamento.Historico), this) != T_Pergunta::Sim)
+    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(m_lancamento.Historico), this) != T_Pergunta::Sim)
         return;
     cadastro().ExcluirLancamento(m_lancamento.id);
     listarLancamentos();

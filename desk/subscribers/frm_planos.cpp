@@ -1,14 +1,14 @@
 #include "desk/subscribers/frm_planos.h"
 
 #include "common/database_connection.h"
-#include "common/number_functions.h"
+#include "common/validacao_cadastro.h"
+#include "common/valores_digitados.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "common/widgets/window_behaviour.h"
 #include "common/widgets/windows_color.h"
 #include "common/widgets/enter_avanca.h"
 #include "desk/subscribers/botoes_cadastro.h"
-#include "desk/users/validacao_usuario.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -287,9 +287,8 @@ void TFrmPlanos::btnGravarClick()
         }
         grade.minutosCredito = *minutos;
     }
-    bool valorValido = false;
-    const Money valor = TextoParaMoeda(m_txtValor->text(), &valorValido);
-    if (!valorValido) {
+    const std::optional<Money> valor = ValoresDigitados::valor(m_txtValor->text());
+    if (!valor) {
         T_Mensagem::exibir(2, tr("FALTA DADOS"), tr("Digite um valor válido."), this);
         m_txtValor->setFocus();
         return;
@@ -297,7 +296,7 @@ void TFrmPlanos::btnGravarClick()
     TPlano plano = m_registro;
     plano.Descricao = m_txtDescricao->text();
     plano.Vagas = m_txtVagas->value();
-    plano.ValorMensal = valor;
+    plano.ValorMensal = *valor;
     plano.Configuracao = grade.Escrever(tipo);
     if (const auto recusa = TPlanosCadastro(m_conexao->database()).Gravar(plano)) {
         T_Mensagem::exibir(2, recusa->titulo, recusa->texto, this);
@@ -323,7 +322,7 @@ void TFrmPlanos::btnExcluirClick()
         T_Mensagem::exibir(2, tr("EXCLUSÃO"), tr("Não pode excluir o plano porque tem mensalistas que utilizam ele."), this);
         return;
     }
-    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoUsuario::perguntaExclusao(m_registro.Descricao), this) != T_Pergunta::Sim)
+    if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(m_registro.Descricao), this) != T_Pergunta::Sim)
         return;
     if (const auto recusa = planos.Excluir(m_registro.id)) {
         T_Mensagem::exibir(2, recusa->titulo, recusa->texto, this);

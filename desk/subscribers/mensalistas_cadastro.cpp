@@ -1,7 +1,7 @@
 #include "desk/subscribers/mensalistas_cadastro.h"
 
 #include "common/sql.h"
-#include "common/text_functions.h"
+#include "common/valores_digitados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,7 +171,7 @@ QList<TMensalistaVeiculo> TMensalistasCadastro::ListarVeiculos(int idMensalista)
 std::optional<TFalhaCadastro> TMensalistasCadastro::GravarVeiculo(int idMensalista, const QString &placaAnterior,
                                                            TMensalistaVeiculo &v) const
 {
-    v.Placa = NormalizarPlaca(v.Placa);
+    v.Placa = ValoresDigitados::placaMaiusculaAntes(v.Placa);
     v.Descricao = v.Descricao.trimmed();
     if (v.Placa.size() < 4 || v.Placa.size() > 8)
         return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a PLACA do veículo."), QStringLiteral("Placa")};
@@ -182,7 +182,7 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::GravarVeiculo(int idMensalis
 
     Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
-    const bool mesmaPlaca = !placaAnterior.isEmpty() && NormalizarPlaca(placaAnterior) == v.Placa;
+    const bool mesmaPlaca = !placaAnterior.isEmpty() && ValoresDigitados::placaMaiusculaAntes(placaAnterior) == v.Placa;
     if (!mesmaPlaca) {
         Sql::prepare(query, QStringLiteral("SELECT mensalistas_veiculos._active, mensalistas_veiculos.IdMensalista, "
                                            "mensalistas.NomeCliente, mensalistas.id FROM mensalistas_veiculos LEFT JOIN mensalistas "
@@ -321,9 +321,4 @@ QStringList TMensalistasCadastro::ListaUFs(const QString &pastaPrograma, const Q
             QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
             QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
             QStringLiteral("SE"), QStringLiteral("TO")};
-}
-
-QString TMensalistasCadastro::NormalizarPlaca(const QString &texto)
-{
-    return SomenteAlfanumericos(RemoveAcentos(texto.toUpper()));
 }

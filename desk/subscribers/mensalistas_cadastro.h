@@ -101,8 +101,6 @@ public:
     // The state codes of the address: the lines of <pasta>/locale/<language>/states.psf when that
     // file exists, else the 27 Brazilian codes. Only the languages the desk knows name a folder.
     static QStringList ListaUFs(const QString &pastaPrograma, const QString &idioma);
-    // A plate as typed into the register: upper case, accents off, letters and digits only.
-    static QString NormalizarPlaca(const QString &texto);
 
 private:
     QList<TMensalista> listar(const QString &condicao, const QVariantList &valores, TOrdem ordem) const;

@@ -1,5 +1,7 @@
 #include "desk/tariff/regra_plano.h"
 
+#include "common/minutos_do_dia.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -182,8 +184,8 @@ TJanelaLida LerJanela(std::optional<std::string_view> d, std::optional<std::stri
     TJanelaLida janela{-1, 0, 0};
     if (d && d->size() == 1 && (*d)[0] >= '0' && (*d)[0] <= '6')
         janela.dia = (*d)[0] - '0';
-    const int inicio = e ? tarifa::LerMinutosDoDia(*e).value_or(-1) : -1;
-    int fim = s ? tarifa::LerMinutosDoDia(*s).value_or(-1) : -1;
+    const int inicio = e ? ValoresDigitados::minutosDoDia(*e).value_or(-1) : -1;
+    int fim = s ? ValoresDigitados::minutosDoDia(*s).value_or(-1) : -1;
     // The plans register ends a window that runs through the day's last slot at "00:00": after a
     // later start, that end is the end of the day.
     if (fim == 0 && inicio > 0)

@@ -1,6 +1,7 @@
 #include "desk/users/validacao_usuario.h"
 
 #include "common/sql.h"
+#include "common/valores_digitados.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -57,12 +58,16 @@ std::optional<FalhaValidacao> regraAdministrador(const QSqlDatabase &db, int id,
 std::optional<FalhaValidacao> ValidacaoUsuario::validar(const RegistroUsuario &registro, const QSqlDatabase &db)
 {
     const QString usuario = registro.Usuario;
-    if (usuario.trimmed().isEmpty())
-        return validacao("Você precisa especificar um nome de USUÁRIO.");
-    if (usuario.at(0) >= QLatin1Char('0') && usuario.at(0) <= QLatin1Char('9'))
-        return validacao("Primeiro caracter do nome do USUÁRIO não pode ser um número.");
-    if (usuario.contains(QLatin1Char(' ')))
-        return validacao("O usuário não pode conter ESPAÇOS.");
+    if (const auto falha = ValoresDigitados::nomeUsuario(usuario)) {
+        switch (*falha) {
+        case ValoresDigitados::FalhaNomeUsuario::Vazio:
+            return validacao("Você precisa especificar um nome de USUÁRIO.");
+        case ValoresDigitados::FalhaNomeUsuario::ComecaComDigito:
+            return validacao("Primeiro caracter do nome do USUÁRIO não pode ser um número.");
+        case ValoresDigitados::FalhaNomeUsuario::ComEspaco:
+            return validacao("O usuário não pode conter ESPAÇOS.");
+        }
+    }
     if (registro.Nome.trimmed().isEmpty())
         return validacao("Você precisa especificar um NOME COMPLETO para o usuário.");
     if (existeOutroAtivo(db, "Usuario", usuario, registro.id))
@@ -82,11 +87,6 @@ std::optional<FalhaValidacao> ValidacaoUsuario::verificarExclusao(const QSqlData
 }
 
 QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
-
-QString ValidacaoUsuario::perguntaExclusao(const QString &usuario)
-{
-    return tr("Deseja realmente excluir o registro de") + QStringLiteral(" \"") + usuario + QStringLiteral("\" ?");
-}
 
 std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &conexao, int id)
 {

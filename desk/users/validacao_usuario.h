@@ -30,19 +30,17 @@ struct FalhaValidacao
 class ValidacaoUsuario
 {
 public:
-    // Checks, in this order: user name present, not starting with a digit, without blanks;
-    // full name present; no other active user with the same user name, nor with the same full
-    // name; a password (not blank) for a new user and whenever the password field is open.
-    // nullopt when the record may be saved.
+    // Checks, in this order: the user name's rules (ValoresDigitados::nomeUsuario: present, not
+    // starting with a digit, without blanks); full name present; no other active user with the
+    // same user name, nor with the same full name; a password (not blank) for a new user and
+    // whenever the password field is open. nullopt when the record may be saved.
     static std::optional<FalhaValidacao> validar(const RegistroUsuario &registro, const QSqlDatabase &db);
 
     // Whether the user may be deleted: an administrator only while at least two active
     // administrators exist. nullopt when the deletion may go on.
     static std::optional<FalhaValidacao> verificarExclusao(const QSqlDatabase &db, int id);
-    // The question asked before a deletion: title "EXCLUSÃO" and the text
-    // "Deseja realmente excluir o registro de \"<Usuario>\" ?".
+    // The title of the question asked before a deletion (ValidacaoCadastro::perguntaExclusao).
     static QString tituloExclusao();
-    static QString perguntaExclusao(const QString &usuario);
     // Deletes the user softly (`_active`="N"), checking the administrator rule again inside a
     // transaction that locks the administrators' rows, so that two desks deleting the last two
     // administrators at once cannot leave none. nullopt when the user was deleted (or was not

@@ -126,7 +126,9 @@ TEST(CaixaOperacoes, TypedAmountsAreBrazilianNumbersAndRefusalsWriteNothing)
         {&admin, "TROCO", "  ", false, "FALTA DADOS", faltaValor, "Valor"},
         {&admin, "TROCO", "0", false, "FALTA DADOS", faltaValor, "Valor"},
         {&admin, "TROCO", "0,00", true, "FALTA DADOS", faltaValor, "Valor"},
-        {&admin, "TROCO", "-5,00", false, "FALTA DADOS", faltaValor, "Valor"},
+        {&admin, "TROCO", "-5,00", false, "DADOS INCORRETOS", incorreto, "Valor"},
+        {&admin, "TROCO", "+5,00", false, "DADOS INCORRETOS", incorreto, "Valor"},
+        {&admin, "TROCO", "5,", false, "DADOS INCORRETOS", incorreto, "Valor"},
         {&admin, "TROCO", "12.50", false, "DADOS INCORRETOS", incorreto, "Valor"}, // not 1.250,00
         {&admin, "TROCO", "1.2,50", false, "DADOS INCORRETOS", incorreto, "Valor"},
         {&admin, "TROCO", "ABC", false, "DADOS INCORRETOS", incorreto, "Valor"},

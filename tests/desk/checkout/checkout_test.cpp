@@ -1,3 +1,4 @@
+#include "common/valores_digitados.h"
 #include "desk/checkout/tarifacao_servicos.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
@@ -220,9 +221,9 @@ TEST_F(CheckoutTest, AmountsThatAreNotAcceptedWriteNothing)
     EXPECT_EQ(conta("recibos"), 0);
     EXPECT_TRUE(valor(QStringLiteral("SELECT Saida FROM movimentos WHERE id=?"), {id}).isNull());
 
-    EXPECT_EQ(TFechamentoPagamento::LerValor(QStringLiteral("1.234,5")), Money::fromUnitsAndCents(1234, 50));
-    EXPECT_EQ(TFechamentoPagamento::LerValor(QStringLiteral(" 7 ")), Money::fromUnits(7));
-    EXPECT_FALSE(TFechamentoPagamento::LerValor(QStringLiteral("1.23,00")));
+    EXPECT_EQ(ValoresDigitados::valor(QStringLiteral("1.234,5")), Money::fromUnitsAndCents(1234, 50));
+    EXPECT_EQ(ValoresDigitados::valor(QStringLiteral(" 7 ")), Money::fromUnits(7));
+    EXPECT_FALSE(ValoresDigitados::valor(QStringLiteral("1.23,00")));
 
     // The subscriber's invoice is refused for a customer who is not a subscriber.
     const TFechamentoPagamento::Resultado fatura = fecha(p, QStringLiteral("20,00"), 8);

@@ -1,3 +1,4 @@
+#include "common/valores_digitados.h"
 #include "desk/entry/alerta_entrada.h"
 #include "desk/entry/cancelamento_movimento.h"
 #include "desk/entry/entrada_veiculo.h"
@@ -25,7 +26,7 @@ TEST(EntradaVeiculo, PlatesKeepLettersAndDigitsAndTakeMoreThanFourCharacters)
         {"ABCDEFGHIJ", "ABCDEFGH"},
     };
     for (const auto &[digitada, gravada] : placas)
-        EXPECT_EQ(EntradaVeiculo::normalizaPlaca(QString::fromUtf8(digitada)), QString::fromUtf8(gravada)) << digitada;
+        EXPECT_EQ(ValoresDigitados::placaGravada(QString::fromUtf8(digitada)), QString::fromUtf8(gravada)) << digitada;
     EXPECT_FALSE(EntradaVeiculo::placaAceita("ABC1"));
     EXPECT_TRUE(EntradaVeiculo::placaAceita("ABC12"));
 }

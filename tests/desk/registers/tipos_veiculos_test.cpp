@@ -1,8 +1,8 @@
 // The vehicle type register's operations against a real server: the "TABELA" agreement kept in
 // step with a type, the deletion checks, the refused values and a full round trip.
+#include "common/valores_digitados.h"
 #include "desk/registers/convenios_operacoes.h"
 #include "desk/registers/tipos_veiculos_operacoes.h"
-#include "desk/registers/validacao_cadastro.h"
 #include "tests/desk/registers/cadastros_fixture.h"
 
 #include <QSqlQuery>
@@ -221,7 +221,7 @@ TEST(TiposVeiculos, EveryFieldRoundTripsAsTyped)
     t.PernoiteLimitar = true;
     t.PernoiteEntrada = "20:00";
     t.PernoiteSaida = "7:30"; // one digit of hours, as the mask leaves it
-    t.ValorDiaria = ValidacaoCadastro::ValorMaximo;
+    t.ValorDiaria = ValoresDigitados::ValorMaximo;
     t.HorasDiaria = 12;
     t.TurnoManhaEntrada = "06:15";
     t.TurnoManhaSaida = "11:45";

@@ -114,6 +114,42 @@ TEST(FrmServicosFicha, ANewOrderWithAFixedAndASizedItemIsStored)
               "POLIMENTO 2.50 10.00 25.00 SEM CERA,LAVAGEM 0.00 30.00 30.00 ");
 }
 
+// A size is read as every amount of the desk: one half typed is refused when the item is saved,
+// not taken for a size it does not show.
+TEST(FrmServicosFicha, ASizeThatIsNotAnAmountIsRefusedWithTheItemKeptOpen)
+{
+    OrdensFixture f;
+    f.tipo("POLIMENTO", Money::fromUnits(10), true);
+    JanelaFicha j(f);
+    j.abre(0);
+    TFrmServicosFicha &w = j.janela;
+    j.tecla(w.btnIncluirServico(), Qt::Key_Return);
+    j.tecla(w.cmbServico(), Qt::Key_Down);
+    ASSERT_EQ(w.cmbServico()->currentText(), "1 - POLIMENTO");
+    j.tecla(w.cmbServico(), Qt::Key_Return);
+    ASSERT_EQ(j.foco(), w.campo("Tamanho"));
+    QTest::keyClicks(j.foco(), "12,");
+    EXPECT_EQ(w.lblSubtotal()->text(), "Subtotal: 10,00"); // as without a size
+    {
+        RespondeDialogos respostas;
+        j.tecla(w.btnItemGravar(), Qt::Key_Return);
+        ASSERT_EQ(respostas.vistos.size(), 1);
+        EXPECT_EQ(respostas.vistos.first().titulo, "DADOS INCORRETOS");
+        EXPECT_EQ(respostas.vistos.first().texto,
+                  QString("Digite corretamente o valor de \"Tamanho\": sem sinal negativo, com no máximo duas casas "
+                          "decimais e até 999.999.999.999,99."));
+    }
+    EXPECT_EQ(w.focusWidget(), w.campo("Tamanho"));
+    EXPECT_EQ(w.abas()->currentIndex(), 1);
+    EXPECT_EQ(w.lstItens()->count(), 0);
+
+    QTest::keyClicks(w.campo("Tamanho"), "5");
+    EXPECT_EQ(w.lblSubtotal()->text(), "Subtotal: 125,00");
+    j.tecla(w.btnItemGravar(), Qt::Key_Return);
+    ASSERT_EQ(w.lstItens()->count(), 1);
+    EXPECT_EQ(w.lstItens()->item(0)->text(), "POLIMENTO               12,50    125,00  AGUARDANDO");
+}
+
 TEST(FrmServicosFicha, AnItemDeliveredInOneStepIsFinishedByTheUserToo)
 {
     OrdensFixture f;

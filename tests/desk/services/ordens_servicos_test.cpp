@@ -200,41 +200,6 @@ TEST(OrdensServicos, RefusalsComeBeforeAnythingIsWritten)
     EXPECT_EQ(falha->texto, "Você precisa especificar o item do serviço.");
 }
 
-TEST(OrdensServicos, DeliveryDatesAreRealDatesInTheRightYear)
-{
-    const QDate dezembro(2026, 12, 13);
-    const QDate janeiro(2026, 1, 10);
-    struct Caso
-    {
-        const char *texto;
-        QDate hoje;
-        QDate gravada;
-        std::optional<QDate> esperado;
-    };
-    const Caso casos[] = {
-        {"05/01", dezembro, {}, QDate(2027, 1, 5)},
-        {"20/12", dezembro, {}, QDate(2026, 12, 20)},
-        {"29/02", janeiro, {}, std::nullopt}, // 2026 is a common year
-        {"29/02", QDate(2027, 3, 1), {}, QDate(2028, 2, 29)},
-        {"31/04", janeiro, {}, std::nullopt},
-        {"00/05", janeiro, {}, std::nullopt},
-        {"12/13", janeiro, {}, std::nullopt},
-        {"__/__", janeiro, {}, QDate()},
-        {"  /  ", janeiro, {}, QDate()},
-        {"5/_1", janeiro, {}, QDate(2026, 1, 5)},
-        // An edit keeps the stored year of an unchanged day and month.
-        {"05/01", QDate(2027, 2, 1), QDate(2027, 1, 5), QDate(2027, 1, 5)},
-        {"06/01", QDate(2027, 2, 1), QDate(2027, 1, 5), QDate(2028, 1, 6)},
-    };
-    for (const Caso &c : casos)
-        EXPECT_EQ(OrdensServicosOperacoes::dataEntrega(QString::fromLatin1(c.texto), c.hoje, c.gravada), c.esperado)
-            << c.texto;
-    EXPECT_EQ(OrdensServicosOperacoes::horaEntrega("23:59"), QTime(23, 59));
-    EXPECT_EQ(OrdensServicosOperacoes::horaEntrega("__:__"), QTime());
-    for (const char *errada : {"25:70", "24:00", "12:60", "1:5", "ab:cd"})
-        EXPECT_FALSE(OrdensServicosOperacoes::horaEntrega(QString::fromLatin1(errada))) << errada;
-}
-
 TEST(OrdensServicos, ADeletedServiceTypeIsStillListedAndCharged)
 {
     OrdensFixture f;

@@ -52,6 +52,19 @@ TEST(FrmPlanos, SavesTheGridAsTheRuleAndRefusesAnEmptyCredit)
     janela.txtVagas()->selectAll();
     QTest::keyClicks(janela.txtVagas(), QStringLiteral("2"));
     QTest::keyClick(janela.txtVagas(), Qt::Key_Return);
+    // The value is read as every amount of the desk: a decimal point is refused rather than
+    // taken for a thousands point.
+    janela.txtValor()->selectAll();
+    QTest::keyClicks(janela.txtValor(), QStringLiteral("180.50"));
+    {
+        RespondeDialogos dialogos;
+        QTest::mouseClick(janela.btnGravar(), Qt::LeftButton);
+        ASSERT_EQ(dialogos.vistos.size(), 1);
+        EXPECT_EQ(dialogos.vistos.first().titulo, QStringLiteral("FALTA DADOS"));
+        EXPECT_EQ(dialogos.vistos.first().texto, QStringLiteral("Digite um valor válido."));
+    }
+    EXPECT_EQ(janela.focusWidget(), janela.txtValor());
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM planos")).toInt(), 0);
     janela.txtValor()->selectAll();
     QTest::keyClicks(janela.txtValor(), QStringLiteral("180,50"));
     QTest::keyClick(janela.txtValor(), Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "tests/desk/tariff/tarifacao_literal.h"
 
+#include "common/minutos_do_dia.h"
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/tarifacao.h"
 
@@ -16,8 +17,8 @@ bool NaJanela(const nlohmann::json& janela, int t)
     if (!janela.is_object() || !janela.contains("E") || !janela.contains("S") || !janela["E"].is_string()
         || !janela["S"].is_string())
         return false;
-    const auto e = tarifa::LerMinutosDoDia(janela["E"].get<std::string>());
-    const auto s = tarifa::LerMinutosDoDia(janela["S"].get<std::string>());
+    const auto e = ValoresDigitados::minutosDoDia(janela["E"].get<std::string>());
+    const auto s = ValoresDigitados::minutosDoDia(janela["S"].get<std::string>());
     if (!e || !s)
         return false;
     // "00:00" closing a window that opened later in the day is the end of that day.

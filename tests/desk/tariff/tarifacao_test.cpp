@@ -1,6 +1,7 @@
 // Worked examples and edge cases of the tariff calculation and the plan coverage test. Every case
 // is also priced by the literal implementation, which must agree field by field.
 
+#include "common/minutos_do_dia.h"
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/intervalo.h"
 #include "desk/tariff/regra_plano.h"
@@ -208,7 +209,7 @@ TEST(TarifacaoAuxiliares, PlanSlotsAreHoursColonMinutes)
         {"-1:00", std::nullopt}, {"+8:00", std::nullopt}, {"", std::nullopt}, {"08:3a", std::nullopt},
     };
     for (const auto& [texto, minutos] : casos)
-        EXPECT_EQ(tarifa::LerMinutosDoDia(texto), minutos) << '"' << texto << '"';
+        EXPECT_EQ(ValoresDigitados::minutosDoDia(texto), minutos) << '"' << texto << '"';
 }
 
 TEST(TarifacaoAuxiliares, MoneyIsExactAndRoundsHalfToEven)

@@ -1,5 +1,6 @@
 // The permission model, the current-user record and the statements of the login, the
 // authorisation prompt, the password change and the user rules, against a real server.
+#include "common/validacao_cadastro.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/users/permissao.h"
 #include "desk/users/usuario_atual.h"
@@ -270,7 +271,7 @@ TEST(ValidacaoUsuario, TheLastAdministratorCannotBeDeleted)
     const int atendente = f.id("ATENDENTE");
     f.adicionaUsuario("EXADMIN", "E", {Permissao::Administrador}, false);
 
-    EXPECT_EQ(ValidacaoUsuario::perguntaExclusao("ATENDENTE"), "Deseja realmente excluir o registro de \"ATENDENTE\" ?");
+    EXPECT_EQ(ValidacaoCadastro::perguntaExclusao("ATENDENTE"), "Deseja realmente excluir o registro de \"ATENDENTE\" ?");
     EXPECT_EQ(ValidacaoUsuario::tituloExclusao(), "EXCLUSÃO");
 
     // The only active administrator (an inactive one does not count).
