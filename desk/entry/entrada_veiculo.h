@@ -82,9 +82,6 @@ public:
 
     explicit EntradaVeiculo(const QSqlDatabase &db) : m_db(db) {}
 
-    // A typed or scanned plate as stored (ValoresDigitados::placaGravada); the entry page reads
-    // its plate field through this name.
-    static QString normalizaPlaca(const QString &texto) { return ValoresDigitados::placaGravada(texto); }
     // The desk takes a plate of more than 4 characters.
     static bool placaAceita(const QString &placa) { return placa.size() > 4; }
 

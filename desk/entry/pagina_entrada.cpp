@@ -2,6 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/text_functions.h"
+#include "common/valores_digitados.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
@@ -385,7 +386,7 @@ void TPaginaEntrada::entradaOuSaida(bool botao)
         escondeSugestoes();
         habilitaCampos(false);
     }
-    const QString placa = EntradaVeiculo::normalizaPlaca(m_txtPlaca->text());
+    const QString placa = ValoresDigitados::placaGravada(m_txtPlaca->text());
     if (!EntradaVeiculo::placaAceita(placa)) {
         habilitaCampos(true);
         if (botao)

@@ -233,6 +233,17 @@ std::vector<Include> ReadIncludes(const fs::path &path)
 
 // What a quoted include names, relative to the root: the file beside the includer when there is
 // one (the compiler looks there first), otherwise the path from the root.
+// A header the tariff engine may share with the layers below it: plain C++ that includes no Qt
+// and nothing of the tree.
+bool IsPlainHeader(const fs::path &path)
+{
+    for (const Include &include : ReadIncludes(path)) {
+        if (include.quoted || include.name.rfind('Q', 0) == 0)
+            return false;
+    }
+    return true;
+}
+
 std::string Resolve(const fs::path &root, const std::string &includer, const std::string &name)
 {
     const fs::path beside = (root / includer).parent_path() / name;
@@ -452,9 +463,11 @@ std::vector<Violation> CheckIncludes(const fs::path &root)
             // An upward include is already reported; the two rules below speak of the rest.
             if (upward)
                 continue;
-            if (from.layer == Layer::Tariff && to.folder != from.folder)
+            if (from.layer == Layer::Tariff && to.folder != from.folder &&
+                !(to.node == "common" && IsPlainHeader(root / target)))
                 report(include.line, Rule::PureTariff,
-                       "includes " + target + "; the tariff engine includes only desk/tariff");
+                       "includes " + target +
+                           "; the tariff engine includes only desk/tariff and plain C++ headers of common/");
             if (from.layer == Layer::Base && to.node != from.node && to.node != "common")
                 report(include.line, Rule::BelowDesk,
                        "includes " + target + "; " +

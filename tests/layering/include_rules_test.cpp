@@ -87,8 +87,11 @@ const std::map<std::string, std::string> kCleanTree = {
     {"desk/printing/cupom.cpp", "#include \"desk/printing/cupom.h\"\n"},
 
     {"desk/tariff/tarifacao.h", "#pragma once\n#include <string>\n"},
-    {"desk/tariff/tarifacao.cpp", "#include \"desk/tariff/tarifacao.h\"\n#include <nlohmann/json.hpp>\n"},
+    {"desk/tariff/tarifacao.cpp", "#include \"desk/tariff/tarifacao.h\"\n#include <nlohmann/json.hpp>\n"
+                                  "#include \"common/minutos_do_dia.h\"\n"},
 
+    // Plain C++ without Qt: the tariff engine may share it.
+    {"common/minutos_do_dia.h", "#pragma once\n#include <optional>\n"},
     {"common/money.h", "#pragma once\n#include <QString>\n"},
     {"common/money.cpp", "#include \"common/money.h\"\n#include \"common/platform/processos.h\"\n"},
     {"common/platform/processos.h", "#pragma once\n#include \"common/money.h\"\n"},
@@ -181,7 +184,8 @@ const Case kCases[] = {
     {"tariff includes a subsystem", "desk/tariff/tarifacao.cpp", "#include \"desk/entry/entrada_veiculo.h\"",
      {Rule::Layers}, {"desk/entry -> desk/tariff -> desk/entry"}},
     {"common includes the desk", "common/money.cpp", "#include \"desk/entry/entrada_veiculo.h\"", {Rule::Layers},
-     {"common -> desk/entry -> common", "common -> desk/entry -> common/widgets -> common"}},
+     {"common -> desk/entry -> common", "common -> desk/entry -> common/widgets -> common",
+      "common -> desk/entry -> desk/tariff -> common"}},
     {"common platform includes common widgets", "common/platform/processos.h",
      "#include \"common/widgets/tv_edit.h\"", {Rule::BelowDesk}, {"common -> common/widgets -> common"}},
     {"common includes schema", "common/money.cpp", "#include \"schema/database_schema.h\"", {Rule::BelowDesk},
