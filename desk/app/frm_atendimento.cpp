@@ -17,6 +17,7 @@
 #include "desk/selection/frm_aplicativo_selecao.h"
 #include "desk/selection/frm_convenios_selecao.h"
 #include "desk/selection/frm_etiquetas_selecao.h"
+#include "desk/entry/alerta_entrada.h"
 #include "desk/entry/pagina_entrada.h"
 #include "desk/selection/frm_vouchers_selecao.h"
 #include "desk/checkout/pagina_pagamento.h"
@@ -31,6 +32,7 @@
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
 #include "desk/registers/convenio.h"
+#include "desk/registers/tipos_veiculos_operacoes.h"
 #include "desk/services/frm_servicos_rapido.h"
 #include "desk/services/pagina_servicos.h"
 #include "desk/users/usuarios_operacoes.h"
@@ -455,6 +457,7 @@ bool TFrmAtendimento::FormShow()
     LimpaTela();
     ListarPatio();
     m_tmrAtualizarPermanencia.start();
+    avisaTabelasIncompletas();
     return true;
 }
 
@@ -594,6 +597,8 @@ void TFrmAtendimento::executaMenu(int entrada)
             janelaIndisponivel(SystemMenu::caption(entrada));
         if (entrada == SystemMenu::Convenios || entrada == SystemMenu::TiposVeiculos)
             ListarTiposVeiculos();
+        if (entrada == SystemMenu::TiposVeiculos)
+            avisaTabelasIncompletas();
         if (entrada == SystemMenu::Configuracoes) {
             CarregaPermissoesUsuario(m_usuario.id);
             CarregaConfiguracoes();
@@ -656,6 +661,11 @@ void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
     a.imprimeRecibo = [this](int idRecibo) { ImprimeRecibo(idRecibo); };
     a.conexao = [this] { return m_connection->database(); };
     a.idUsuario = [this] { return m_usuario.id; };
+    a.autorizaAdministrador = [this] {
+        int idUsuario = 0;
+        return m_ambiente.verificarPermissao
+            && m_ambiente.verificarPermissao(QString(), &idUsuario) == RespostaAutorizacao::Administrador;
+    };
     a.ofereceRecibo = [this](Money valorPago) {
         return (m_configuracoes.habilitarFiscal && valorPago > Money()) || m_configuracoes.sempreImprimirSaida;
     };
@@ -755,6 +765,10 @@ void TFrmAtendimento::PreparaSaida(const QString &placa)
     }
     if (!pagamento.ErroTarifacao.isEmpty())
         m_ambiente.mensagem(0, tr("ERRO NA TARIFAÇÃO"), TPreparacaoSaida::TextoErroTarifacao(pagamento.ErroTarifacao));
+    else if (pagamento.RelogioAtrasado)
+        m_ambiente.mensagem(0, tr("RELÓGIO ATRASADO"),
+                            tr("O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio "
+                               "e digite o valor a cobrar."));
     MostraPagamento();
 }
 
@@ -1061,6 +1075,22 @@ void TFrmAtendimento::fechaAssistente()
     m_animacao.close();
     if (paginaAtual() == DeskKeys::Entrada)
         m_entrada->focaPlaca();
+}
+
+void TFrmAtendimento::avisaTabelasIncompletas()
+{
+    if (!m_connection || !m_connection->isOpen())
+        return;
+    const QStringList tipos = TiposVeiculosOperacoes(m_connection->database()).tabelasIncompletas();
+    bool novo = false;
+    for (const QString &tipo : tipos) {
+        if (!m_tabelasAvisadas.contains(tipo)) {
+            m_tabelasAvisadas << tipo;
+            novo = true;
+        }
+    }
+    if (novo)
+        MostraAssistente(AlertaEntrada::tabelasIncompletas(tipos));
 }
 
 void TFrmAtendimento::atualizaRelogio()

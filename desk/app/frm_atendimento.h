@@ -188,6 +188,9 @@ private:
     void tickAssistente();
     void fechaAssistente();
     void atualizaRelogio();
+    // Warns on the assistant panel of vehicle types that cannot price an ordinary stay, once
+    // per session for each type.
+    void avisaTabelasIncompletas();
 
     QString m_programFolder;
     DatabaseConnection *m_connection;
@@ -199,6 +202,7 @@ private:
     QList<int> m_idsTiposVeiculos;
     int m_idConvenio = 0;
     int m_idVoucher = 0;
+    QStringList m_tabelasAvisadas;
 
     QFrame *m_pnlTopo = nullptr;
     QLabel *m_lblInformacao = nullptr;

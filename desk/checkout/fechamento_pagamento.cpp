@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -85,16 +86,40 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Conferir(const TPagamento 
     const std::optional<Money> informado = ValoresDigitados::valor(e.ValorInformado);
     if (!informado)
         return recusa(tr("ERRO"), tr("Valor inválido: informe o valor em reais, com até duas casas decimais."));
-    if (devido > *informado)
+    if (p.PrecoManual) {
+        // What the operator types is the price charged for the parking, never money handed
+        // back as change; an attached order's balance comes on top.
+        if (informado->isZero() && !e.ZeroAutorizado) {
+            res.PedeAutorizacao = true;
+            return recusa(tr("VALOR A COBRAR"), tr("O preço desta permanência não pôde ser calculado: digite o valor a "
+                                                   "cobrar. Só um administrador pode liberar a saída por 0,00."));
+        }
+        res.ValorDevido = devido + *informado;
+        if (res.ValorDevido > ValoresDigitados::ValorMaximo)
+            return recusa(tr("DADOS INCORRETOS"), tr("O valor a pagar é inválido."));
+    } else if (devido > *informado)
         return recusa(tr("ERRO"), tr("O valor informado é menor que o total à pagar."));
     if (e.FormaPgto == 8 && p.Mensalista.Id == 0)
         return recusa(tr("DÉBITO NA FATURA"), tr("O cliente da operação não corresponde a um mensalista."));
-    res.Troco = *informado - devido;
+    if (!p.PrecoManual)
+        res.Troco = *informado - devido;
     return res;
 }
 
-TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p, const Entrada &e) const
+QString TFechamentoPagamento::LinhaPrecoDigitado(const TPagamento &p, const Entrada &e)
 {
+    const std::optional<Money> digitado = ValoresDigitados::valor(e.ValorInformado);
+    if (!p.PrecoManual || !digitado)
+        return QString();
+    const QString motivo = p.RelogioAtrasado ? tr("relógio do servidor atrasado") : tr("erro na tarifação");
+    return tr("Valor digitado pelo operador (%1): R$ %2").arg(motivo, digitado->toString()) + QStringLiteral("\r\n");
+}
+
+TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p, const Entrada &entrada) const
+{
+    // A price typed by hand stays on record with the stay and its receipt.
+    Entrada e = entrada;
+    e.Detalhe += LinhaPrecoDigitado(p, e);
     Resultado res = Conferir(p, e);
     if (!res.Titulo.isEmpty())
         return res;
@@ -129,6 +154,8 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
             return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
         estadia = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDateTime(),
                    q.value(4).toDateTime()};
+        // A server clock behind the entry never stores an exit before it.
+        estadia.Saida = std::max(estadia.Saida, estadia.Entrada);
     }
     etapa(QStringLiteral("movimento"));
 

@@ -29,6 +29,8 @@ public:
         int IdUsuario = 0;
         QString Detalhe;        // the page's detail text, kept with the stay and the receipt
         bool FinalizarServicos = false;
+        // An administrator allowed a price typed as 0,00 for a stay that could not be priced.
+        bool ZeroAutorizado = false;
     };
 
     struct Resultado
@@ -39,6 +41,9 @@ public:
         QString Titulo;
         QString Texto;
         bool VoltaAoInicio = false;
+        // A price typed as 0,00 for a stay that could not be priced: only an administrator
+        // may allow it (Entrada::ZeroAutorizado).
+        bool PedeAutorizacao = false;
         int IdRecibo = 0;
         int IdVoucherVendido = 0; // the voucher a sale created or recharged
         Money ValorDevido;
@@ -73,6 +78,9 @@ private:
             m_observador(nome);
     }
     // The locked stay as the receipt names it; Saida is the server's clock that closes it.
+    // The detail line of a price the operator typed, empty for a priced payment.
+    static QString LinhaPrecoDigitado(const TPagamento &pagamento, const Entrada &entrada);
+
     struct Estadia
     {
         int NumeroCupom = 0;

@@ -58,8 +58,13 @@ struct TPagamento
 
     TTarifacaoDados Dados;
     TTarifacaoResultado Resultado;
-    // The pricing's failure, empty when it priced; the page then shows what the result holds.
+    // The pricing's failure, empty when it priced.
     QString ErroTarifacao;
+    // The parking price could not be computed (the pricing failed, or the server's clock is
+    // behind the stay's entry): the operator types the amount to charge, and the result holds
+    // only what else is due (an attached order's balance).
+    bool PrecoManual = false;
+    bool RelogioAtrasado = false; // the server's clock reads before the stay's entry
 
     // The stay (exit and prepaid agreement): priced and closed by its id, never by plate.
     int IdMovimento = 0;

@@ -99,7 +99,11 @@ void TPaginaPagamento::Mostra()
     m_lblTempo->setText(tr("Tempo") + QStringLiteral(": ") + d.Tempo);
     m_lblTempo->setVisible(!d.Tempo.isEmpty());
     m_txtDetalhe->setPlainText(QString(d.Texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    m_lblTotal->setText(QStringLiteral("R$ ") + d.Total.toString());
+    // A stay that could not be priced shows no price: the operator types the amount to charge.
+    m_lblTotal->setText(m_pagamento.PrecoManual ? tr("DIGITE O VALOR A COBRAR")
+                                                : QStringLiteral("R$ ") + d.Total.toString());
+    if (m_pagamento.PrecoManual)
+        m_txtValor->clear();
     // A fee or a voucher sale is money taken now: it cannot go on the subscriber's invoice.
     const bool semFatura = m_pagamento.tem(TPagamento::Mensalidade) || m_pagamento.tem(TPagamento::VendaVoucher);
     for (QPushButton *botao : std::as_const(m_botoes))
@@ -124,8 +128,9 @@ void TPaginaPagamento::SelecionaForma(int codigo)
     }
     m_formaPgto = codigo;
     m_lblForma->setText(TFormasPgtoModel::nome(codigo));
-    m_txtValor->setText(m_pagamento.valorDevido().toString());
-    m_txtValor->setReadOnly(somenteLeitura(codigo));
+    if (!m_pagamento.PrecoManual)
+        m_txtValor->setText(m_pagamento.valorDevido().toString());
+    m_txtValor->setReadOnly(!m_pagamento.PrecoManual && somenteLeitura(codigo));
     pintaBotoes();
     m_txtValor->setFocus();
     m_txtValor->selectAll();
@@ -154,8 +159,11 @@ void TPaginaPagamento::Fecha()
         return;
     TFechamentoPagamento::Entrada entrada;
     entrada.FormaPgto = m_formaPgto;
-    // A read-only method takes the amount due whatever the field shows.
-    entrada.ValorInformado = somenteLeitura(m_formaPgto) ? m_pagamento.valorDevido().toString() : m_txtValor->text();
+    // A read-only method takes the amount due whatever the field shows; a price typed by hand
+    // is taken as typed.
+    entrada.ValorInformado = somenteLeitura(m_formaPgto) && !m_pagamento.PrecoManual
+                                 ? m_pagamento.valorDevido().toString()
+                                 : m_txtValor->text();
     entrada.IdUsuario = m_ambiente.idUsuario();
     entrada.Detalhe = m_detalhe;
 
@@ -168,7 +176,11 @@ void TPaginaPagamento::Fecha()
         m_txtValor->setFocus();
         m_txtValor->selectAll();
     };
-    const TFechamentoPagamento::Resultado conferido = TFechamentoPagamento::Conferir(m_pagamento, entrada);
+    TFechamentoPagamento::Resultado conferido = TFechamentoPagamento::Conferir(m_pagamento, entrada);
+    if (conferido.PedeAutorizacao && m_ambiente.autorizaAdministrador && m_ambiente.autorizaAdministrador()) {
+        entrada.ZeroAutorizado = true;
+        conferido = TFechamentoPagamento::Conferir(m_pagamento, entrada);
+    }
     if (!conferido.Titulo.isEmpty()) {
         recusa(conferido);
         return;

@@ -36,6 +36,9 @@ public:
         std::function<int()> idUsuario;
         // Whether the receipt is offered after a payment of that amount (the settings).
         std::function<bool(Money valorPago)> ofereceRecibo;
+        // An administrator identifies himself to let a stay that could not be priced leave
+        // for 0,00; false when nobody did.
+        std::function<bool()> autorizaAdministrador;
     };
 
     // `botoes` are the window's payment buttons, each with its method code in the property

@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 bool sim(const QVariant &valor) { return valor.toString() == QLatin1String("Y"); }
@@ -121,6 +123,16 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
                               DataHoraTarifa::paraTarifa(inicioCobranca), DataHoraTarifa::paraTarifa(multivagasEntrada));
     } catch (const TErroTarifacao &erro) {
         p.ErroTarifacao = QString::fromStdString(erro.what());
+    }
+    // Never closed at what a failed pricing happens to hold: the operator types the price.
+    p.RelogioAtrasado = agora < p.Entrada;
+    if (!p.ErroTarifacao.isEmpty() || p.RelogioAtrasado) {
+        p.PrecoManual = true;
+        const qint64 minutos = std::max<qint64>(0, p.Entrada.secsTo(agora) / 60);
+        p.Resultado.Permanencia = TTarifacao::FormatarMinutos(minutos);
+        p.Resultado.ValorVoucher = 0;
+        p.Resultado.ValorConvenio = 0;
+        p.Resultado.ValorTotal = p.tem(TPagamento::OrdemServico) ? p.parteServicos().tenThousandths() : 0;
     }
     // The engine keeps four decimals (a percentage agreement, a subscriber's excess discount);
     // the customer pays whole cents. Rounded once, here, the amounts are the ones shown,

@@ -18,6 +18,19 @@ QString linha(const QString &rotulo, const QString &valor)
 
 } // namespace
 
+QString AlertaEntrada::tabelasIncompletas(const QStringList &tipos)
+{
+    QString corpo = QStringLiteral("<p>") + tr("Estes tipos de veículo não conseguem calcular o preço de uma permanência "
+                                                "de 3 ou 8 horas; corrija as suas tabelas em Tipos de veículos:")
+                                                 .toHtmlEscaped()
+                  + QStringLiteral("</p><p><b>");
+    QStringList nomes;
+    for (const QString &tipo : tipos)
+        nomes << tipo.toHtmlEscaped();
+    corpo += nomes.join(QStringLiteral("<br>")) + QStringLiteral("</b></p>");
+    return bloco(QStringLiteral("#C62828"), tr("TABELA DE PREÇOS INCOMPLETA"), corpo);
+}
+
 QString AlertaEntrada::cabecalho(TPreparacaoEntrada::AlertaMensalista situacao)
 {
     switch (situacao) {

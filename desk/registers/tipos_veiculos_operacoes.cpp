@@ -1,6 +1,7 @@
 #include "desk/registers/tipos_veiculos_operacoes.h"
 
 #include "common/sql.h"
+#include "desk/registers/previsao_preco.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -29,6 +30,22 @@ QList<TTipoVeiculo> TiposVeiculosOperacoes::listar() const
     while (query.next())
         tipos << TTipoVeiculo::doRegistro(query.record());
     return tipos;
+}
+
+QStringList TiposVeiculosOperacoes::tabelasIncompletas() const
+{
+    QStringList incompletas;
+    for (const TTipoVeiculo &tipo : listar()) {
+        if (tipo.Aplicacao != QLatin1String("N"))
+            continue;
+        for (const TPrevisaoPreco::Linha &linha : TPrevisaoPreco::calcular(tipo.dadosTarifacao(TTarifacaoDados()))) {
+            if ((linha.minutos == 180 || linha.minutos == 480) && !linha.erro.isEmpty()) {
+                incompletas << tipo.Descricao;
+                break;
+            }
+        }
+    }
+    return incompletas;
 }
 
 std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo) const

@@ -22,6 +22,9 @@ public:
 
     // The active types, in the order the server returns them.
     QList<TTipoVeiculo> listar() const;
+    // The descriptions of the active types an entry can take whose table cannot price a stay
+    // of 3 or 8 hours: every exit of such a type past its first prices would fail.
+    QStringList tabelasIncompletas() const;
 
     // Checks, normalises the clock fields and writes the type (inserted when its id is 0; the
     // new id is then set), then keeps its "TABELA" agreement in step. Gives the failure

@@ -1,6 +1,7 @@
 // What an exit charges: the one amount of whole cents that is shown, compared, paid and stored,
 // and the agreements that decide it.
 #include "common/formas_pgto_model.h"
+#include "desk/registers/tipos_veiculos_operacoes.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
 namespace {
@@ -89,4 +90,79 @@ TEST_F(PrecoDevidoTest, APrepaidAgreementChosenAtTheExitChargesItsPricePlusWhatT
     estadia(QStringLiteral("DEF5678"), 240);
     const Money alem = prepara(QStringLiteral("DEF5678"), convenio).valorDevido();
     EXPECT_GT(alem, Money::fromUnits(8));
+}
+
+TEST_F(PrecoDevidoTest, AStayThatCannotBePricedIsChargedWhatTheOperatorTypesAndNeverZeroWithoutAnAdministrator)
+{
+    // A first hour and nothing after it: a stay of three hours cannot be priced.
+    const int tipo = tipoHora(QStringLiteral("10"));
+    const int id = estadia(Placa, 180, tipo);
+    const TPagamento p = prepara(Placa);
+    ASSERT_FALSE(p.ErroTarifacao.isEmpty());
+    ASSERT_TRUE(p.PrecoManual);
+    EXPECT_EQ(p.valorDevido(), Money());
+    EXPECT_EQ(QString::fromStdString(p.Resultado.Permanencia), QStringLiteral("03:00"));
+
+    // Nothing typed, or 0,00 without an administrator, closes nothing.
+    TFechamentoPagamento::Resultado r = fecha(p, QString());
+    EXPECT_FALSE(r.Gravado);
+    r = fecha(p, QStringLiteral("0,00"));
+    EXPECT_FALSE(r.Gravado);
+    EXPECT_TRUE(r.PedeAutorizacao);
+    EXPECT_EQ(r.Titulo, QStringLiteral("VALOR A COBRAR"));
+    EXPECT_EQ(conta(QStringLiteral("caixa")), 0);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT Saida FROM movimentos WHERE id=?"), {id}).isNull());
+
+    // The amount typed is the price: charged, posted and printed, with no change handed back.
+    r = fecha(p, QStringLiteral("7,50"));
+    ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+    EXPECT_EQ(r.Troco, Money());
+    EXPECT_EQ(r.ValorDevido, Money::fromCents(750));
+    const auto estadia = linhas(QStringLiteral("SELECT ValorPago, Tempo, Extrato FROM movimentos WHERE id=?"), {id})[0];
+    EXPECT_EQ(Money::fromSqlValue(estadia["ValorPago"]), Money::fromCents(750));
+    EXPECT_EQ(estadia["Tempo"], QStringLiteral("03:00"));
+    EXPECT_TRUE(estadia["Extrato"].contains(QStringLiteral("Valor digitado pelo operador (erro na tarifação): R$ 7,50")))
+        << estadia["Extrato"].toStdString();
+    EXPECT_EQ(Money::fromSqlValue(valor(QStringLiteral("SELECT Valor FROM caixa WHERE IdMovimento=?"), {id})),
+              Money::fromCents(750));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT Extrato FROM recibos")).toString().contains(QStringLiteral("R$ 7,50")));
+}
+
+TEST_F(PrecoDevidoTest, AnAdministratorMayLetAnUnpricedStayLeaveForZero)
+{
+    const int tipo = tipoHora(QStringLiteral("10"));
+    const int id = estadia(Placa, 180, tipo);
+    TPagamento p = prepara(Placa);
+    TFechamentoPagamento::Entrada e;
+    e.ValorInformado = QStringLiteral("0,00");
+    e.IdUsuario = idUsuario;
+    e.ZeroAutorizado = true;
+    const TFechamentoPagamento::Resultado r = TFechamentoPagamento(conexao()).Fechar(p, e);
+    ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+    EXPECT_FALSE(valor(QStringLiteral("SELECT Saida FROM movimentos WHERE id=?"), {id}).isNull());
+    EXPECT_EQ(conta(QStringLiteral("caixa")), 0);
+}
+
+TEST_F(PrecoDevidoTest, AServerClockBehindTheEntryAsksForThePriceAndNeverStoresAnExitBeforeTheEntry)
+{
+    const int id = executa(QStringLiteral("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Descricao, Entrada) "
+                                          "VALUES (7, ?, ?, ?, 'GOL', DATE_FORMAT(NOW() + INTERVAL 2 HOUR, '%Y-%m-%d %H:%i:00'))"),
+                           {idCarro, idCarro, Placa});
+    const TPagamento p = prepara(Placa);
+    EXPECT_TRUE(p.RelogioAtrasado);
+    ASSERT_TRUE(p.PrecoManual);
+    EXPECT_EQ(p.valorDevido(), Money());
+    ASSERT_TRUE(fecha(p, QStringLiteral("12,00")).Gravado);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Saida >= Entrada FROM movimentos WHERE id=?"), {id}).toInt(), 1);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT Extrato FROM movimentos WHERE id=?"), {id})
+                    .toString()
+                    .contains(QStringLiteral("relógio do servidor atrasado")));
+}
+
+TEST_F(PrecoDevidoTest, AFreshInstallationsTablesAreNamedWhenTheyCannotPriceAnOrdinaryStay)
+{
+    // The fixture's car prices every stay; a first hour alone cannot price three hours.
+    EXPECT_TRUE(TiposVeiculosOperacoes(conexao()).tabelasIncompletas().isEmpty());
+    tipoHora(QStringLiteral("10"));
+    EXPECT_EQ(TiposVeiculosOperacoes(conexao()).tabelasIncompletas(), QStringList{QStringLiteral("MOTO")});
 }
