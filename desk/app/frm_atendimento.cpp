@@ -103,8 +103,8 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     m_ambiente.mensagem = [this](int tipo, const QString &titulo, const QString &texto) {
         T_Mensagem::exibir(tipo, titulo, texto, this);
     };
-    m_ambiente.pergunta = [this](const QString &titulo, const QString &texto) {
-        return T_Pergunta::exibir(titulo, texto, this);
+    m_ambiente.pergunta = [this](const QString &titulo, const QString &texto, T_Pergunta::Resposta respostaEnter) {
+        return T_Pergunta::exibir(titulo, texto, this, respostaEnter);
     };
     m_ambiente.caixaErro = [](const QString &texto) {
         QMessageBox box(QMessageBox::Critical, QString(), texto, QMessageBox::Ok);
@@ -630,7 +630,8 @@ void TFrmAtendimento::ImprimeRecibo(int idRecibo)
         LimpaTela();
         return;
     }
-    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."))
+    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."),
+                            T_Pergunta::Sim)
         != 6)
         return;
     if (leitura.CarregaRecibo(idRecibo, recibo)) {
@@ -676,7 +677,9 @@ void TFrmAtendimento::criaPaginaEntrada(QWidget *pagina)
     m_entrada = new TPaginaEntrada(this, pagina, m_pnlTopo, m_connection, &m_configuracoes, &m_usuario, medidas);
     TPaginaEntrada::Ambiente &a = m_entrada->ambiente();
     a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
-    a.pergunta = [this](const QString &titulo, const QString &texto) { return m_ambiente.pergunta(titulo, texto); };
+    a.pergunta = [this](const QString &titulo, const QString &texto, T_Pergunta::Resposta respostaEnter) {
+        return m_ambiente.pergunta(titulo, texto, respostaEnter);
+    };
     a.convenioEscolhido = [this] { return m_idConvenio; };
     connect(m_entrada, &TPaginaEntrada::saidaSolicitada, this, &TFrmAtendimento::PreparaSaida);
     connect(m_entrada, &TPaginaEntrada::alertaSolicitado, this, &TFrmAtendimento::MostraAssistente);

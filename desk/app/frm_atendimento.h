@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/funcao_pergunta.h"
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
@@ -44,7 +45,7 @@ public:
     struct Ambiente
     {
         std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
-        std::function<int(const QString &titulo, const QString &texto)> pergunta; // 6 yes, 7 no
+        FuncaoPergunta pergunta; // 6 yes, 7 no
         // A plain error box with an empty caption (the single-instance and background-program
         // messages, shown before or outside the desk's own dialogs).
         std::function<void(const QString &texto)> caixaErro;

@@ -486,9 +486,10 @@ void TPaginaEntrada::entra(const QString &placa)
     }
 
     const bool semCupom = preparacao.Mensalista.Id > 0 && m_configuracoes->mensalistaNaoImprimirTicket;
+    // Enter prints, as the question tells the operator; Esc leaves the stay without a ticket.
     if (!semCupom
-        && m_ambiente.pergunta(tr("IMPRESSÃO DO CUPOM"),
-                                         tr("Aperte ENTER para imprimir o cupom, para cancelar aperte ESC."))
+        && m_ambiente.pergunta(tr("IMPRESSÃO DO CUPOM"), tr("Aperte ENTER para imprimir o cupom, para cancelar aperte ESC."),
+                               T_Pergunta::Sim)
                == 6)
         imprimeCupom(r, prePago);
 
@@ -608,7 +609,7 @@ void TPaginaEntrada::conferencia()
     }
     if (m_ambiente.pergunta(
             tr("IMPRESSÃO DA CONFERÊNCIA"),
-            tr("Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC."))
+            tr("Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC."), T_Pergunta::Sim)
         != 6)
         return;
     EntradaVeiculo entrada(db());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/funcao_pergunta.h"
 #include "desk/entry/entrada_veiculo.h"
 #include "desk/registers/convenio.h"
 
@@ -36,7 +37,7 @@ public:
     struct Ambiente
     {
         std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
-        std::function<int(const QString &titulo, const QString &texto)> pergunta; // 6 yes
+        FuncaoPergunta pergunta; // 6 yes
         // The agreement chosen at the desk for the next entry or exit, 0 when none.
         std::function<int()> convenioEscolhido;
     };

@@ -160,6 +160,7 @@ protected:
             return;
         window = std::make_unique<TFrmAtendimento>(folder.path(), &connection);
         TFrmAtendimento::Ambiente &ambiente = window->ambiente();
+        windowsOwnQuestion = ambiente.pergunta;
         ambiente.mensagem = [this](int kind, const QString &title, const QString &text) {
             shown.push_back({kind, title, text});
         };
@@ -192,11 +193,28 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
 
+    // An entry as an operator types it: the plate, Enter, the car type chosen with Down,
+    // Enter, the description, Enter.
+    void entraPorTeclas(const QString &placa, const QString &descricao = QString())
+    {
+        QTest::keyClicks(window->txtPlaca(), placa);
+        QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+        const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
+        ASSERT_GE(carro, 0);
+        for (int i = 0; i <= carro; ++i)
+            QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
+        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
+        QTest::keyClicks(window->txtDescricao(), descricao);
+        QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    }
+
     TestDatabase database;
     QTemporaryDir folder;
     DatabaseConnection connection{QStringLiteral("desk_window")};
     std::unique_ptr<TFrmAtendimento> window;
     std::vector<Shown> shown;
+    // The question dialog the window asks with when no test answers for it.
+    FuncaoPergunta windowsOwnQuestion;
     int ended = 0;
     int answer = 7;
     QString loginAs = QStringLiteral("ATENDENTE");
@@ -410,6 +428,61 @@ TEST_F(DeskWindowTest, ImprimeReciboAsksAndPrintsOnlyOnEnter)
     EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(DeskWindowTest, QuestionsThatSayEnterPrintsPrintOnEnterAndNothingOnEscOthersStillAnswerNoOnEnter)
+{
+    database.exec("UPDATE configuracoes SET ImprimirLPT1='Y'");
+    start();
+    PastaImpressao pasta;
+    const int recibo = insereRecibo(database, false);
+    window->ambiente().pergunta = windowsOwnQuestion; // the real dialog, answered by keys below
+
+    const auto conferencia = [this] { QTest::keyClick(window->txtPlaca(), Qt::Key_F9); };
+    const auto reimprime = [this, recibo] { window->ImprimeRecibo(recibo); };
+    struct Caso
+    {
+        QString titulo;
+        std::function<void()> pergunta;
+        Qt::Key tecla;
+        QString impresso; // the job printed, empty for none
+    };
+    const Caso casos[] = {
+        {"IMPRESSÃO DO CUPOM", [this] { entraPorTeclas("ABC1234"); }, Qt::Key_Return, "TORVANE - Cupom"},
+        {"IMPRESSÃO DO CUPOM", [this] { entraPorTeclas("DEF5678"); }, Qt::Key_Escape, ""},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Return, "TORVANE - Conferencia"},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Enter, "TORVANE - Conferencia"},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Escape, ""},
+        {"IMPRESSÃO DO RECIBO", reimprime, Qt::Key_Return, "TORVANE - Recibo"},
+        {"IMPRESSÃO DO RECIBO", reimprime, Qt::Key_Escape, ""},
+        // Any other question keeps No under Enter: the desk is not left.
+        {"SAIR", [this] { QTest::keyClick(window->txtPlaca(), Qt::Key_Escape); }, Qt::Key_Return, ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo.toStdString() + " key " + std::to_string(caso.tecla));
+        const QStringList antes = pasta.arquivos();
+        {
+            RespondeDialogos respostas(caso.tecla);
+            caso.pergunta();
+            EXPECT_EQ(respostas.titulos(), QStringList({caso.titulo}));
+        }
+        QStringList novos = pasta.arquivos();
+        for (const QString &arquivo : antes)
+            novos.removeOne(arquivo);
+        if (caso.impresso.isEmpty()) {
+            EXPECT_TRUE(novos.isEmpty()) << novos.join(", ").toStdString();
+        } else {
+            ASSERT_EQ(novos.size(), 1) << novos.join(", ").toStdString();
+            EXPECT_TRUE(novos.first().contains(QStringLiteral(" ") + caso.impresso + QStringLiteral(".")))
+                << novos.first().toStdString();
+        }
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(shown.empty());
+    // Both stays were stored, the one without its ticket too.
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 2);
+}
+
 TEST_F(DeskWindowTest, ImprimeReciboHandsTheReceiptToTheFiscalModuleInsteadOfPrinting)
 {
     start();
@@ -534,14 +607,9 @@ TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicke
     ASSERT_EQ(window->convenioEscolhido(), 52);
 
     answer = 7; // no ticket
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("PRE1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
-    ASSERT_GE(carro, 0);
-    for (int i = 0; i <= carro; ++i)
-        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
-    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
-    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    entraPorTeclas(QStringLiteral("PRE1234"));
+    if (HasFatalFailure())
+        return;
 
     // The agreement's price is due now, in cash with 2,00 change.
     ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
@@ -702,15 +770,9 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     // The entry, as an operator types it: plate, Enter, the type, Enter, the description,
     // Enter, and Enter on the ticket question.
     answer = 6;
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("abc1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
-    ASSERT_GE(carro, 0);
-    for (int i = 0; i <= carro; ++i)
-        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
-    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
-    QTest::keyClicks(window->txtDescricao(), QStringLiteral("GOL PRATA"));
-    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO CUPOM"));
     const QStringList cupons = pasta.arquivos();
