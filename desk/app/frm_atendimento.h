@@ -145,6 +145,8 @@ public:
     QFrame *pnlAssistente() const { return m_pnlAssistente; }
     QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
     QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
+    // The services page's keys F7 to F12 as buttons.
+    QList<QPushButton *> botoesServicos() const { return m_botoesServicos; }
     // The agreement and voucher indicators of the top bar.
     QLabel *lblConvenio() const { return m_lblConvenio; }
     QLabel *lblVoucher() const { return m_lblVoucher; }
@@ -217,6 +219,7 @@ private:
     QList<QLabel *> m_logos;
     QList<QPushButton *> m_botoesFuncao;
     QList<QPushButton *> m_botoesPagamento;
+    QList<QPushButton *> m_botoesServicos;
     QPushButton *m_btnVenderVoucher = nullptr;
     QPushButton *m_btnExcluirOS = nullptr;
     QFrame *m_pnlMenu = nullptr;

@@ -184,14 +184,17 @@ void TPaginaEntrada::Posiciona(int largura, int alturaLista)
     m_lstPatio->setGeometry(0, cabecalho, largura, alturaLista - cabecalho);
 }
 
-void TPaginaEntrada::posicionaIndicadores(const QRect &relogio)
+int TPaginaEntrada::posicionaIndicadores(const QRect &vizinho)
 {
-    const int lado = std::max(relogio.height() / 3, 6);
-    int x = relogio.x() - relogio.height() - 4 * (lado + lado / 3);
+    const int lado = std::max(vizinho.height() / 3, 6);
+    const int passo = lado + lado / 3;
+    const int esquerda = vizinho.x() - 4 * passo;
+    int x = esquerda;
     for (QLabel *indicador : std::as_const(m_indicadores)) {
-        indicador->setGeometry(x, relogio.y() + (relogio.height() - lado) / 2, lado, lado);
-        x += lado + lado / 3;
+        indicador->setGeometry(x, vizinho.y() + (vizinho.height() - lado) / 2, lado, lado);
+        x += passo;
     }
+    return esquerda;
 }
 
 void TPaginaEntrada::posicionaControles()

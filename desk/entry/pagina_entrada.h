@@ -91,8 +91,9 @@ public:
 
     // The heading and the list take the page's width above its row of keys.
     void Posiciona(int largura, int alturaLista);
-    // The four indicators in a row left of the clock of the top bar.
-    void posicionaIndicadores(const QRect &relogio);
+    // The four indicators in a row ending just left of `vizinho`, a control of the top bar,
+    // and centred on its height; returns the row's left edge.
+    int posicionaIndicadores(const QRect &vizinho);
 
     // The heading over the yard list.
     QString cabecalhoPatio() const;

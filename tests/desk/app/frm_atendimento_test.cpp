@@ -27,9 +27,11 @@
 #include "tools/simulador_tarifa.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -550,6 +552,17 @@ void escolheConvenioComEnter()
     });
 }
 
+// Answers the voucher choice that the next key opens: the voucher typed by its code, with Enter.
+void escolheVoucherPorCodigo(const char *codigo)
+{
+    QTimer::singleShot(0, [codigo] {
+        auto *selecao = qobject_cast<TFrmVouchersSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClicks(selecao->txtCodigo(), codigo);
+        QTest::keyClick(selecao->txtCodigo(), Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsToIdle)
@@ -566,12 +579,7 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 
     // F11: a voucher by its code; Esc in a later choice keeps the earlier one.
-    QTimer::singleShot(0, [] {
-        auto *selecao = qobject_cast<TFrmVouchersSelecao *>(QApplication::activeModalWidget());
-        ASSERT_NE(selecao, nullptr);
-        QTest::keyClicks(selecao->txtCodigo(), "qwe123");
-        QTest::keyClick(selecao->txtCodigo(), Qt::Key_Return);
-    });
+    escolheVoucherPorCodigo("qwe123");
     QTest::keyClick(window->txtPlaca(), Qt::Key_F11);
     EXPECT_EQ(window->voucherEscolhido(), 17);
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
@@ -594,6 +602,149 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     escolheConvenioComEnter();
     QTest::keyClick(window->lstServicos(), Qt::Key_F11);
     EXPECT_EQ(window->convenioEscolhido(), 41);
+}
+
+TEST_F(DeskWindowTest, TheTopBarsIndicatorsSitSideBySideInsideTheBarAndTheLettersShowTheChoice)
+{
+    start();
+    QWidget *barra = window->lblConvenio()->parentWidget();
+    const QList<QWidget *> pecas = barra->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // Company and user, internet, "C", "V", clock, three icons and the four estimated-stay squares.
+    ASSERT_EQ(pecas.size(), 12);
+    const QRect dentro(QPoint(0, 0), barra->size());
+    for (int i = 0; i < pecas.size(); ++i) {
+        const QRect a = pecas[i]->geometry();
+        EXPECT_FALSE(a.isEmpty()) << pecas[i]->objectName().toStdString();
+        EXPECT_TRUE(dentro.contains(a)) << pecas[i]->objectName().toStdString();
+        for (int j = i + 1; j < pecas.size(); ++j)
+            EXPECT_FALSE(a.intersects(pecas[j]->geometry()))
+                << pecas[i]->objectName().toStdString() << " over " << pecas[j]->objectName().toStdString();
+    }
+    // The squares still beside the letters: between the company's name and the "C".
+    for (QLabel *quadrado : window->paginaEntrada()->indicadores()) {
+        EXPECT_EQ(quadrado->parentWidget(), barra);
+        EXPECT_LT(quadrado->geometry().right(), window->lblConvenio()->x());
+        EXPECT_GT(quadrado->x(), window->lblInformacao()->geometry().right());
+    }
+
+    // What the operator sees of a letter: whether the bar, as drawn, shows it in that colour.
+    const auto mostra = [barra](QLabel *letra, int cor) {
+        const QImage imagem = barra->grab(letra->geometry()).toImage();
+        for (int y = 0; y < imagem.height(); ++y) {
+            for (int x = 0; x < imagem.width(); ++x) {
+                if (imagem.pixelColor(x, y) == colorFromWindows(cor))
+                    return true;
+            }
+        }
+        return false;
+    };
+    constexpr int Cinza = 14803425, Vermelho = 255, Verde = 3589541;
+    EXPECT_TRUE(mostra(window->lblConvenio(), Cinza));
+    EXPECT_TRUE(mostra(window->lblVoucher(), Cinza));
+    EXPECT_FALSE(mostra(window->lblConvenio(), Vermelho));
+
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao) VALUES (41, 'AAA PADARIA')"));
+    ASSERT_TRUE(query.exec("INSERT INTO vouchers (id, Codigo, SaldoAtual) VALUES (17, 'QWE123', 5)"));
+    escolheConvenioComEnter();
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
+    ASSERT_EQ(window->convenioEscolhido(), 41);
+    EXPECT_TRUE(mostra(window->lblConvenio(), Vermelho));
+    EXPECT_FALSE(mostra(window->lblVoucher(), Verde));
+    escolheVoucherPorCodigo("qwe123");
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F11);
+    ASSERT_EQ(window->voucherEscolhido(), 17);
+    EXPECT_TRUE(mostra(window->lblVoucher(), Verde));
+    EXPECT_TRUE(mostra(window->lblConvenio(), Vermelho));
+
+    window->LimpaTela();
+    EXPECT_TRUE(mostra(window->lblConvenio(), Cinza));
+    EXPECT_FALSE(mostra(window->lblConvenio(), Vermelho));
+    EXPECT_FALSE(mostra(window->lblVoucher(), Verde));
+}
+
+TEST_F(DeskWindowTest, TheServicesPageShowsItsKeysAsButtonsThatDoWhatTheKeysDo)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao) VALUES (41, 'AAA PADARIA')"));
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (5, 'ANA LIMA', 10, 1)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorTotal, DataHora) "
+                           "VALUES (LAST_INSERT_ID(), 'LAVAGEM', 10, NOW())"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
+
+    const QList<QPushButton *> botoes = window->botoesServicos();
+    QStringList legendas;
+    for (QPushButton *botao : botoes)
+        legendas << botao->text();
+    EXPECT_EQ(legendas, QStringList({"F7\nIncluir OS", "F8\nEditar OS", "F9\nExcluir OS", "F10\nPagamento",
+                                     "F11\nConvênio", "F12\nVoucher"}));
+    const QLabel *dica = window->findChild<QLabel *>("lblDicaServicos");
+    ASSERT_NE(dica, nullptr);
+    for (int i = 0; i < botoes.size(); ++i) {
+        QPushButton *botao = botoes[i];
+        SCOPED_TRACE(botao->text().toStdString());
+        EXPECT_TRUE(botao->isVisible());
+        // In its key's place, under the entry page's button of the same key.
+        const QPushButton *mesmaTecla = window->findChild<QPushButton *>(QStringLiteral("btnF%1").arg(i + 7));
+        ASSERT_NE(mesmaTecla, nullptr);
+        EXPECT_EQ(botao->geometry(), mesmaTecla->geometry());
+        EXPECT_FALSE(botao->geometry().intersects(dica->geometry()));
+        // Only "Excluir OS" asks for a permission, which the attendant lacks.
+        EXPECT_EQ(botao->isEnabled(), botao != window->btnExcluirOS());
+    }
+
+    // A click runs the key's action: F7 and F8 open the order form, F11 the agreement choice,
+    // F10 the payment of the selected order.
+    for (int indice : {0, 1}) {
+        bool aberta = false;
+        quandoAbrir<TFrmServicosFicha>([&aberta](TFrmServicosFicha *ficha) {
+            aberta = true;
+            ficha->reject();
+        });
+        QTest::mouseClick(botoes[indice], Qt::LeftButton);
+        EXPECT_TRUE(aberta) << indice;
+    }
+    escolheConvenioComEnter();
+    QTest::mouseClick(botoes[4], Qt::LeftButton);
+    EXPECT_EQ(window->convenioEscolhido(), 41);
+    window->lstServicos()->setCurrentRow(0);
+    QTest::mouseClick(botoes[3], Qt::LeftButton);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    // An order without a plate is titled by its customer alone.
+    EXPECT_EQ(window->paginaPagamento()->lblTitulo()->text(), QStringLiteral("ANA LIMA"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DeskWindowTest, ThePaymentPageSaysThatEnterFinishesWithoutCoveringAnything)
+{
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    QLabel *dica = pagina->lblDica();
+    EXPECT_EQ(dica->text(), QStringLiteral("ENTER para FINALIZAR   "));
+    EXPECT_TRUE(dica->isVisible());
+    const auto naJanela = [this](const QWidget *w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    QList<const QWidget *> vizinhos;
+    vizinhos << pagina->lblTitulo() << pagina->lblTempo() << pagina->txtDetalhe() << pagina->lblTotal()
+             << pagina->lblForma() << pagina->txtValor();
+    for (QPushButton *botao : window->botoesPagamento())
+        vizinhos << botao;
+    for (const QWidget *vizinho : std::as_const(vizinhos))
+        EXPECT_FALSE(naJanela(dica).intersects(naJanela(vizinho))) << vizinho->objectName().toStdString();
+
+    // And so it does.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
 }
 
 TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicketAndKeptWithTheStay)
