@@ -194,11 +194,13 @@ void TPaginaPagamento::Fecha()
         recusa(r);
         return;
     }
-    // Committed: the change, the return to idle and the receipt come after.
-    if (r.Troco > Money())
-        m_ambiente.alerta(HtmlTroco(r.Troco));
+    // Committed: the return to idle and the receipt come after.
     m_ambiente.voltaAoInicio();
     // A fee's receipt is always offered: the subscriber takes it as the proof of payment.
     if (mensalidade || m_ambiente.ofereceRecibo(r.ValorDevido))
         m_ambiente.imprimeRecibo(r.IdRecibo);
+    // The change last: an alert shown before the receipt question would slide up behind it
+    // and spend its time there; after it, nothing covers the amount while it is counted out.
+    if (r.Troco > Money())
+        m_ambiente.alerta(HtmlTroco(r.Troco));
 }

@@ -56,7 +56,8 @@ TEST(DeskLayout, GridFontsAndAssistantFromTheScreen)
     EXPECT_EQ(grid.entryFontSize(), 39);  // 39.46
     EXPECT_EQ(grid.clockPanelWidth(), 9 * 26);
     EXPECT_EQ(grid.assistantParked(), QRect(1920 - 640 - 128, 1085, 640, 350));
-    EXPECT_EQ(grid.assistantTarget(), 1080 + 25 - 350);
+    EXPECT_EQ(grid.keysTop(), 1080 - 16 - 73);
+    EXPECT_EQ(grid.assistantTarget(), 1080 - 16 - 73 - 16 - 350); // a gap above the keys
 }
 
 TEST(AssistantAnimation, RisesDwellsSixHundredTicksAndParksOrLeavesAtOnceOnClose)
@@ -987,6 +988,48 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     const QStringList linhas = pasta.linhasDe(recibos.first());
     EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0001"))) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
+}
+
+TEST_F(DeskWindowTest, TheChangeComesUpAfterTheReceiptQuestionAndCoversNoButton)
+{
+    database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y'");
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    // Whether an alert was on its way while the receipt question stood over the desk.
+    bool alertaDuranteAPergunta = true;
+    window->ambiente().pergunta = [this, &alertaDuranteAPergunta](const QString &title, const QString &text) {
+        shown.push_back({-1, title, text});
+        alertaDuranteAPergunta = window->animacaoAssistente().running();
+        return 7;
+    };
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    QTest::keyClick(pagina->txtValor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("20,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+    EXPECT_FALSE(alertaDuranteAPergunta);
+    // Once the question is answered the change comes up, with the whole of its time ahead.
+    EXPECT_TRUE(window->animacaoAssistente().running());
+    EXPECT_EQ(window->animacaoAssistente().counter(), 0);
+    const QString alerta = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("TROCO"))) << alerta.toStdString();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("R$ 15,00"))) << alerta.toStdString();
+
+    // Up where it stays, it is on the screen and covers no button of any page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->animacaoAssistente().counter() > 0; }, 10000));
+    const QRect painel = window->pnlAssistente()->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), window->size()).contains(painel));
+    const QList<QPushButton *> botoes = window->findChildren<QPushButton *>();
+    ASSERT_GE(botoes.size(), 12 + 7 + 6);
+    for (const QPushButton *botao : botoes) {
+        const QRect naJanela(botao->mapTo(window.get(), QPoint(0, 0)), botao->size());
+        EXPECT_FALSE(painel.intersects(naJanela)) << botao->objectName().toStdString();
+    }
 }
 
 TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonClosesWithTheChosenMethod)
