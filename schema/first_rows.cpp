@@ -19,7 +19,7 @@ QList<SqlStatement> settingsRow()
         {"CabecalhoCupom", FirstRows::ticketHeader()},
         {"NumeroCupom", 0},
         {"NumeroOS", 0},
-        {"UltimoFechamentoCaixa", QStringLiteral("2014-01-01 00:00:00")},
+        {"UltimoFechamentoCaixa", QString::fromLatin1(FirstRows::NoCashClosingYet)},
         {"SempreImprimirSaida", QStringLiteral("N")},
         {"MensagemInadimplente", tr("EXISTE UM DEBITO NA SUA CONTA")},
         {"UltimoFechamentoIndice", 0},

@@ -16,6 +16,9 @@ public:
     static constexpr char AdministratorPassword[] = "KVORT";
     static constexpr char AttendantPassword[] = "BLUMS";
 
+    // The last cash closing a new database records, before any cash was ever closed.
+    static constexpr char NoCashClosingYet[] = "2014-01-01 00:00:00";
+
     // The INSERT statements of one table, in order; empty for tables without first rows.
     static QList<SqlStatement> forTable(const QString &table);
 

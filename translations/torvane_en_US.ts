@@ -1602,6 +1602,18 @@
         <source>Não há valores a serem pagos na OS.</source>
         <translation>There is nothing to pay on the service order.</translation>
     </message>
+    <message>
+        <source>Incluir OS</source>
+        <translation>Add SO</translation>
+    </message>
+    <message>
+        <source>Editar OS</source>
+        <translation>Edit SO</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadastro</name>
@@ -2837,6 +2849,10 @@
     <message>
         <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
         <translation>The service order has unfinished services; finish them now?</translation>
+    </message>
+    <message>
+        <source>ENTER para FINALIZAR</source>
+        <translation>ENTER to FINISH</translation>
     </message>
 </context>
 <context>

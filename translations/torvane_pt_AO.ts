@@ -1602,6 +1602,18 @@
         <source>Não há valores a serem pagos na OS.</source>
         <translation>Não há valores a serem pagos na OS.</translation>
     </message>
+    <message>
+        <source>Incluir OS</source>
+        <translation>Incluir OS</translation>
+    </message>
+    <message>
+        <source>Editar OS</source>
+        <translation>Editar OS</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pagamento</translation>
+    </message>
 </context>
 <context>
     <name>TFrmCadastro</name>
@@ -2837,6 +2849,10 @@
     <message>
         <source>Existem serviços não finalizados na OS, deseja finalizá-los agora?</source>
         <translation>Existem serviços não finalizados na OS, deseja finalizá-los agora?</translation>
+    </message>
+    <message>
+        <source>ENTER para FINALIZAR</source>
+        <translation>ENTER para FINALIZAR</translation>
     </message>
 </context>
 <context>

@@ -22,12 +22,13 @@ T_Pergunta *T_Pergunta::instancia()
     return singleInstance(instance, [] { return new T_Pergunta(); });
 }
 
-int T_Pergunta::exibir(const QString &titulo, const QString &texto, QWidget *parent)
+int T_Pergunta::exibir(const QString &titulo, const QString &texto, QWidget *parent, Resposta respostaEnter)
 {
     std::unique_ptr<T_Pergunta> extra;
     T_Pergunta *dialog = freeInstance(instancia(), extra, [] { return new T_Pergunta(); });
     dialog->setTitle(titulo);
     dialog->setText(texto);
+    dialog->m_respostaEnter = respostaEnter;
     return dialog->execOver(parent);
 }
 
@@ -39,7 +40,7 @@ void T_Pergunta::reject()
 void T_Pergunta::showEvent(QShowEvent *event)
 {
     TitledDialog::showEvent(event);
-    m_btnNao->setFocus();
+    (m_respostaEnter == Sim ? m_btnSim : m_btnNao)->setFocus();
 }
 
 void T_Pergunta::retranslate()

@@ -7,7 +7,7 @@ class AssistantAnimation
 public:
     static constexpr int DwellTicks = 600;
 
-    // `screenHeight` and the panel's `target` top (screen height + 25 − panel height).
+    // `screenHeight` and the `target` top the panel rises to (DeskLayout::assistantTarget).
     AssistantAnimation(int screenHeight, int target);
 
     // Starts from the parked position (or from wherever the panel is when shown again).

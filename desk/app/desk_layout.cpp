@@ -25,4 +25,4 @@ QRect DeskLayout::assistantParked() const
     return QRect(left, m_screen.height() + 5, width, AssistantHeight);
 }
 
-int DeskLayout::assistantTarget() const { return m_screen.height() + 25 - AssistantHeight; }
+int DeskLayout::assistantTarget() const { return keysTop() - m_gap - AssistantHeight; }

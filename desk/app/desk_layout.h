@@ -28,10 +28,14 @@ public:
     // The clock panel is nine clock font sizes wide.
     int clockPanelWidth() const { return 9 * clockFontSize(); }
 
+    // The top of the row of function-key buttons at the foot of the pages.
+    int keysTop() const { return m_screen.height() - m_gap - rows(1); }
+
     // The assistant panel: 350 high, a third of the screen wide, a fifth of its width from the
     // right edge, parked 5 pixels below the screen.
     QRect assistantParked() const;
-    // The top the panel rises to.
+    // The top the panel rises to: its bottom a gap above the function keys, so that an alert
+    // (the change to hand over) never covers a button the operator may need meanwhile.
     int assistantTarget() const;
     int screenHeight() const { return m_screen.height(); }
 

@@ -105,8 +105,8 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     m_ambiente.mensagem = [this](int tipo, const QString &titulo, const QString &texto) {
         T_Mensagem::exibir(tipo, titulo, texto, this);
     };
-    m_ambiente.pergunta = [this](const QString &titulo, const QString &texto) {
-        return T_Pergunta::exibir(titulo, texto, this);
+    m_ambiente.pergunta = [this](const QString &titulo, const QString &texto, T_Pergunta::Resposta respostaEnter) {
+        return T_Pergunta::exibir(titulo, texto, this, respostaEnter);
     };
     m_ambiente.caixaErro = [](const QString &texto) {
         QMessageBox box(QMessageBox::Critical, QString(), texto, QMessageBox::Ok);
@@ -194,21 +194,35 @@ void TFrmAtendimento::criaControles()
     QWidget *entrada = m_paginas->widget(DeskKeys::Entrada);
     criaPaginaEntrada(entrada);
 
-    const QStringList entryKeys{tr("Pátio"),     tr("Cancelar"),       tr("Anotações"),
-                                tr("Pgto. Mensal"), tr("Vender voucher"), tr("Extravio cupom"),
-                                tr("Recibo"),       tr("Caixa"),          tr("Conferência"),
-                                tr("Convênio"),     tr("Voucher"),        tr("Serviços")};
-    const DeskKeys::Action entryActions[] = {
-        DeskKeys::FocusYard,  DeskKeys::CancelStay,   DeskKeys::PlateNotes, DeskKeys::MonthlyPayment,
-        DeskKeys::SellVoucher, DeskKeys::LostTicket,  DeskKeys::Receipts,   DeskKeys::CashRegister,
-        DeskKeys::Conference, DeskKeys::Agreement,    DeskKeys::Voucher,    DeskKeys::ServicesPage};
-    for (int i = 0; i < entryKeys.size(); ++i) {
-        QPushButton *button =
-            makeButton(QStringLiteral("btnF%1").arg(i + 1), QStringLiteral("F%1\n").arg(i + 1) + entryKeys[i], entrada);
-        const DeskKeys::Action action = entryActions[i];
-        connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
-        m_botoesFuncao << button;
-    }
+    // A page's function keys as buttons, from key `firstKey` on: captioned with the key and its
+    // name, a click runs what the key runs.
+    using KeyButton = std::pair<QString, DeskKeys::Action>;
+    auto makeKeys = [this, &makeButton](QWidget *page, const QString &prefix, int firstKey,
+                                        const QList<KeyButton> &keys) {
+        QList<QPushButton *> buttons;
+        for (int i = 0; i < keys.size(); ++i) {
+            const int key = firstKey + i;
+            QPushButton *button =
+                makeButton(prefix + QString::number(key), QStringLiteral("F%1\n").arg(key) + keys[i].first, page);
+            const DeskKeys::Action action = keys[i].second;
+            connect(button, &QPushButton::clicked, this, [this, action] { executaAcao(action); });
+            buttons << button;
+        }
+        return buttons;
+    };
+    m_botoesFuncao = makeKeys(entrada, QStringLiteral("btnF"), 1,
+                              {{tr("Pátio"), DeskKeys::FocusYard},
+                               {tr("Cancelar"), DeskKeys::CancelStay},
+                               {tr("Anotações"), DeskKeys::PlateNotes},
+                               {tr("Pgto. Mensal"), DeskKeys::MonthlyPayment},
+                               {tr("Vender voucher"), DeskKeys::SellVoucher},
+                               {tr("Extravio cupom"), DeskKeys::LostTicket},
+                               {tr("Recibo"), DeskKeys::Receipts},
+                               {tr("Caixa"), DeskKeys::CashRegister},
+                               {tr("Conferência"), DeskKeys::Conference},
+                               {tr("Convênio"), DeskKeys::Agreement},
+                               {tr("Voucher"), DeskKeys::Voucher},
+                               {tr("Serviços"), DeskKeys::ServicesPage}});
     m_btnVenderVoucher = m_botoesFuncao.at(4);
     m_btnVenderVoucher->setObjectName(QStringLiteral("btnVenderVoucher"));
 
@@ -238,8 +252,15 @@ void TFrmAtendimento::criaControles()
     m_lstServicos = m_paginaServicos->lista();
     m_lblDicaServicos = new QLabel(tr("ENTER para EDITAR") + QStringLiteral("   "), servicos);
     m_lblDicaServicos->setObjectName(QStringLiteral("lblDicaServicos"));
-    m_btnExcluirOS = makeButton(QStringLiteral("btnExcluirOS"), QStringLiteral("F9\n") + tr("Excluir OS"), servicos);
-    connect(m_btnExcluirOS, &QPushButton::clicked, this, [this] { executaAcao(DeskKeys::ServiceDelete); });
+    m_botoesServicos = makeKeys(servicos, QStringLiteral("btnServicosF"), 7,
+                                {{tr("Incluir OS"), DeskKeys::ServiceAdd},
+                                 {tr("Editar OS"), DeskKeys::ServiceEdit},
+                                 {tr("Excluir OS"), DeskKeys::ServiceDelete},
+                                 {tr("Pagamento"), DeskKeys::ServicePayment},
+                                 {tr("Convênio"), DeskKeys::ServiceAgreement},
+                                 {tr("Voucher"), DeskKeys::ServiceVoucher}});
+    m_btnExcluirOS = m_botoesServicos.at(2);
+    m_btnExcluirOS->setObjectName(QStringLiteral("btnExcluirOS"));
 
     m_lblDicaRecibos = new QLabel(tr("ENTER para IMPRIMIR") + QStringLiteral("   "), m_paginas->widget(DeskKeys::Recibos));
     m_lblDicaRecibos->setObjectName(QStringLiteral("lblDicaRecibos"));
@@ -341,15 +362,18 @@ void TFrmAtendimento::aplicaLayout()
     m_lblRelogio->setFont(clockFont);
     const int clockWidth = grid.clockPanelWidth();
     m_lblRelogio->setGeometry(m_btnMenu->x() - clockWidth - g, 0, clockWidth, barHeight);
-    m_entrada->posicionaIndicadores(m_lblRelogio->geometry());
+    // Leftwards from the clock: internet, voucher, agreement, then the four estimated-stay
+    // squares, each beside the next so that none hides another; the company and user take
+    // what is left.
     m_lblInternet->setFont(clockFont);
     m_lblInternet->setGeometry(m_lblRelogio->x() - barHeight, 0, barHeight, barHeight);
     m_lblVoucher->setFont(clockFont);
     m_lblVoucher->setGeometry(m_lblInternet->x() - barHeight, 0, barHeight, barHeight);
     m_lblConvenio->setFont(clockFont);
     m_lblConvenio->setGeometry(m_lblVoucher->x() - barHeight, 0, barHeight, barHeight);
+    const int indicatorsLeft = m_entrada->posicionaIndicadores(m_lblConvenio->geometry());
     m_lblInformacao->setFont(topFont);
-    m_lblInformacao->setGeometry(g, 0, m_lblConvenio->x() - 2 * g, barHeight);
+    m_lblInformacao->setGeometry(g, 0, indicatorsLeft - 2 * g, barHeight);
 
     // Entry row: plate 2 columns, bicycle and entry/exit 1 each, type and description 4 each.
     const int rowTop = top + barHeight + g;
@@ -375,9 +399,14 @@ void TFrmAtendimento::aplicaLayout()
     const int pageHeight = m_paginas->height();
     const int buttonHeight = grid.rows(1);
     m_entrada->Posiciona(pageWidth, pageHeight - buttonHeight - g);
+    // Twelve key slots across the page; a key's button sits in its key's slot on every page.
     const int keyWidth = (pageWidth - 11 * g) / 12;
-    for (int i = 0; i < m_botoesFuncao.size(); ++i)
-        m_botoesFuncao[i]->setGeometry(i * (keyWidth + g), pageHeight - buttonHeight, keyWidth, buttonHeight);
+    auto placeKeys = [&](const QList<QPushButton *> &buttons, int firstKey) {
+        for (int i = 0; i < buttons.size(); ++i)
+            buttons[i]->setGeometry((firstKey - 1 + i) * (keyWidth + g), pageHeight - buttonHeight, keyWidth, buttonHeight);
+    };
+    placeKeys(m_botoesFuncao, 1);
+    placeKeys(m_botoesServicos, 7);
 
     const int payWidth = (pageWidth - 6 * g) / 7;
     for (int i = 0; i < m_botoesPagamento.size(); ++i)
@@ -385,8 +414,7 @@ void TFrmAtendimento::aplicaLayout()
     m_paginaPagamento->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
 
     m_paginaServicos->Posiciona(pageWidth, pageHeight - buttonHeight - g);
-    m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
-    m_btnExcluirOS->setGeometry(pageWidth - keyWidth, pageHeight - buttonHeight, keyWidth, buttonHeight);
+    m_lblDicaServicos->setGeometry(0, pageHeight - buttonHeight, m_botoesServicos.first()->x() - g, buttonHeight);
     m_lblDicaRecibos->setGeometry(0, pageHeight - buttonHeight, pageWidth / 2, buttonHeight);
     m_pgtoMensal->Posiciona(pageWidth - grid.columns(3) - g, pageHeight, buttonHeight, g);
     m_paginaRecibos->posiciona(pageWidth, pageHeight - buttonHeight - g);
@@ -407,8 +435,7 @@ void TFrmAtendimento::aplicaLayout()
         m_lstMenu->item(i)->setSizeHint(QSize(menuWidth, itemHeight));
 
     // Key captions shrink until their longest line fits the button.
-    QList<QPushButton *> keyButtons = m_botoesFuncao + m_botoesPagamento;
-    keyButtons << m_btnExcluirOS;
+    const QList<QPushButton *> keyButtons = m_botoesFuncao + m_botoesPagamento + m_botoesServicos;
     for (QPushButton *button : std::as_const(keyButtons)) {
         QFont captionFont = button->font();
         int size = std::max(8, grid.topBarFontSize());
@@ -635,7 +662,8 @@ void TFrmAtendimento::ImprimeRecibo(int idRecibo)
         LimpaTela();
         return;
     }
-    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."))
+    if (m_ambiente.pergunta(tr("IMPRESSÃO DO RECIBO"), tr("Aperte ENTER para imprimir o recibo, para cancelar aperte ESC."),
+                            T_Pergunta::Sim)
         != 6)
         return;
     if (leitura.CarregaRecibo(idRecibo, recibo)) {
@@ -686,7 +714,9 @@ void TFrmAtendimento::criaPaginaEntrada(QWidget *pagina)
     m_entrada = new TPaginaEntrada(this, pagina, m_pnlTopo, m_connection, &m_configuracoes, &m_usuario, medidas);
     TPaginaEntrada::Ambiente &a = m_entrada->ambiente();
     a.mensagem = [this](int tipo, const QString &titulo, const QString &texto) { m_ambiente.mensagem(tipo, titulo, texto); };
-    a.pergunta = [this](const QString &titulo, const QString &texto) { return m_ambiente.pergunta(titulo, texto); };
+    a.pergunta = [this](const QString &titulo, const QString &texto, T_Pergunta::Resposta respostaEnter) {
+        return m_ambiente.pergunta(titulo, texto, respostaEnter);
+    };
     a.convenioEscolhido = [this] { return m_idConvenio; };
     connect(m_entrada, &TPaginaEntrada::saidaSolicitada, this, &TFrmAtendimento::PreparaSaida);
     connect(m_entrada, &TPaginaEntrada::alertaSolicitado, this, &TFrmAtendimento::MostraAssistente);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/funcao_pergunta.h"
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
@@ -44,7 +45,7 @@ public:
     struct Ambiente
     {
         std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
-        std::function<int(const QString &titulo, const QString &texto)> pergunta; // 6 yes, 7 no
+        FuncaoPergunta pergunta; // 6 yes, 7 no
         // A plain error box with an empty caption (the single-instance and background-program
         // messages, shown before or outside the desk's own dialogs).
         std::function<void(const QString &texto)> caixaErro;
@@ -144,6 +145,8 @@ public:
     QFrame *pnlAssistente() const { return m_pnlAssistente; }
     QPushButton *btnVenderVoucher() const { return m_btnVenderVoucher; }
     QPushButton *btnExcluirOS() const { return m_btnExcluirOS; }
+    // The services page's keys F7 to F12 as buttons.
+    QList<QPushButton *> botoesServicos() const { return m_botoesServicos; }
     // The agreement and voucher indicators of the top bar.
     QLabel *lblConvenio() const { return m_lblConvenio; }
     QLabel *lblVoucher() const { return m_lblVoucher; }
@@ -220,6 +223,7 @@ private:
     QList<QLabel *> m_logos;
     QList<QPushButton *> m_botoesFuncao;
     QList<QPushButton *> m_botoesPagamento;
+    QList<QPushButton *> m_botoesServicos;
     QPushButton *m_btnVenderVoucher = nullptr;
     QPushButton *m_btnExcluirOS = nullptr;
     QFrame *m_pnlMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "common/valores_digitados.h"
 #include "desk/cash/lancamento_caixa.h"
 #include "desk/users/usuario_atual.h"
+#include "schema/first_rows.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -64,6 +65,22 @@ QList<TLancamentoAberto> TCaixaOperacoes::LeAbertos(int idUsuario, bool decresce
     while (query.next())
         lancamentos << leLancamento(query);
     return lancamentos;
+}
+
+QDateTime TCaixaOperacoes::InicioTurno(const QDateTime &ultimoFechamento, const QList<TLancamentoAberto> &lancamentos,
+                                       const QDateTime &agora)
+{
+    const bool semFechamento = !ultimoFechamento.isValid()
+        || ultimoFechamento == QDateTime::fromString(QString::fromLatin1(FirstRows::NoCashClosingYet), Qt::ISODate);
+    if (!semFechamento)
+        return ultimoFechamento;
+    // No cash was ever closed: the shift began with the first entry of this cash, or now.
+    QDateTime inicio = agora;
+    for (const TLancamentoAberto &l : lancamentos) {
+        if (l.DataHora.isValid() && l.DataHora < inicio)
+            inicio = l.DataHora;
+    }
+    return inicio;
 }
 
 QList<TLancamentoAberto> TCaixaOperacoes::ListarCaixa(int idUsuario) const
@@ -163,6 +180,7 @@ TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QL
     }
     for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
         f.Resumo.adiciona(l);
+    f.InicioTurno = InicioTurno(f.InicioTurno, f.Lancamentos, f.Momento);
 
     // Only the closing's columns: the ticket and order counters stay as the other desks left them.
     QSqlQuery settings(m_db);

@@ -44,6 +44,12 @@ public:
     // 1 to 9998 and wraps.
     static int ProximoIndice(int numeroCupom);
 
+    // The start of the shift a closing prints: the last closing (`ultimoFechamento`, of any
+    // user); before the first closing ever (a new database's placeholder, or none), the first
+    // of the entries being closed, or `agora` when there are none.
+    static QDateTime InicioTurno(const QDateTime &ultimoFechamento, const QList<TLancamentoAberto> &lancamentos,
+                                 const QDateTime &agora);
+
 private:
     bool OrdemDecrescente() const;
     QList<TLancamentoAberto> LeAbertos(int idUsuario, bool decrescente, bool trava) const;

@@ -36,7 +36,7 @@ struct TFechamentoCaixa
     Situacao situacao = Encerrado;
 
     QDateTime Momento;       // the server's time of the closing
-    QDateTime InicioTurno;   // the previous closing (UltimoFechamentoCaixa before this one)
+    QDateTime InicioTurno;   // the previous closing (UltimoFechamentoCaixa before this one), see TCaixaOperacoes::InicioTurno
     int PrimeiroCupom = 0;   // UltimoFechamentoIndice before this closing
     int UltimoCupom = 0;     // NumeroCupom at the closing
     QString NomeUsuario;

@@ -19,6 +19,17 @@ QString percentual(Moeda valor)
     return m.toString();
 }
 
+// A name with its detail in parentheses; without a detail (an order paid with no plate),
+// the name alone.
+QString comParenteses(const QString &nome, const QString &detalhe)
+{
+    if (detalhe.isEmpty())
+        return nome;
+    if (nome.isEmpty())
+        return detalhe;
+    return nome + QStringLiteral(" (") + detalhe + QLatin1Char(')');
+}
+
 } // namespace
 
 TDetalhePagamento TDetalhePagamento::mensalidade(const TPagamento &p)
@@ -73,13 +84,13 @@ TDetalhePagamento TDetalhePagamento::Montar(const TPagamento &p)
     const QString tipo = texto(r.DescricaoTipoVeiculo);
     const QString cliente = texto(r.NomeClienteOS);
     if (!tipo.isEmpty()) {
-        detalhe.Titulo = placa + QStringLiteral(" (") + tipo + QLatin1Char(')');
+        detalhe.Titulo = comParenteses(placa, tipo);
         if (!cliente.isEmpty())
             t += cliente + Crlf + QStringLiteral("---\r\n") + texto(r.Extrato) + QStringLiteral("---\r\n");
         else if (!r.Extrato.empty())
             t += texto(r.Extrato) + QStringLiteral("---\r\n");
     } else {
-        detalhe.Titulo = cliente + QStringLiteral(" (") + placa + QLatin1Char(')');
+        detalhe.Titulo = comParenteses(cliente, placa);
         t += texto(r.Extrato) + Crlf;
     }
     detalhe.Tempo = texto(r.Permanencia);

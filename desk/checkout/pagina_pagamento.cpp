@@ -50,6 +50,11 @@ TPaginaPagamento::TPaginaPagamento(QWidget *pagina, const QList<QPushButton *> &
     m_txtValor->setObjectName(QStringLiteral("txtValor"));
     m_txtValor->setAlignment(Qt::AlignRight);
     connect(m_txtValor, &QLineEdit::returnPressed, this, &TPaginaPagamento::Fecha);
+    // Enter in the amount closes the payment; the page says so, as the services and receipts
+    // pages say what their Enter does.
+    m_lblDica = new QLabel(tr("ENTER para FINALIZAR") + QStringLiteral("   "), pagina);
+    m_lblDica->setObjectName(QStringLiteral("lblDicaPagamento"));
+    m_lblDica->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Limpa();
 }
 
@@ -72,6 +77,8 @@ void TPaginaPagamento::Posiciona(int largura, int altura, int alturaBotoes, int 
     m_lblTotal->setGeometry(coluna, baixo - 4 * alturaBotoes, larguraDireita, alturaBotoes);
     m_lblForma->setGeometry(coluna, baixo - 3 * alturaBotoes, larguraDireita, alturaBotoes);
     m_txtValor->setGeometry(coluna, baixo - 2 * alturaBotoes, larguraDireita, alturaBotoes);
+    // Under the amount, clear of the method buttons below.
+    m_lblDica->setGeometry(coluna, baixo - alturaBotoes, larguraDireita, alturaBotoes);
 }
 
 void TPaginaPagamento::Limpa()
@@ -199,11 +206,13 @@ void TPaginaPagamento::Fecha()
         recusa(r);
         return;
     }
-    // Committed: the change, the return to idle and the receipt come after.
-    if (r.Troco > Money())
-        m_ambiente.alerta(HtmlTroco(r.Troco));
+    // Committed: the return to idle and the receipt come after.
     m_ambiente.voltaAoInicio();
     // A fee's receipt is always offered: the subscriber takes it as the proof of payment.
     if (mensalidade || m_ambiente.ofereceRecibo(r.ValorDevido))
         m_ambiente.imprimeRecibo(r.IdRecibo);
+    // The change last: an alert shown before the receipt question would slide up behind it
+    // and spend its time there; after it, nothing covers the amount while it is counted out.
+    if (r.Troco > Money())
+        m_ambiente.alerta(HtmlTroco(r.Troco));
 }

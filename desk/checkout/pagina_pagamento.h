@@ -65,6 +65,7 @@ public:
     QLabel *lblTotal() const { return m_lblTotal; }
     QLabel *lblForma() const { return m_lblForma; }
     QLineEdit *txtValor() const { return m_txtValor; }
+    QLabel *lblDica() const { return m_lblDica; }
 
     // The change alert's HTML for the assistant panel.
     static QString HtmlTroco(Money troco);
@@ -83,4 +84,5 @@ private:
     QLabel *m_lblTotal;
     QLabel *m_lblForma;
     QLineEdit *m_txtValor;
+    QLabel *m_lblDica;
 };

@@ -185,14 +185,17 @@ void TPaginaEntrada::Posiciona(int largura, int alturaLista)
     m_lstPatio->setGeometry(0, cabecalho, largura, alturaLista - cabecalho);
 }
 
-void TPaginaEntrada::posicionaIndicadores(const QRect &relogio)
+int TPaginaEntrada::posicionaIndicadores(const QRect &vizinho)
 {
-    const int lado = std::max(relogio.height() / 3, 6);
-    int x = relogio.x() - relogio.height() - 4 * (lado + lado / 3);
+    const int lado = std::max(vizinho.height() / 3, 6);
+    const int passo = lado + lado / 3;
+    const int esquerda = vizinho.x() - 4 * passo;
+    int x = esquerda;
     for (QLabel *indicador : std::as_const(m_indicadores)) {
-        indicador->setGeometry(x, relogio.y() + (relogio.height() - lado) / 2, lado, lado);
-        x += lado + lado / 3;
+        indicador->setGeometry(x, vizinho.y() + (vizinho.height() - lado) / 2, lado, lado);
+        x += passo;
     }
+    return esquerda;
 }
 
 void TPaginaEntrada::posicionaControles()
@@ -487,9 +490,10 @@ void TPaginaEntrada::entra(const QString &placa)
     }
 
     const bool semCupom = preparacao.Mensalista.Id > 0 && m_configuracoes->mensalistaNaoImprimirTicket;
+    // Enter prints, as the question tells the operator; Esc leaves the stay without a ticket.
     if (!semCupom
-        && m_ambiente.pergunta(tr("IMPRESSÃO DO CUPOM"),
-                                         tr("Aperte ENTER para imprimir o cupom, para cancelar aperte ESC."))
+        && m_ambiente.pergunta(tr("IMPRESSÃO DO CUPOM"), tr("Aperte ENTER para imprimir o cupom, para cancelar aperte ESC."),
+                               T_Pergunta::Sim)
                == 6)
         imprimeCupom(r, prePago);
 
@@ -609,7 +613,7 @@ void TPaginaEntrada::conferencia()
     }
     if (m_ambiente.pergunta(
             tr("IMPRESSÃO DA CONFERÊNCIA"),
-            tr("Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC."))
+            tr("Aperte ENTER para imprimir o demonstrativo de conferência, para cancelar aperte ESC."), T_Pergunta::Sim)
         != 6)
         return;
     EntradaVeiculo entrada(db());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/widgets/funcao_pergunta.h"
 #include "desk/entry/entrada_veiculo.h"
 #include "desk/registers/convenio.h"
 
@@ -36,7 +37,7 @@ public:
     struct Ambiente
     {
         std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
-        std::function<int(const QString &titulo, const QString &texto)> pergunta; // 6 yes
+        FuncaoPergunta pergunta; // 6 yes
         // The agreement chosen at the desk for the next entry or exit, 0 when none.
         std::function<int()> convenioEscolhido;
     };
@@ -90,8 +91,9 @@ public:
 
     // The heading and the list take the page's width above its row of keys.
     void Posiciona(int largura, int alturaLista);
-    // The four indicators in a row left of the clock of the top bar.
-    void posicionaIndicadores(const QRect &relogio);
+    // The four indicators in a row ending just left of `vizinho`, a control of the top bar,
+    // and centred on its height; returns the row's left edge.
+    int posicionaIndicadores(const QRect &vizinho);
 
     // The heading over the yard list.
     QString cabecalhoPatio() const;

@@ -165,6 +165,35 @@ TEST(T_Pergunta, EscAndTitleDoubleClickAnswerNo)
     EXPECT_EQ(T_Pergunta::exibir("SAIR", "?"), T_Pergunta::Nao);
 }
 
+TEST(T_Pergunta, EnterGivesTheAnswerTheCallerAsksForAndEscAlwaysNo)
+{
+    struct Caso
+    {
+        T_Pergunta::Resposta respostaEnter;
+        Qt::Key tecla;
+        const char *foco;
+        int resposta;
+    };
+    // A question that prints on Enter, then an ordinary one: the reused dialog starts on No again.
+    const Caso casos[] = {
+        {T_Pergunta::Sim, Qt::Key_Return, "btnSim", T_Pergunta::Sim},
+        {T_Pergunta::Nao, Qt::Key_Return, "btnNao", T_Pergunta::Nao},
+        {T_Pergunta::Sim, Qt::Key_Enter, "btnSim", T_Pergunta::Sim},
+        {T_Pergunta::Sim, Qt::Key_Escape, "btnSim", T_Pergunta::Nao},
+        {T_Pergunta::Nao, Qt::Key_Escape, "btnNao", T_Pergunta::Nao},
+    };
+    for (const Caso &caso : casos) {
+        whileShown(T_Pergunta::instancia(), [&caso](QDialog *shown) {
+            EXPECT_EQ(shown->focusWidget()->objectName(), caso.foco);
+            pressOnFocus(shown, caso.tecla);
+        });
+        EXPECT_EQ(T_Pergunta::exibir("IMPRESSÃO DO RECIBO", "Aperte ENTER para imprimir o recibo, para cancelar aperte ESC.",
+                                     nullptr, caso.respostaEnter),
+                  caso.resposta)
+            << caso.foco << " " << caso.tecla;
+    }
+}
+
 TEST(T_Progresso, ShowsMovesAndCloses)
 {
     T_Progresso *progress = T_Progresso::instancia();

@@ -27,9 +27,11 @@
 #include "tools/simulador_tarifa.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -54,7 +56,8 @@ TEST(DeskLayout, GridFontsAndAssistantFromTheScreen)
     EXPECT_EQ(grid.entryFontSize(), 39);  // 39.46
     EXPECT_EQ(grid.clockPanelWidth(), 9 * 26);
     EXPECT_EQ(grid.assistantParked(), QRect(1920 - 640 - 128, 1085, 640, 350));
-    EXPECT_EQ(grid.assistantTarget(), 1080 + 25 - 350);
+    EXPECT_EQ(grid.keysTop(), 1080 - 16 - 73);
+    EXPECT_EQ(grid.assistantTarget(), 1080 - 16 - 73 - 16 - 350); // a gap above the keys
 }
 
 TEST(AssistantAnimation, RisesDwellsSixHundredTicksAndParksOrLeavesAtOnceOnClose)
@@ -160,6 +163,7 @@ protected:
             return;
         window = std::make_unique<TFrmAtendimento>(folder.path(), &connection);
         TFrmAtendimento::Ambiente &ambiente = window->ambiente();
+        windowsOwnQuestion = ambiente.pergunta;
         ambiente.mensagem = [this](int kind, const QString &title, const QString &text) {
             shown.push_back({kind, title, text});
         };
@@ -192,11 +196,28 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
 
+    // An entry as an operator types it: the plate, Enter, the car type chosen with Down,
+    // Enter, the description, Enter.
+    void entraPorTeclas(const QString &placa, const QString &descricao = QString())
+    {
+        QTest::keyClicks(window->txtPlaca(), placa);
+        QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+        const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
+        ASSERT_GE(carro, 0);
+        for (int i = 0; i <= carro; ++i)
+            QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
+        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
+        QTest::keyClicks(window->txtDescricao(), descricao);
+        QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    }
+
     TestDatabase database;
     QTemporaryDir folder;
     DatabaseConnection connection{QStringLiteral("desk_window")};
     std::unique_ptr<TFrmAtendimento> window;
     std::vector<Shown> shown;
+    // The question dialog the window asks with when no test answers for it.
+    FuncaoPergunta windowsOwnQuestion;
     int ended = 0;
     int answer = 7;
     QString loginAs = QStringLiteral("ATENDENTE");
@@ -410,6 +431,61 @@ TEST_F(DeskWindowTest, ImprimeReciboAsksAndPrintsOnlyOnEnter)
     EXPECT_EQ(shown.size(), 2u);
 }
 
+TEST_F(DeskWindowTest, QuestionsThatSayEnterPrintsPrintOnEnterAndNothingOnEscOthersStillAnswerNoOnEnter)
+{
+    database.exec("UPDATE configuracoes SET ImprimirLPT1='Y'");
+    start();
+    PastaImpressao pasta;
+    const int recibo = insereRecibo(database, false);
+    window->ambiente().pergunta = windowsOwnQuestion; // the real dialog, answered by keys below
+
+    const auto conferencia = [this] { QTest::keyClick(window->txtPlaca(), Qt::Key_F9); };
+    const auto reimprime = [this, recibo] { window->ImprimeRecibo(recibo); };
+    struct Caso
+    {
+        QString titulo;
+        std::function<void()> pergunta;
+        Qt::Key tecla;
+        QString impresso; // the job printed, empty for none
+    };
+    const Caso casos[] = {
+        {"IMPRESSÃO DO CUPOM", [this] { entraPorTeclas("ABC1234"); }, Qt::Key_Return, "TORVANE - Cupom"},
+        {"IMPRESSÃO DO CUPOM", [this] { entraPorTeclas("DEF5678"); }, Qt::Key_Escape, ""},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Return, "TORVANE - Conferencia"},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Enter, "TORVANE - Conferencia"},
+        {"IMPRESSÃO DA CONFERÊNCIA", conferencia, Qt::Key_Escape, ""},
+        {"IMPRESSÃO DO RECIBO", reimprime, Qt::Key_Return, "TORVANE - Recibo"},
+        {"IMPRESSÃO DO RECIBO", reimprime, Qt::Key_Escape, ""},
+        // Any other question keeps No under Enter: the desk is not left.
+        {"SAIR", [this] { QTest::keyClick(window->txtPlaca(), Qt::Key_Escape); }, Qt::Key_Return, ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo.toStdString() + " key " + std::to_string(caso.tecla));
+        const QStringList antes = pasta.arquivos();
+        {
+            RespondeDialogos respostas(caso.tecla);
+            caso.pergunta();
+            EXPECT_EQ(respostas.titulos(), QStringList({caso.titulo}));
+        }
+        QStringList novos = pasta.arquivos();
+        for (const QString &arquivo : antes)
+            novos.removeOne(arquivo);
+        if (caso.impresso.isEmpty()) {
+            EXPECT_TRUE(novos.isEmpty()) << novos.join(", ").toStdString();
+        } else {
+            ASSERT_EQ(novos.size(), 1) << novos.join(", ").toStdString();
+            EXPECT_TRUE(novos.first().contains(QStringLiteral(" ") + caso.impresso + QStringLiteral(".")))
+                << novos.first().toStdString();
+        }
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(shown.empty());
+    // Both stays were stored, the one without its ticket too.
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 2);
+}
+
 TEST_F(DeskWindowTest, ImprimeReciboHandsTheReceiptToTheFiscalModuleInsteadOfPrinting)
 {
     start();
@@ -477,6 +553,17 @@ void escolheConvenioComEnter()
     });
 }
 
+// Answers the voucher choice that the next key opens: the voucher typed by its code, with Enter.
+void escolheVoucherPorCodigo(const char *codigo)
+{
+    QTimer::singleShot(0, [codigo] {
+        auto *selecao = qobject_cast<TFrmVouchersSelecao *>(QApplication::activeModalWidget());
+        ASSERT_NE(selecao, nullptr);
+        QTest::keyClicks(selecao->txtCodigo(), codigo);
+        QTest::keyClick(selecao->txtCodigo(), Qt::Key_Return);
+    });
+}
+
 } // namespace
 
 TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsToIdle)
@@ -493,12 +580,7 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->focusWidget(), window->txtPlaca());
 
     // F11: a voucher by its code; Esc in a later choice keeps the earlier one.
-    QTimer::singleShot(0, [] {
-        auto *selecao = qobject_cast<TFrmVouchersSelecao *>(QApplication::activeModalWidget());
-        ASSERT_NE(selecao, nullptr);
-        QTest::keyClicks(selecao->txtCodigo(), "qwe123");
-        QTest::keyClick(selecao->txtCodigo(), Qt::Key_Return);
-    });
+    escolheVoucherPorCodigo("qwe123");
     QTest::keyClick(window->txtPlaca(), Qt::Key_F11);
     EXPECT_EQ(window->voucherEscolhido(), 17);
     QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
@@ -523,6 +605,149 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
 }
 
+TEST_F(DeskWindowTest, TheTopBarsIndicatorsSitSideBySideInsideTheBarAndTheLettersShowTheChoice)
+{
+    start();
+    QWidget *barra = window->lblConvenio()->parentWidget();
+    const QList<QWidget *> pecas = barra->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // Company and user, internet, "C", "V", clock, three icons and the four estimated-stay squares.
+    ASSERT_EQ(pecas.size(), 12);
+    const QRect dentro(QPoint(0, 0), barra->size());
+    for (int i = 0; i < pecas.size(); ++i) {
+        const QRect a = pecas[i]->geometry();
+        EXPECT_FALSE(a.isEmpty()) << pecas[i]->objectName().toStdString();
+        EXPECT_TRUE(dentro.contains(a)) << pecas[i]->objectName().toStdString();
+        for (int j = i + 1; j < pecas.size(); ++j)
+            EXPECT_FALSE(a.intersects(pecas[j]->geometry()))
+                << pecas[i]->objectName().toStdString() << " over " << pecas[j]->objectName().toStdString();
+    }
+    // The squares still beside the letters: between the company's name and the "C".
+    for (QLabel *quadrado : window->paginaEntrada()->indicadores()) {
+        EXPECT_EQ(quadrado->parentWidget(), barra);
+        EXPECT_LT(quadrado->geometry().right(), window->lblConvenio()->x());
+        EXPECT_GT(quadrado->x(), window->lblInformacao()->geometry().right());
+    }
+
+    // What the operator sees of a letter: whether the bar, as drawn, shows it in that colour.
+    const auto mostra = [barra](QLabel *letra, int cor) {
+        const QImage imagem = barra->grab(letra->geometry()).toImage();
+        for (int y = 0; y < imagem.height(); ++y) {
+            for (int x = 0; x < imagem.width(); ++x) {
+                if (imagem.pixelColor(x, y) == colorFromWindows(cor))
+                    return true;
+            }
+        }
+        return false;
+    };
+    constexpr int Cinza = 14803425, Vermelho = 255, Verde = 3589541;
+    EXPECT_TRUE(mostra(window->lblConvenio(), Cinza));
+    EXPECT_TRUE(mostra(window->lblVoucher(), Cinza));
+    EXPECT_FALSE(mostra(window->lblConvenio(), Vermelho));
+
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao) VALUES (41, 'AAA PADARIA')"));
+    ASSERT_TRUE(query.exec("INSERT INTO vouchers (id, Codigo, SaldoAtual) VALUES (17, 'QWE123', 5)"));
+    escolheConvenioComEnter();
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F10);
+    ASSERT_EQ(window->convenioEscolhido(), 41);
+    EXPECT_TRUE(mostra(window->lblConvenio(), Vermelho));
+    EXPECT_FALSE(mostra(window->lblVoucher(), Verde));
+    escolheVoucherPorCodigo("qwe123");
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F11);
+    ASSERT_EQ(window->voucherEscolhido(), 17);
+    EXPECT_TRUE(mostra(window->lblVoucher(), Verde));
+    EXPECT_TRUE(mostra(window->lblConvenio(), Vermelho));
+
+    window->LimpaTela();
+    EXPECT_TRUE(mostra(window->lblConvenio(), Cinza));
+    EXPECT_FALSE(mostra(window->lblConvenio(), Vermelho));
+    EXPECT_FALSE(mostra(window->lblVoucher(), Verde));
+}
+
+TEST_F(DeskWindowTest, TheServicesPageShowsItsKeysAsButtonsThatDoWhatTheKeysDo)
+{
+    start();
+    QSqlQuery query(connection.database());
+    ASSERT_TRUE(query.exec("INSERT INTO convenios (id, Descricao) VALUES (41, 'AAA PADARIA')"));
+    ASSERT_TRUE(query.exec("INSERT INTO tipos_servicos (Descricao, Valor) VALUES ('LAVAGEM', 30)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, ValorServicos, ItensNaoEntregues) "
+                           "VALUES (5, 'ANA LIMA', 10, 1)"));
+    ASSERT_TRUE(query.exec("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorTotal, DataHora) "
+                           "VALUES (LAST_INSERT_ID(), 'LAVAGEM', 10, NOW())"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F12);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Servicos);
+
+    const QList<QPushButton *> botoes = window->botoesServicos();
+    QStringList legendas;
+    for (QPushButton *botao : botoes)
+        legendas << botao->text();
+    EXPECT_EQ(legendas, QStringList({"F7\nIncluir OS", "F8\nEditar OS", "F9\nExcluir OS", "F10\nPagamento",
+                                     "F11\nConvênio", "F12\nVoucher"}));
+    const QLabel *dica = window->findChild<QLabel *>("lblDicaServicos");
+    ASSERT_NE(dica, nullptr);
+    for (int i = 0; i < botoes.size(); ++i) {
+        QPushButton *botao = botoes[i];
+        SCOPED_TRACE(botao->text().toStdString());
+        EXPECT_TRUE(botao->isVisible());
+        // In its key's place, under the entry page's button of the same key.
+        const QPushButton *mesmaTecla = window->findChild<QPushButton *>(QStringLiteral("btnF%1").arg(i + 7));
+        ASSERT_NE(mesmaTecla, nullptr);
+        EXPECT_EQ(botao->geometry(), mesmaTecla->geometry());
+        EXPECT_FALSE(botao->geometry().intersects(dica->geometry()));
+        // Only "Excluir OS" asks for a permission, which the attendant lacks.
+        EXPECT_EQ(botao->isEnabled(), botao != window->btnExcluirOS());
+    }
+
+    // A click runs the key's action: F7 and F8 open the order form, F11 the agreement choice,
+    // F10 the payment of the selected order.
+    for (int indice : {0, 1}) {
+        bool aberta = false;
+        quandoAbrir<TFrmServicosFicha>([&aberta](TFrmServicosFicha *ficha) {
+            aberta = true;
+            ficha->reject();
+        });
+        QTest::mouseClick(botoes[indice], Qt::LeftButton);
+        EXPECT_TRUE(aberta) << indice;
+    }
+    escolheConvenioComEnter();
+    QTest::mouseClick(botoes[4], Qt::LeftButton);
+    EXPECT_EQ(window->convenioEscolhido(), 41);
+    window->lstServicos()->setCurrentRow(0);
+    QTest::mouseClick(botoes[3], Qt::LeftButton);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    // An order without a plate is titled by its customer alone.
+    EXPECT_EQ(window->paginaPagamento()->lblTitulo()->text(), QStringLiteral("ANA LIMA"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DeskWindowTest, ThePaymentPageSaysThatEnterFinishesWithoutCoveringAnything)
+{
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    QLabel *dica = pagina->lblDica();
+    EXPECT_EQ(dica->text(), QStringLiteral("ENTER para FINALIZAR   "));
+    EXPECT_TRUE(dica->isVisible());
+    const auto naJanela = [this](const QWidget *w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+    QList<const QWidget *> vizinhos;
+    vizinhos << pagina->lblTitulo() << pagina->lblTempo() << pagina->txtDetalhe() << pagina->lblTotal()
+             << pagina->lblForma() << pagina->txtValor();
+    for (QPushButton *botao : window->botoesPagamento())
+        vizinhos << botao;
+    for (const QWidget *vizinho : std::as_const(vizinhos))
+        EXPECT_FALSE(naJanela(dica).intersects(naJanela(vizinho))) << vizinho->objectName().toStdString();
+
+    // And so it does.
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL") && query.next());
+    EXPECT_EQ(query.value(0).toInt(), 0);
+}
+
 TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicketAndKeptWithTheStay)
 {
     start();
@@ -534,14 +759,9 @@ TEST_F(DeskWindowTest, APrepaidAgreementChosenAtTheEntryIsPaidRightAfterTheTicke
     ASSERT_EQ(window->convenioEscolhido(), 52);
 
     answer = 7; // no ticket
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("PRE1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
-    ASSERT_GE(carro, 0);
-    for (int i = 0; i <= carro; ++i)
-        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
-    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
-    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    entraPorTeclas(QStringLiteral("PRE1234"));
+    if (HasFatalFailure())
+        return;
 
     // The agreement's price is due now, in cash with 2,00 change.
     ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
@@ -702,15 +922,9 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     // The entry, as an operator types it: plate, Enter, the type, Enter, the description,
     // Enter, and Enter on the ticket question.
     answer = 6;
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("abc1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    const int carro = window->cmbTipoVeiculo()->findText(QStringLiteral("CARRO"), Qt::MatchContains);
-    ASSERT_GE(carro, 0);
-    for (int i = 0; i <= carro; ++i)
-        QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Down);
-    QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
-    QTest::keyClicks(window->txtDescricao(), QStringLiteral("GOL PRATA"));
-    QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
+    if (HasFatalFailure())
+        return;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO CUPOM"));
     const QStringList cupons = pasta.arquivos();
@@ -774,6 +988,48 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     const QStringList linhas = pasta.linhasDe(recibos.first());
     EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0001"))) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
+}
+
+TEST_F(DeskWindowTest, TheChangeComesUpAfterTheReceiptQuestionAndCoversNoButton)
+{
+    database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y'");
+    database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
+                  "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
+    start();
+    // Whether an alert was on its way while the receipt question stood over the desk.
+    bool alertaDuranteAPergunta = true;
+    window->ambiente().pergunta = [this, &alertaDuranteAPergunta](const QString &title, const QString &text) {
+        shown.push_back({-1, title, text});
+        alertaDuranteAPergunta = window->animacaoAssistente().running();
+        return 7;
+    };
+    window->PreparaSaida(QStringLiteral("DEF5678"));
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    QTest::keyClick(pagina->txtValor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("20,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+    EXPECT_FALSE(alertaDuranteAPergunta);
+    // Once the question is answered the change comes up, with the whole of its time ahead.
+    EXPECT_TRUE(window->animacaoAssistente().running());
+    EXPECT_EQ(window->animacaoAssistente().counter(), 0);
+    const QString alerta = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("TROCO"))) << alerta.toStdString();
+    EXPECT_TRUE(alerta.contains(QStringLiteral("R$ 15,00"))) << alerta.toStdString();
+
+    // Up where it stays, it is on the screen and covers no button of any page.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->animacaoAssistente().counter() > 0; }, 10000));
+    const QRect painel = window->pnlAssistente()->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), window->size()).contains(painel));
+    const QList<QPushButton *> botoes = window->findChildren<QPushButton *>();
+    ASSERT_GE(botoes.size(), 12 + 7 + 6);
+    for (const QPushButton *botao : botoes) {
+        const QRect naJanela(botao->mapTo(window.get(), QPoint(0, 0)), botao->size());
+        EXPECT_FALSE(painel.intersects(naJanela)) << botao->objectName().toStdString();
+    }
 }
 
 TEST_F(DeskWindowTest, EscapeOnThePaymentPageWritesNothingAndTheExitButtonClosesWithTheChosenMethod)

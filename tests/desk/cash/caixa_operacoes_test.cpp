@@ -2,6 +2,7 @@
 // the typed amounts refused, the listing and its totals, and the closing under its locks.
 #include "common/tv_exception.h"
 #include "desk/cash/caixa_operacoes.h"
+#include "desk/cash/demonstrativo_caixa.h"
 #include "tests/desk/cash/caixa_fixture.h"
 #include "tests/support/impressao_teste.h" // readable lists of lines in failures
 
@@ -233,6 +234,61 @@ TEST(CaixaOperacoes, ClosingMarksThisUsersOpenEntriesAndOnlyTheClosingsSettings)
     EXPECT_EQ(vazio.PrimeiroCupom, 58);
     EXPECT_EQ(f.valor(QStringLiteral("SELECT UltimoFechamentoIndice FROM configuracoes")).toInt(), 1); // after 9998
     EXPECT_EQ(f.valor(QStringLiteral("SELECT NumeroCupom FROM configuracoes")).toInt(), 9998);
+}
+
+TEST(CaixaOperacoes, TheShiftStartsAtTheLastClosingOrBeforeAnyAtTheCashsFirstEntry)
+{
+    const QDateTime agora(QDate(2024, 3, 5), QTime(18, 0));
+    const QDateTime fechamento(QDate(2024, 3, 4), QTime(18, 5));
+    const QDateTime nenhum = QDateTime::fromString(QString::fromLatin1(FirstRows::NoCashClosingYet), Qt::ISODate);
+    const auto entrada = [](int hora, int minuto) {
+        TLancamentoAberto l;
+        l.DataHora = QDateTime(QDate(2024, 3, 5), QTime(hora, minuto));
+        return l;
+    };
+    struct Caso
+    {
+        const char *nome;
+        QDateTime ultimoFechamento;
+        QList<TLancamentoAberto> lancamentos;
+        QDateTime inicio;
+    };
+    const Caso casos[] = {
+        {"a closing", fechamento, {entrada(9, 40), entrada(8, 15)}, fechamento},
+        {"a closing, nothing open", fechamento, {}, fechamento},
+        // Newest first on screen: the earliest entry, not the first listed.
+        {"never closed", nenhum, {entrada(9, 40), entrada(8, 15), entrada(11, 0)}, entrada(8, 15).DataHora},
+        {"never closed, no setting", QDateTime(), {entrada(10, 5)}, entrada(10, 5).DataHora},
+        {"never closed, nothing open", nenhum, {}, agora},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(TCaixaOperacoes::InicioTurno(caso.ultimoFechamento, caso.lancamentos, agora), caso.inicio) << caso.nome;
+}
+
+TEST(CaixaOperacoes, TheFirstStatementOfANewDatabaseStartsItsShiftAtTheCashsFirstEntry)
+{
+    CaixaFixture f;
+    // As a new installation has it (the fixture's settings had a closing).
+    f.db.exec(QStringLiteral("UPDATE configuracoes SET UltimoFechamentoCaixa='%1'").arg(QLatin1String(FirstRows::NoCashClosingYet)));
+    const TCaixaOperacoes ops(f.conexao());
+    const TUsuarioAtual maria = CaixaFixture::usuario(3, QStringLiteral("MARIA"), {Permissao::AcessoCaixa});
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(13), 1, 0, 0, QStringLiteral("PGTO"), QStringLiteral("09:40"));
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(7), 1, 0, 0, QStringLiteral("PGTO"), QStringLiteral("08:15"));
+    f.lancamento(4, TLancamentoCaixa::Variavel, Money::fromUnits(5), 1, 0, 0, QStringLiteral("PGTO"), QStringLiteral("07:00"));
+
+    const TFechamentoCaixa primeiro = ops.Encerra(maria, ids(ops.ListarCaixa(3)));
+    ASSERT_EQ(primeiro.situacao, TFechamentoCaixa::Encerrado);
+    EXPECT_EQ(primeiro.InicioTurno, QDateTime(QDate(2024, 3, 5), QTime(8, 15)));
+    TDemonstrativoCaixa demonstrativo;
+    demonstrativo.SetFechamento(primeiro);
+    EXPECT_TRUE(demonstrativo.LinhasTexto().contains(QStringLiteral("   Entrada turno:  05/03/2024 - 08:15")))
+        << demonstrativo.LinhasTexto().join(u'\n').toStdString();
+
+    // From then on a shift starts where the last closing ended.
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(2));
+    const TFechamentoCaixa segundo = ops.Encerra(maria, ids(ops.ListarCaixa(3)));
+    ASSERT_EQ(segundo.situacao, TFechamentoCaixa::Encerrado);
+    EXPECT_EQ(segundo.InicioTurno, primeiro.Momento);
 }
 
 TEST(CaixaOperacoes, TheShiftsFirstTicketFollowsTheLastAndWrapsAfter9998)

@@ -170,7 +170,7 @@ TEST_F(CheckoutServicosTest, AnOrderOnItsOwnIsTitledByItsCustomerAndRefusedWhenP
     TPagamento p;
     ASSERT_EQ(TTarifacaoServicos(conexao()).TarifarServicos(idOS, true, p), TTarifacaoServicos::Carregada);
     const TDetalhePagamento d = TDetalhePagamento::Montar(p);
-    EXPECT_EQ(d.Titulo, QStringLiteral("JOAO ()"));
+    EXPECT_EQ(d.Titulo, QStringLiteral("JOAO")); // no plate, no empty parentheses
     EXPECT_EQ(d.Texto, QStringLiteral("LAVAGEM SIMPLES: 30,00\r\nCERA 2,50 x 10,00: 25,00\r\n---\r\nValor Pago: 5,00\r\n\r\n"));
     EXPECT_EQ(d.Total.toString(), QStringLiteral("50,00"));
 

@@ -106,6 +106,32 @@ TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
     }
 }
 
+TEST(TDetalhePagamento, TheTitleNamesWhatIsPaidAndItsDetailOnlyWhenThereIsOne)
+{
+    struct Caso
+    {
+        const char *placa;
+        const char *tipo;
+        const char *cliente;
+        const char *titulo;
+    };
+    const Caso casos[] = {
+        {"ABC1234", "CARRO", "", "ABC1234 (CARRO)"},
+        {"ABC1234", "CARRO", "ANA LIMA", "ABC1234 (CARRO)"}, // an order attached to the exit
+        {"ABC1234", "", "ANA LIMA", "ANA LIMA (ABC1234)"},   // an order paid on its own
+        {"", "", "ANA LIMA", "ANA LIMA"},
+        {"ABC1234", "", "", "ABC1234"},
+    };
+    for (const Caso &caso : casos) {
+        TPagamento p;
+        p.Modos = TPagamento::OrdemServico;
+        p.Resultado.Placa = caso.placa;
+        p.Resultado.DescricaoTipoVeiculo = caso.tipo;
+        p.Resultado.NomeClienteOS = caso.cliente;
+        EXPECT_EQ(TDetalhePagamento::Montar(p).Titulo, QString::fromUtf8(caso.titulo)) << caso.titulo;
+    }
+}
+
 TEST_F(CheckoutTest, SubscriberBlockAndAPricingFailure)
 {
     const int id = mensalista({Placa});
