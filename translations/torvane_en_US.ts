@@ -71,6 +71,14 @@
         <source>ANOTAÇÃO</source>
         <translation>NOTE</translation>
     </message>
+    <message>
+        <source>Estes tipos de veículo não conseguem calcular o preço de uma permanência de 3 ou 8 horas; corrija as suas tabelas em Tipos de veículos:</source>
+        <translation>These vehicle types cannot price a stay of 3 or 8 hours; correct their tables in Vehicle types:</translation>
+    </message>
+    <message>
+        <source>TABELA DE PREÇOS INCOMPLETA</source>
+        <translation>INCOMPLETE PRICE TABLE</translation>
+    </message>
 </context>
 <context>
     <name>AnotacoesOperacoes</name>
@@ -1358,6 +1366,26 @@
         <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
         <translation>This customer&apos;s monthly fee was paid or changed at another desk. Start the operation again.</translation>
     </message>
+    <message>
+        <source>VALOR A COBRAR</source>
+        <translation>AMOUNT TO CHARGE</translation>
+    </message>
+    <message>
+        <source>O preço desta permanência não pôde ser calculado: digite o valor a cobrar. Só um administrador pode liberar a saída por 0,00.</source>
+        <translation>The price of this stay could not be computed: type the amount to charge. Only an administrator can let it leave for 0.00.</translation>
+    </message>
+    <message>
+        <source>relógio do servidor atrasado</source>
+        <translation>server clock behind</translation>
+    </message>
+    <message>
+        <source>erro na tarifação</source>
+        <translation>pricing error</translation>
+    </message>
+    <message>
+        <source>Valor digitado pelo operador (%1): R$ %2</source>
+        <translation>Amount typed by the operator (%1): R$ %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>
@@ -1613,6 +1641,14 @@
     <message>
         <source>Pagamento</source>
         <translation>Payment</translation>
+    </message>
+    <message>
+        <source>RELÓGIO ATRASADO</source>
+        <translation>CLOCK BEHIND</translation>
+    </message>
+    <message>
+        <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
+        <translation>The server's clock reads a time before this vehicle's entry: set the clock right and type the amount to charge.</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2889,10 @@
     <message>
         <source>ENTER para FINALIZAR</source>
         <translation>ENTER to FINISH</translation>
+    </message>
+    <message>
+        <source>DIGITE O VALOR A COBRAR</source>
+        <translation>TYPE THE AMOUNT TO CHARGE</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,14 @@
         <source>ANOTAÇÃO</source>
         <translation>ANOTAÇÃO</translation>
     </message>
+    <message>
+        <source>Estes tipos de veículo não conseguem calcular o preço de uma permanência de 3 ou 8 horas; corrija as suas tabelas em Tipos de veículos:</source>
+        <translation>Estes tipos de veículo não conseguem calcular o preço de uma permanência de 3 ou 8 horas; corrija as suas tabelas em Tipos de veículos:</translation>
+    </message>
+    <message>
+        <source>TABELA DE PREÇOS INCOMPLETA</source>
+        <translation>TABELA DE PREÇOS INCOMPLETA</translation>
+    </message>
 </context>
 <context>
     <name>AnotacoesOperacoes</name>
@@ -1358,6 +1366,26 @@
         <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
         <translation>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</translation>
     </message>
+    <message>
+        <source>VALOR A COBRAR</source>
+        <translation>VALOR A COBRAR</translation>
+    </message>
+    <message>
+        <source>O preço desta permanência não pôde ser calculado: digite o valor a cobrar. Só um administrador pode liberar a saída por 0,00.</source>
+        <translation>O preço desta permanência não pôde ser calculado: digite o valor a cobrar. Só um administrador pode liberar a saída por 0,00.</translation>
+    </message>
+    <message>
+        <source>relógio do servidor atrasado</source>
+        <translation>relógio do servidor atrasado</translation>
+    </message>
+    <message>
+        <source>erro na tarifação</source>
+        <translation>erro na tarifação</translation>
+    </message>
+    <message>
+        <source>Valor digitado pelo operador (%1): R$ %2</source>
+        <translation>Valor digitado pelo operador (%1): R$ %2</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>
@@ -1613,6 +1641,14 @@
     <message>
         <source>Pagamento</source>
         <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>RELÓGIO ATRASADO</source>
+        <translation>RELÓGIO ATRASADO</translation>
+    </message>
+    <message>
+        <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
+        <translation>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2889,10 @@
     <message>
         <source>ENTER para FINALIZAR</source>
         <translation>ENTER para FINALIZAR</translation>
+    </message>
+    <message>
+        <source>DIGITE O VALOR A COBRAR</source>
+        <translation>DIGITE O VALOR A COBRAR</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,60 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
 }
 
+TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperatorTypesByKeys)
+{
+    database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y', ImprimirLPT1='Y'");
+    start();
+    // The installation's own tables price the first hour only: the owner hears of it at once.
+    const QString aviso = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("TABELA DE PREÇOS INCOMPLETA"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("CARRO"))) << aviso.toStdString();
+    PastaImpressao pasta;
+
+    entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
+    if (HasFatalFailure())
+        return;
+    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 180 MINUTE WHERE Placa='ABC1234'");
+    shown.clear();
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("ERRO NA TARIFAÇÃO"));
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("DIGITE O VALOR A COBRAR"));
+    EXPECT_TRUE(pagina->txtValor()->text().isEmpty());
+
+    // Enter on 0,00 without an administrator records nothing and keeps the page.
+    shown.clear();
+    window->ambiente().verificarPermissao = [](const QString &, int *) { return 6; };
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("0,00"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("VALOR A COBRAR"));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    QSqlQuery caixa(database.connection());
+    ASSERT_TRUE(caixa.exec("SELECT COUNT(*) FROM caixa") && caixa.next());
+    EXPECT_EQ(caixa.value(0).toInt(), 0);
+
+    // 7,50 typed is the price: charged, with no change, a cash entry and the receipt.
+    shown.clear();
+    answer = 6;
+    pagina->txtValor()->selectAll();
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("7,50"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    const QString painel = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
+    EXPECT_FALSE(painel.contains(QStringLiteral("TROCO"))) << painel.toStdString();
+    ASSERT_TRUE(caixa.exec("SELECT Valor, FormaPgto FROM caixa") && caixa.next());
+    EXPECT_EQ(Money::fromSqlValue(caixa.value(0)), Money::fromCents(750));
+    EXPECT_EQ(caixa.value(1).toInt(), 1);
+    const QStringList recibos = pasta.arquivos().filter(QStringLiteral(" TORVANE - Recibo.txt"));
+    ASSERT_EQ(recibos.size(), 1);
+    const QStringList linhas = pasta.linhasDe(recibos.first());
+    EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 7,50"))) << linhas.join('\n').toStdString();
+}
+
 TEST_F(DeskWindowTest, TheChangeComesUpAfterTheReceiptQuestionAndCoversNoButton)
 {
     database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y'");
