@@ -1046,6 +1046,8 @@ TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperato
 
 TEST_F(DeskWindowTest, TheChangeComesUpAfterTheReceiptQuestionAndCoversNoButton)
 {
+    // Tables that price every stay, so that no warning of incomplete tables is on its way.
+    database.exec("UPDATE tipos_veiculos SET ValorHoraAdicional=3");
     database.exec("UPDATE configuracoes SET SempreImprimirSaida='Y'");
     database.exec("INSERT INTO movimentos (NumeroCupom, TipoVeiculo, Tabela, Placa, Entrada) "
                   "VALUES (8, 2, 2, 'DEF5678', NOW() - INTERVAL 30 MINUTE)");
