@@ -56,13 +56,15 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     // The server's clock ends the stay.
     const QDateTime agora = query.value(QStringLiteral("DH")).toDateTime();
 
-    // An attached service order with a delivery moment: parking is charged from that moment
-    // and the order's balance joins the amount due.
+    // An attached service order opened during this stay, with a delivery moment: parking is
+    // charged from that moment and the order's balance joins the amount due. An order of an
+    // earlier stay left pending says nothing of this one.
     QDateTime inicioCobranca = p.Entrada;
     Sql::prepare(query, QStringLiteral(
         "SELECT id, DataEntrega, HoraEntrega FROM ordens_servicos WHERE Placa=? AND AnexarMovimento=\"Y\" "
-        "AND (ItensNaoEntregues > 0 OR ValorServicos > ValorPago) ORDER BY id DESC LIMIT 1"));
+        "AND (ItensNaoEntregues > 0 OR ValorServicos > ValorPago) AND DataHora >= ? ORDER BY id DESC LIMIT 1"));
     query.addBindValue(placa);
+    query.addBindValue(p.Entrada);
     Sql::exec(query);
     if (query.next() && !query.value(1).isNull() && !query.value(2).isNull()) {
         const int idOS = query.value(0).toInt();

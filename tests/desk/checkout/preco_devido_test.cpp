@@ -166,3 +166,37 @@ TEST_F(PrecoDevidoTest, AFreshInstallationsTablesAreNamedWhenTheyCannotPriceAnOr
     tipoHora(QStringLiteral("10"));
     EXPECT_EQ(TiposVeiculosOperacoes(conexao()).tabelasIncompletas(), QStringList{QStringLiteral("MOTO")});
 }
+
+TEST_F(PrecoDevidoTest, OnlyAnOrderOpenedDuringTheStayMovesTheStartOfChargingAndTheTimeAfterItsDeliveryIsCharged)
+{
+    // An order attached to the plate, opened `aberta` minutes ago and promised `entrega`
+    // minutes ago, with one item of 20,00 not yet delivered.
+    const auto ordem = [this](int aberta, int entrega) {
+        const int id = executa(QStringLiteral(
+            "INSERT INTO ordens_servicos (NumeroOS, NomeCliente, DataHora, DataEntrega, HoraEntrega, AnexarMovimento, Placa, "
+            "ValorPago, ItensNaoEntregues, ValorServicos) VALUES (5, 'ANA', NOW() - INTERVAL ? MINUTE, "
+            "DATE(NOW() - INTERVAL ? MINUTE), TIME(DATE_FORMAT(NOW() - INTERVAL ? MINUTE, '%H:%i:00')), 'Y', ?, 0, 1, 20)"),
+                               {aberta, entrega, entrega, Placa});
+        executa(QStringLiteral("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorUnitario, Tamanho, ValorTotal, DataHora) "
+                               "VALUES (?, 'LAVAGEM', 20, 0, 20, NOW() - INTERVAL ? MINUTE)"),
+                {id, aberta});
+        return id;
+    };
+
+    // Yesterday's order, still pending, does not price a stay of one hour from its delivery.
+    const int antiga = ordem(26 * 60, 25 * 60);
+    estadia(Placa, 60);
+    TPagamento p = prepara(Placa);
+    EXPECT_NE(p.IdOS, antiga);
+    EXPECT_EQ(p.valorDevido(), Money::fromUnits(10));
+    executa(QStringLiteral("DELETE FROM movimentos"));
+    executa(QStringLiteral("DELETE FROM ordens_servicos_itens"));
+    executa(QStringLiteral("DELETE FROM ordens_servicos"));
+
+    // Opened during a stay of five hours and promised at four: the last hour is parking.
+    const int atual = ordem(4 * 60 + 30, 60);
+    estadia(Placa, 5 * 60);
+    p = prepara(Placa);
+    EXPECT_EQ(p.IdOS, atual);
+    EXPECT_EQ(p.valorDevido(), Money::fromUnits(20 + 10));
+}
