@@ -1758,6 +1758,14 @@
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Could not write the CONFIG.ini file: %1</translation>
     </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>A porta deve ser um número inteiro de 1 a 65535.</source>
+        <translation>The port must be a whole number from 1 to 65535.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConvenios</name>

@@ -1758,6 +1758,14 @@
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Não foi possível gravar o arquivo CONFIG.ini: %1</translation>
     </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>A porta deve ser um número inteiro de 1 a 65535.</source>
+        <translation>A porta deve ser um número inteiro de 1 a 65535.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConvenios</name>
