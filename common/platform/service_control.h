@@ -61,10 +61,10 @@ public:
 
     int state() const;
 
-    // Like "mysqld --install NAME": writes the option file (on the location's port), initializes the data directory
-    // when it holds none (an existing one and its data are kept; one left half-made by an
-    // interrupted creation is moved aside to data.incomplete-<time>) and writes the service
-    // definition. Returns InstalledText, ExistsText or a sentence saying what failed.
+    // Like "mysqld --install NAME": writes the option file (the server on the location's port),
+    // initializes the data directory when it holds none (an existing one and its data are
+    // kept; one left half-made by an interrupted creation is moved aside to
+    // data.incomplete-<time>) and writes the service definition. Returns InstalledText, ExistsText or a sentence saying what failed.
     QString install();
     // Like "mysqld --remove NAME": deletes the service definition (never the data). Returns
     // RemovedText, MissingText, RunningText or a sentence saying what failed.

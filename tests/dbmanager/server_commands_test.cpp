@@ -143,7 +143,9 @@ TEST(Tvman, StopAndStatusFollowTheInstalledServer)
     EXPECT_EQ(run.code, 0) << describe(run);
     EXPECT_TRUE(run.out.contains("foi parado")) << describe(run);
     EXPECT_EQ(run.err.toStdString(), "");
-    EXPECT_EQ(service.state(), ServiceControl::Stopped);
+    // Checked before going on: a pid file is replaced below, and the server must not be
+    // left running without one.
+    ASSERT_EQ(service.state(), ServiceControl::Stopped);
     EXPECT_FALSE(MariaDbServer::portInUse(port));
 
     run = runTvmanFully({"status"}, folder.path(), port);
