@@ -46,13 +46,24 @@ bool ConfigIni::writeServers(const QString &localHost, const QString &onlineHost
 
 QString ConfigIni::configuredPassword() const { return m_file.value("DB", "PASS"); }
 
+bool ConfigIni::writePort(int port, QString *error)
+{
+    Q_ASSERT(port > 0 && port <= 65535);
+    return createIfMissing(error) && writeDbKey(QStringLiteral("PORT"), QString::number(port), error);
+}
+
 bool ConfigIni::writePassword(const QString &password, QString *error)
 {
     if (!createIfMissing(error))
         return false;
     m_file.restrictToOwner();
+    return writeDbKey(QStringLiteral("PASS"), password, error);
+}
+
+bool ConfigIni::writeDbKey(const QString &key, const QString &value, QString *error)
+{
     QString reason;
-    if (m_file.setValue("DB", "PASS", password, &reason))
+    if (m_file.setValue("DB", key, value, &reason))
         return true;
     if (error)
         *error = QCoreApplication::translate("ConfigIni", "Não foi possível gravar o arquivo %1: %2")

@@ -25,8 +25,11 @@ public:
 
     ConnectionSettings read() const;
 
-    // The connection dialog's two fields.
+    // The connection dialog's two addresses.
     bool writeServers(const QString &localHost, const QString &onlineHost, QString *error);
+    // Writes PORT of [DB] (a TCP port, 1 to 65535), creating the file with its first lines when
+    // missing. Returns false, with a message for the user, when it cannot.
+    bool writePort(int port, QString *error);
 
     // PASS of [DB] when the file sets it to something, else an empty string (then the desks
     // use the built-in default).
@@ -44,6 +47,8 @@ private:
         QString path;
     };
     explicit ConfigIni(const FilePath &file) : m_file(file.path) {}
+    // Writes one key of [DB]; the message names the file when it cannot.
+    bool writeDbKey(const QString &key, const QString &value, QString *error);
 
     IniFile m_file;
 };

@@ -1,9 +1,9 @@
 #include "common/connection_settings.h"
 
-int ConnectionSettings::portNumber(bool *ok) const
+int ConnectionSettings::portFromText(const QString &text, bool *ok)
 {
     bool converted = false;
-    const int number = port.trimmed().toInt(&converted);
+    const int number = text.trimmed().toInt(&converted);
     const bool valid = converted && number > 0 && number <= 65535;
     if (ok)
         *ok = valid;

@@ -13,5 +13,8 @@ struct ConnectionSettings
     QString onlineHost; // the remote server's address: kept and edited, used by nothing
 
     // The port as a number; false in *ok when the text is not a TCP port.
-    int portNumber(bool *ok) const;
+    int portNumber(bool *ok) const { return portFromText(port, ok); }
+    // A TCP port written as a whole number from 1 to 65535 (blanks around it allowed); 0, with
+    // false in *ok, for any other text.
+    static int portFromText(const QString &text, bool *ok);
 };

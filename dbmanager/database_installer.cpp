@@ -117,6 +117,11 @@ QString DatabaseInstaller::novaSenha()
     return password;
 }
 
+int DatabaseInstaller::port() const
+{
+    return ServiceControl(m_location).port();
+}
+
 QString DatabaseInstaller::markerFile() const
 {
     return ServiceControl(m_location).databaseFolder() + "/" + DatabaseName + ".creating";
@@ -129,7 +134,7 @@ bool DatabaseInstaller::criacaoInterrompida() const
 
 bool DatabaseInstaller::servidorNovo() const
 {
-    const auto probe = rootConnection(QStringLiteral("tvman_install_probe"), m_location.port, QString(), QString());
+    const auto probe = rootConnection(QStringLiteral("tvman_install_probe"), port(), QString(), QString());
     return open(*probe, nullptr);
 }
 
@@ -151,14 +156,14 @@ bool DatabaseInstaller::criaBanco(QString *error)
     Q_ASSERT(!m_senha.isEmpty()); // preparaSenha comes first
     const QString &password = m_senha;
     {
-        const auto admin = rootConnection(QStringLiteral("tvman_install_admin"), m_location.port, QString(),
+        const auto admin = rootConnection(QStringLiteral("tvman_install_admin"), port(), QString(),
                                           QStringLiteral("mysql"));
         if (!open(*admin, error) || !run(admin->database(), "CREATE DATABASE IF NOT EXISTS `" + DatabaseName + "`;", error)
             || !criaContas(admin->database(), error))
             return false;
     }
     {
-        const auto suite = rootConnection(QStringLiteral("tvman_install"), m_location.port, password, DatabaseName);
+        const auto suite = rootConnection(QStringLiteral("tvman_install"), port(), password, DatabaseName);
         if (!open(*suite, error)
             || !SqlStatement::executeAll(DatabaseSchema::installationStatements(), suite->database(), error))
             return false;
@@ -167,7 +172,7 @@ bool DatabaseInstaller::criaBanco(QString *error)
     // The client section carries the login only around the installation.
     const MariaDbServer server = ServiceControl(m_location).server();
     if (!server.writeClientSection(error, RootUser, QStringLiteral("localhost"), password,
-                                   QString::number(m_location.port)))
+                                   QString::number(server.port())))
         return false;
     Pausa(20000);
     QFile::remove(m_location.programFolder + "/instala.sql");

@@ -44,6 +44,8 @@ public:
 private:
     bool criaContas(const QSqlDatabase &db, QString *error);
     QString markerFile() const;
+    // The installed server's port.
+    int port() const;
 
     ServiceControl::Location m_location;
     QString m_senha;

@@ -1,5 +1,6 @@
 #include "dbmanager/frm_manager.h"
 
+#include "common/config_ini.h"
 #include "common/widgets/mensagem.h"
 #include "dbmanager/database_installer.h"
 
@@ -265,16 +266,15 @@ void TFrmManager::btnInstalarClick()
             termina(1);
             return;
         }
+        if (!gravaPorta(&error)) {
+            desfazInstalacao(error);
+            return;
+        }
         if (!installer.servidorNovo()) {
             mensagem(2, tr("O banco de dados existente em %1 foi mantido.").arg(m_service.server().dataDirectory()));
         } else {
             if (!installer.preparaSenha(&error)) {
-                // Without its password in CONFIG.ini the new server could not be reached by
-                // anybody: the installation is taken back and may simply be run again.
-                m_service.stop(nullptr);
-                m_service.remove();
-                mensagem(0, error + QStringLiteral("\n") + tr("A instalação foi desfeita."));
-                termina(1);
+                desfazInstalacao(error);
                 return;
             }
             ampulheta(true);
@@ -290,7 +290,26 @@ void TFrmManager::btnInstalarClick()
         return;
     }
     m_tmrStatus->start(1000);
+    if (!gravaPorta(&error)) {
+        mensagem(0, error);
+        return;
+    }
     mensagem(2, tr("Serviço instalado com sucesso (Service successfully installed)."));
+}
+
+bool TFrmManager::gravaPorta(QString *error)
+{
+    return ConfigIni(m_service.location().programFolder).writePort(m_service.port(), error);
+}
+
+void TFrmManager::desfazInstalacao(const QString &motivo)
+{
+    // Without its port and password in CONFIG.ini the new server could not be reached by
+    // anybody: the installation is taken back (the data stay) and may simply be run again.
+    m_service.stop(nullptr);
+    m_service.remove();
+    mensagem(0, motivo + QStringLiteral("\n") + tr("A instalação foi desfeita."));
+    termina(1);
 }
 
 void TFrmManager::btnRemoverClick()
@@ -326,6 +345,10 @@ void TFrmManager::btnReinstalarClick()
     if (!instalacao.isEmpty() && instalacao != installedText())
         mensagem(0, instalacao);
     ampulheta(false);
+    if (instalacao == installedText() && !gravaPorta(&error)) {
+        mensagem(0, error);
+        return;
+    }
     if (remocao == removedText() && instalacao == installedText())
         mensagem(2, tr("Serviço re-instalado com sucesso (Service successfully reinstalled)."));
 }

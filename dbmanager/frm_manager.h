@@ -66,6 +66,10 @@ private:
     void setStatus(const QString &texto, const QColor &cor);
     void termina(int exitCode);
     void acaoAutomatica();
+    // Writes the installed server's port as PORT to the program folder's CONFIG.ini, where the
+    // desks look for it.
+    bool gravaPorta(QString *error);
+    void desfazInstalacao(const QString &motivo);
 
     ServiceControl m_service;
     Modo m_modo;

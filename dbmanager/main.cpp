@@ -1,74 +1,77 @@
-// TVMAN, the database server manager.
-//   tvman [install|uninstall] [/LANG=en_US|pt_AO]   the window; install/uninstall act unattended
-//   tvman start                                      starts the installed server, no window
-// TORVANE_PROGRAM_FOLDER and TORVANE_DB_PORT put the server in another folder and port.
+// TVMAN, the database server manager: without a command its window; `tvman --help` lists the
+// commands and exit statuses (ServerCommands::Usage).
 #include "common/platform/service_control.h"
 #include "common/translation.h"
 #include "dbmanager/frm_manager.h"
+#include "dbmanager/server_commands.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-const char Usage[] =
-    "usage: tvman [install|uninstall] [/LANG=en_US|pt_AO]\n"
-    "       tvman start\n"
-    "  install    install the database server of the program folder, start it and create the database\n"
-    "  uninstall  stop and remove the database server (its data stay)\n"
-    "  start      start the installed database server (exit status 2 when it is not installed)\n"
-    "  (none)     the manager's window\n"
-    "The server lives in <program folder>/database on port 6306; the environment variables\n"
-    "TORVANE_PROGRAM_FOLDER and TORVANE_DB_PORT name another folder and port.\n";
+using Command = ServerCommands::Command;
 
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-int startServer(int argc, char **argv)
+// start, stop and status: no window, one line, the exit status.
+int runCommand(Command command, const QStringList &arguments, int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ServiceControl service(ServiceControl::Location::fromEnvironment());
-    if (service.state() == ServiceControl::NotInstalled) {
-        std::fprintf(stderr, "tvman: %s\n", ServiceControl::MissingText);
-        return 2;
-    }
-    QString error;
-    if (!service.start(&error)) {
-        std::fprintf(stderr, "tvman: %s\n", error.toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("tvman"));
+    InstalaTraducao(ServerCommands::language(arguments));
+    ServerCommands commands(ServiceControl::Location::fromEnvironment());
+    const ServerCommands::Outcome outcome = command == Command::Start  ? commands.start()
+                                            : command == Command::Stop ? commands.stop()
+                                                                       : commands.status();
+    if (outcome.isError)
+        std::fprintf(stderr, "tvman: %s\n", outcome.text.toLocal8Bit().constData());
+    else
+        std::printf("%s\n", outcome.text.toLocal8Bit().constData());
+    return outcome.exitCode;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const char *first = argc > 1 ? argv[1] : "";
-    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0) {
-        std::fputs(Usage, stdout);
-        return 0;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Command command = ServerCommands::parse(arguments);
+    switch (command) {
+    case Command::Help:
+        std::fputs(ServerCommands::Usage, stdout);
+        return ServerCommands::Success;
+    case Command::Unknown:
+        std::fprintf(stderr, "tvman: unknown command \"%s\"\n", argv[1]);
+        std::fputs(ServerCommands::Usage, stderr);
+        return ServerCommands::BadUsage;
+    case Command::Start:
+    case Command::Stop:
+    case Command::Status:
+        return runCommand(command, arguments, argc, argv);
+    case Command::Window:
+    case Command::Install:
+    case Command::Uninstall:
+        break;
     }
-    if (std::strcmp(first, "start") == 0)
-        return startServer(argc, argv);
 
-    TFrmManager::Modo modo = TFrmManager::Modo::Normal;
-    if (std::strcmp(first, "install") == 0)
-        modo = TFrmManager::Modo::Instalar;
-    else if (std::strcmp(first, "uninstall") == 0)
-        modo = TFrmManager::Modo::Desinstalar;
+    const TFrmManager::Modo modo = command == Command::Install     ? TFrmManager::Modo::Instalar
+                                   : command == Command::Uninstall ? TFrmManager::Modo::Desinstalar
+                                                                   : TFrmManager::Modo::Normal;
     // The unattended actions also run where there is no display.
     if (modo != TFrmManager::Modo::Normal && !hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tvman"));
-    InstalaTraducao(IdiomaDosArgumentos(app.arguments(), 2));
+    InstalaTraducao(ServerCommands::language(app.arguments().mid(1)));
 
     TFrmManager window(ServiceControl::Location::fromEnvironment(), modo);
     QObject::connect(&window, &TFrmManager::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);

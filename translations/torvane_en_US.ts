@@ -675,6 +675,49 @@
     </message>
 </context>
 <context>
+    <name>ServerCommands</name>
+    <message>
+        <source>O servidor do banco de dados não está instalado em %1.</source>
+        <translation>The database server is not installed in %1.</translation>
+    </message>
+    <message>
+        <source>A pasta do programa %1 não está acessível.</source>
+        <translation>The program folder %1 cannot be reached.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está rodando na porta %2.</source>
+        <translation>The database server in %1 is running on port %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o servidor do banco de dados: %1</source>
+        <translation>Could not start the database server: %1</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 não estava rodando.</source>
+        <translation>The database server in %1 was not running.</translation>
+    </message>
+    <message>
+        <source>Não foi possível parar o servidor do banco de dados: %1</source>
+        <translation>Could not stop the database server: %1</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 foi parado.</source>
+        <translation>The database server in %1 was stopped.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está instalado, mas sua pasta de dados não pode ser usada.</source>
+        <translation>The database server in %1 is installed, but its data directory cannot be used.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está iniciando na porta %2, mas ainda não responde.</source>
+        <translation>The database server in %1 is starting on port %2 but does not answer yet.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está parado (porta %2).</source>
+        <translation>The database server in %1 is stopped (port %2).</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>
@@ -1758,6 +1801,14 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Could not write the CONFIG.ini file: %1</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>A porta deve ser um número inteiro de 1 a 65535.</source>
+        <translation>The port must be a whole number from 1 to 65535.</translation>
     </message>
 </context>
 <context>

@@ -675,6 +675,49 @@
     </message>
 </context>
 <context>
+    <name>ServerCommands</name>
+    <message>
+        <source>O servidor do banco de dados não está instalado em %1.</source>
+        <translation>O servidor do banco de dados não está instalado em %1.</translation>
+    </message>
+    <message>
+        <source>A pasta do programa %1 não está acessível.</source>
+        <translation>A pasta do programa %1 não está acessível.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está rodando na porta %2.</source>
+        <translation>O servidor do banco de dados em %1 está em execução na porta %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar o servidor do banco de dados: %1</source>
+        <translation>Não foi possível iniciar o servidor do banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 não estava rodando.</source>
+        <translation>O servidor do banco de dados em %1 não estava em execução.</translation>
+    </message>
+    <message>
+        <source>Não foi possível parar o servidor do banco de dados: %1</source>
+        <translation>Não foi possível parar o servidor do banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 foi parado.</source>
+        <translation>O servidor do banco de dados em %1 foi parado.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está instalado, mas sua pasta de dados não pode ser usada.</source>
+        <translation>O servidor do banco de dados em %1 está instalado, mas a sua pasta de dados não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está iniciando na porta %2, mas ainda não responde.</source>
+        <translation>O servidor do banco de dados em %1 está a iniciar na porta %2, mas ainda não responde.</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados em %1 está parado (porta %2).</source>
+        <translation>O servidor do banco de dados em %1 está parado (porta %2).</translation>
+    </message>
+</context>
+<context>
     <name>ServerWaitWindow</name>
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>
@@ -1758,6 +1801,14 @@
     <message>
         <source>Não foi possível gravar o arquivo CONFIG.ini: %1</source>
         <translation>Não foi possível gravar o arquivo CONFIG.ini: %1</translation>
+    </message>
+    <message>
+        <source>Porta:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>A porta deve ser um número inteiro de 1 a 65535.</source>
+        <translation>A porta deve ser um número inteiro de 1 a 65535.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "common/platform/service_control.h"
 
 #include "common/connection_defaults.h"
+#include "common/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,9 +36,19 @@ ServiceControl::ServiceControl(const Location &location) : m_location(location)
     m_location.programFolder = absoluteFolder(location.programFolder);
 }
 
+int ServiceControl::port() const
+{
+    if (!QFileInfo::exists(definitionFile()))
+        return m_location.port;
+    const MariaDbServer db(databaseFolder(), m_location.port);
+    bool ok = false;
+    const int installed = IniFile(db.optionFile()).value(QStringLiteral("mysqld"), QStringLiteral("port")).toInt(&ok);
+    return ok && installed > 0 && installed < 65536 ? installed : m_location.port;
+}
+
 MariaDbServer ServiceControl::server() const
 {
-    MariaDbServer server(databaseFolder(), m_location.port);
+    MariaDbServer server(databaseFolder(), port());
     if (!m_location.serverProgram.isEmpty())
         server.setServerProgram(m_location.serverProgram);
     if (!m_location.installProgram.isEmpty())
@@ -148,9 +159,9 @@ bool ServiceControl::start(QString *error)
             QThread::msleep(100);
         }
     }
-    if (db.runningPid() <= 0 && MariaDbServer::portInUse(m_location.port)) {
+    if (db.runningPid() <= 0 && MariaDbServer::portInUse(db.port())) {
         if (error)
-            *error = QStringLiteral("Port %1 is already in use by another program.").arg(m_location.port);
+            *error = QStringLiteral("Port %1 is already in use by another program.").arg(db.port());
         return false;
     }
     return db.start(error);

@@ -51,17 +51,20 @@ public:
     explicit ServiceControl(const Location &location);
 
     const Location &location() const { return m_location; }
-    // The server of the folder, with its programs as the location names them.
+    // The port of the server: once installed, the one its option file gives it, whatever port
+    // the location names now; before, the location's.
+    int port() const;
+    // The server of the folder on that port, with its programs as the location names them.
     MariaDbServer server() const;
     QString databaseFolder() const;
     QString definitionFile() const;
 
     int state() const;
 
-    // Like "mysqld --install NAME": writes the option file, initializes the data directory
-    // when it holds none (an existing one and its data are kept; one left half-made by an
-    // interrupted creation is moved aside to data.incomplete-<time>) and writes the service
-    // definition. Returns InstalledText, ExistsText or a sentence saying what failed.
+    // Like "mysqld --install NAME": writes the option file (the server on the location's port),
+    // initializes the data directory when it holds none (an existing one and its data are
+    // kept; one left half-made by an interrupted creation is moved aside to
+    // data.incomplete-<time>) and writes the service definition. Returns InstalledText, ExistsText or a sentence saying what failed.
     QString install();
     // Like "mysqld --remove NAME": deletes the service definition (never the data). Returns
     // RemovedText, MissingText, RunningText or a sentence saying what failed.

@@ -6,8 +6,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Edits the two server addresses of CONFIG.ini: the remote one, kept for reference, and the
-// local one the desk connects to. The login reconnects after an OK.
+// Edits where the desk finds its server in CONFIG.ini: the remote address, kept for reference,
+// and the local address and port the desk connects to. The login reconnects after an OK.
 class TFrmConfigConexao : public QDialog
 {
     Q_OBJECT
@@ -16,6 +16,7 @@ public:
 
     QLineEdit *txtServidorRemoto() const { return m_remote; }
     QLineEdit *txtServidorLocal() const { return m_local; }
+    QLineEdit *txtPorta() const { return m_port; }
     QPushButton *btnOk() const { return m_ok; }
 
 protected:
@@ -28,5 +29,6 @@ private:
     QLabel *m_title = nullptr;
     QLineEdit *m_remote;
     QLineEdit *m_local;
+    QLineEdit *m_port;
     QPushButton *m_ok;
 };

@@ -149,3 +149,30 @@ TEST(ConfigIni, PasswordIsWrittenForItsOwnerOnlyAndStaysSo)
     EXPECT_FALSE(ConfigIni(other.path()).writePassword("Abc123", &error));
     EXPECT_TRUE(error.contains("CONFIG.ini")) << error.toStdString();
 }
+
+TEST(ConfigIni, PortIsWrittenInItsSectionAndKeepsTheFileAsPrivateAsItWas)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    QString error;
+    ASSERT_TRUE(config.writePort(7001, &error)) << error.toStdString();
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=localhost\r\nPORT=7001\r\n"));
+
+    ASSERT_TRUE(config.writePassword("Abc123", &error)) << error.toStdString();
+    ASSERT_TRUE(ConfigIni(folder.path()).writePort(7002, &error)) << error.toStdString();
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=localhost\r\nPORT=7002\r\nPASS=Abc123\r\n"));
+    struct stat info{};
+    ASSERT_EQ(stat(QFile::encodeName(config.path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    // A file without the key gets it at the end of its section.
+    writeAll(config.path(), "[DB]\r\nHOST=server7\r\n[ONLINE]\r\nHOST=remote\r\n");
+    ASSERT_TRUE(config.writePort(3306, &error)) << error.toStdString();
+    EXPECT_EQ(readAll(config.path()), QByteArray("[DB]\r\nHOST=server7\r\nPORT=3306\r\n[ONLINE]\r\nHOST=remote\r\n"));
+
+    // A folder where the file should be: a message naming the file.
+    QTemporaryDir other;
+    ASSERT_TRUE(QDir().mkpath(other.filePath("CONFIG.ini")));
+    EXPECT_FALSE(ConfigIni(other.path()).writePort(3306, &error));
+    EXPECT_TRUE(error.contains("CONFIG.ini")) << error.toStdString();
+}

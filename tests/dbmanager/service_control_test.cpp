@@ -1,4 +1,5 @@
 #include "common/platform/service_control.h"
+#include "common/config_ini.h"
 #include "common/connection_defaults.h"
 #include "dbmanager/database_installer.h"
 #include "dbmanager/frm_manager.h"
@@ -203,6 +204,8 @@ TEST(FrmManager, InstallButtonInstallsAndStartsButCreatesNoDatabase)
     QTest::mouseClick(window.btnInstalar(), Qt::LeftButton);
     EXPECT_EQ(messages.join(QChar(10)).toStdString(), "2 Serviço instalado com sucesso (Service successfully installed).");
     EXPECT_EQ(service.state(), ServiceControl::Running);
+    // The desks of the folder are told where it listens.
+    EXPECT_EQ(ConfigIni(folder.path()).read().port.toStdString(), std::to_string(location.port));
 
     // The server's own accounts are untouched and there is no suite database.
     {

@@ -9,9 +9,16 @@
 #include <string>
 #include <utility>
 
+struct TvmanRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
 // Runs the tvman program on a program folder and port with no display at all (the unattended
-// actions must manage by themselves); its exit code and error output, -1 when it hung.
-inline std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
+// actions must manage by themselves); its exit code (-1 when it hung) and what it printed.
+inline TvmanRun runTvmanFully(const QStringList &arguments, const QString &folder, int port)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -24,9 +31,17 @@ inline std::pair<int, QString> runTvman(const QStringList &arguments, const QStr
     if (!process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
-        return {-1, QStringLiteral("tvman did not end")};
+        return {-1, QString(), QStringLiteral("tvman did not end")};
     }
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The same, with its exit code and error output only.
+inline std::pair<int, QString> runTvman(const QStringList &arguments, const QString &folder, int port)
+{
+    const TvmanRun run = runTvmanFully(arguments, folder, port);
+    return {run.code, run.err};
 }
 
 // The object names of the window's enabled buttons, in their order.

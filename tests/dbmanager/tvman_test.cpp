@@ -1,5 +1,6 @@
 #include "common/config_ini.h"
 #include "common/connection_defaults.h"
+#include "common/database_connection.h"
 #include "common/platform/service_control.h"
 #include "dbmanager/frm_manager.h"
 #include "tests/dbmanager/tvman_runner.h"
@@ -305,17 +306,98 @@ TEST(Tvman, InstallKeepsAConfiguredPasswordAndUndoesItselfWhenItCannotWriteOne)
     EXPECT_EQ(guard.service.state(), ServiceControl::NotInstalled);
 
     ASSERT_TRUE(QDir().rmdir(configPath));
-    const QByteArray kept = "[DB]\r\nHOST=localhost\r\nPORT=6306\r\nPASS=Kept4Password\r\n";
     {
         QFile config(configPath);
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(kept);
+        config.write("[DB]\r\nHOST=localhost\r\nPORT=6306\r\nPASS=Kept4Password\r\n");
     }
     std::tie(code, output) = runTvman({"install"}, folder.path(), port);
     ASSERT_EQ(code, 0) << output.toStdString();
+    // Every line stays as it was but the port, which becomes the installed server's.
     QFile config(configPath);
     ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    EXPECT_EQ(config.readAll(), kept);
+    EXPECT_EQ(config.readAll().toStdString(),
+              QStringLiteral("[DB]\r\nHOST=localhost\r\nPORT=%1\r\nPASS=Kept4Password\r\n").arg(port).toStdString());
     EXPECT_EQ(login("kept", port, "Kept4Password", "torvane").toStdString(), "");
     closeConnection("kept");
+}
+
+namespace {
+
+// VersaoBanco read the way a desk of the folder connects: with the settings of its CONFIG.ini.
+// An empty string when the desk cannot connect.
+QString versionForTheDesk(const QString &folder)
+{
+    const auto desk = DatabaseConnection::create(ConfigIni(folder).read(), false, QStringLiteral("desk"));
+    try {
+        desk->open();
+    } catch (const std::exception &) {
+        return QString();
+    }
+    QSqlQuery query(desk->database());
+    return query.exec(QStringLiteral("SELECT VersaoBanco FROM configuracoes")) && query.next()
+               ? query.value(0).toString()
+               : QString();
+}
+
+} // namespace
+
+// Whatever port a server is installed on, CONFIG.ini names it, so that the desk reaches the
+// server it was given; start, stop and status find the installed server on it even when the
+// environment names another port.
+TEST(Tvman, DesksAreGivenThePortTheServerIsInstalledOn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const int first = MariaDbServer::freePort();
+    int second = MariaDbServer::freePort();
+    while (second == first)
+        second = MariaDbServer::freePort();
+    StopOnExit guard{ServiceControl(temporaryLocation(folder))};
+
+    auto [code, output] = runTvman({"install"}, folder.path(), first);
+    ASSERT_EQ(code, 0) << output.toStdString();
+    EXPECT_EQ(ConfigIni(folder.path()).read().port.toStdString(), std::to_string(first));
+    EXPECT_EQ(versionForTheDesk(folder.path()).toStdString(), "143");
+
+    // Asked with another port in the environment, the commands act on the installed server.
+    TvmanRun run = runTvmanFully({"status"}, folder.path(), second);
+    EXPECT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("porta %1").arg(first))) << run.out.toStdString();
+    run = runTvmanFully({"start"}, folder.path(), second);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+
+    // Installed again on another port over the kept data: the desk follows it there.
+    std::tie(code, output) = runTvman({"uninstall"}, folder.path(), second);
+    ASSERT_EQ(code, 0) << output.toStdString();
+    const QString password = ConfigIni(folder.path()).configuredPassword();
+    std::tie(code, output) = runTvman({"install"}, folder.path(), second);
+    ASSERT_EQ(code, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("foi mantido")) << output.toStdString();
+    EXPECT_EQ(ConfigIni(folder.path()).read().port.toStdString(), std::to_string(second));
+    EXPECT_EQ(ConfigIni(folder.path()).configuredPassword(), password);
+    EXPECT_EQ(versionForTheDesk(folder.path()).toStdString(), "143");
+
+    run = runTvmanFully({"stop"}, folder.path(), first);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    run = runTvmanFully({"status"}, folder.path(), first);
+    EXPECT_EQ(run.code, 3) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("porta %1").arg(second))) << run.out.toStdString();
+
+    // Reinstalled from a window that names a third port: CONFIG.ini follows again.
+    ServiceControl::Location third = temporaryLocation(folder);
+    while (third.port == first || third.port == second)
+        third.port = MariaDbServer::freePort();
+    {
+        TFrmManager window(third, TFrmManager::Modo::Normal);
+        QStringList messages;
+        window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+        window.btnReinstalarClick();
+        EXPECT_EQ(messages.join(QChar(10)).toStdString(),
+                  "2 Serviço re-instalado com sucesso (Service successfully reinstalled).");
+    }
+    EXPECT_EQ(ConfigIni(folder.path()).read().port.toStdString(), std::to_string(third.port));
+    run = runTvmanFully({"start"}, folder.path(), first);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(versionForTheDesk(folder.path()).toStdString(), "143");
 }

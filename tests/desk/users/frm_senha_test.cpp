@@ -1,6 +1,7 @@
 // The login window driven with keys on the offscreen platform against a real server.
 #include "common/config_ini.h"
 #include "common/database_connection.h"
+#include "common/platform/mariadb_server.h"
 #include "desk/users/campo_senha.h"
 #include "desk/users/frm_config_conexao.h"
 #include "desk/users/frm_senha.h"
@@ -252,6 +253,32 @@ TEST(FrmSenha, FailedConnectionThenTheConnectionDialog)
     EXPECT_EQ(ConfigIni(f.pasta.path()).read().host, f.db.host());
     EXPECT_EQ(itens(login.janela.cmbUsuario()), QStringList({"ADMINISTRADOR", "ATENDENTE"}));
     EXPECT_EQ(login.janela.cmbUsuario()->currentText(), "ATENDENTE");
+    EXPECT_EQ(login.encerrado, 0);
+}
+
+// A CONFIG.ini with the right address but the wrong port: the port typed in the connection
+// dialog is the one the login connects to.
+TEST(FrmSenha, TheConnectionDialogSetsThePortTheLoginConnectsTo)
+{
+    UsuariosFixture f;
+    f.escreveConfig();
+    const QString port = f.db.connectionSettings().port;
+    QString error;
+    ASSERT_TRUE(ConfigIni(f.pasta.path()).writePort(MariaDbServer::freePort(), &error)) << error.toStdString();
+    RespondeDialogos dialogos;
+    Login login(f);
+    login.janela.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.vistos.isEmpty(); }, 15000));
+    EXPECT_EQ(dialogos.vistos[0].titulo, "CONEXÃO FALHOU");
+    EXPECT_EQ(login.janela.cmbUsuario()->count(), 0);
+
+    quandoAbrir<TFrmConfigConexao>([&](TFrmConfigConexao *dialogo) {
+        dialogo->txtPorta()->setText(port);
+        dialogo->btnOk()->click();
+    });
+    login.janela.btnConfiguracoes()->click();
+    EXPECT_EQ(ConfigIni(f.pasta.path()).read().port, port);
+    EXPECT_EQ(itens(login.janela.cmbUsuario()), QStringList({"ADMINISTRADOR", "ATENDENTE"}));
     EXPECT_EQ(login.encerrado, 0);
 }
 
