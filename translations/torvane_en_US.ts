@@ -1358,6 +1358,10 @@
         <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
         <translation>This customer&apos;s monthly fee was paid or changed at another desk. Start the operation again.</translation>
     </message>
+    <message>
+        <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
+        <translation>This subscriber&apos;s plan was used by another vehicle after this exit was priced. Repeat the vehicle&apos;s exit to price it again.</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>

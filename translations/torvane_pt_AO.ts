@@ -1358,6 +1358,10 @@
         <source>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</source>
         <translation>A mensalidade deste cliente foi paga ou alterada em outro terminal. Refaça a operação.</translation>
     </message>
+    <message>
+        <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
+        <translation>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>
