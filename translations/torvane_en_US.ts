@@ -2057,10 +2057,6 @@
         <source>Lançamento</source>
         <translation>Posting</translation>
     </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Enter a valid amount.</translation>
-    </message>
 </context>
 <context>
     <name>TFrmPlanos</name>
@@ -2137,20 +2133,16 @@
         <translation>You must specify the time the customer may use each month.</translation>
     </message>
     <message>
-        <source>FALTA DADOS</source>
-        <translation>MISSING DATA</translation>
-    </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Enter a valid amount.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2680,30 @@
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>You must enter the DUE date.</translation>
     </message>
+    <message>
+        <source>LANÇAMENTO ALTERADO</source>
+        <translation>POSTING CHANGED</translation>
+    </message>
+    <message>
+        <source>Este lançamento foi alterado em outro guichê depois de ser lido. Os lançamentos foram carregados de novo: confira o lançamento e repita a alteração se ainda for preciso.</source>
+        <translation>This posting was changed at another desk after it was read. The postings were loaded again: check the posting and repeat the change if it is still needed.</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
 </context>
 <context>
     <name>TPaginaEntrada</name>
@@ -2979,16 +2995,16 @@
         <translation>The number of SPACES must be between 0 and 99.</translation>
     </message>
     <message>
-        <source>O VALOR do plano não pode ser negativo.</source>
-        <translation>The plan&apos;s AMOUNT cannot be negative.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
