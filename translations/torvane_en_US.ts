@@ -1429,6 +1429,10 @@
         <source>Valor digitado pelo operador (%1): R$ %2</source>
         <translation>Amount typed by the operator (%1): R$ %2</translation>
     </message>
+    <message>
+        <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
+        <translation>This subscriber's plan was used by another vehicle after this exit was priced. Repeat the vehicle's exit to price it again.</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>
@@ -1691,7 +1695,7 @@
     </message>
     <message>
         <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
-        <translation>The server's clock reads a time before this vehicle's entry: set the clock right and type the amount to charge.</translation>
+        <translation>The server&apos;s clock reads a time before this vehicle&apos;s entry: set the clock right and type the amount to charge.</translation>
     </message>
 </context>
 <context>
@@ -2152,10 +2156,6 @@
         <source>Lançamento</source>
         <translation>Posting</translation>
     </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Enter a valid amount.</translation>
-    </message>
 </context>
 <context>
     <name>TFrmPlanos</name>
@@ -2232,20 +2232,16 @@
         <translation>You must specify the time the customer may use each month.</translation>
     </message>
     <message>
-        <source>FALTA DADOS</source>
-        <translation>MISSING DATA</translation>
-    </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Enter a valid amount.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2779,30 @@
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>You must enter the DUE date.</translation>
     </message>
+    <message>
+        <source>LANÇAMENTO ALTERADO</source>
+        <translation>POSTING CHANGED</translation>
+    </message>
+    <message>
+        <source>Este lançamento foi alterado em outro guichê depois de ser lido. Os lançamentos foram carregados de novo: confira o lançamento e repita a alteração se ainda for preciso.</source>
+        <translation>This posting was changed at another desk after it was read. The postings were loaded again: check the posting and repeat the change if it is still needed.</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Surcharge</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Discount</translation>
+    </message>
 </context>
 <context>
     <name>TPaginaEntrada</name>
@@ -3082,16 +3102,16 @@
         <translation>The number of SPACES must be between 0 and 99.</translation>
     </message>
     <message>
-        <source>O VALOR do plano não pode ser negativo.</source>
-        <translation>The plan&apos;s AMOUNT cannot be negative.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>The plan cannot be deleted because subscribers use it.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>

@@ -1429,6 +1429,10 @@
         <source>Valor digitado pelo operador (%1): R$ %2</source>
         <translation>Valor digitado pelo operador (%1): R$ %2</translation>
     </message>
+    <message>
+        <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
+        <translation>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</translation>
+    </message>
 </context>
 <context>
     <name>TFormasPgtoModel</name>
@@ -2152,10 +2156,6 @@
         <source>Lançamento</source>
         <translation>Lançamento</translation>
     </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Digite um valor válido.</translation>
-    </message>
 </context>
 <context>
     <name>TFrmPlanos</name>
@@ -2232,20 +2232,16 @@
         <translation>Você deve especificar o tempo que o cliente pode usar mensalmente.</translation>
     </message>
     <message>
-        <source>FALTA DADOS</source>
-        <translation>FALTA DADOS</translation>
-    </message>
-    <message>
-        <source>Digite um valor válido.</source>
-        <translation>Digite um valor válido.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>EXCLUSÃO</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -2783,6 +2779,30 @@
         <source>Você deve digitar a data de VENCIMENTO.</source>
         <translation>Você deve digitar a data de VENCIMENTO.</translation>
     </message>
+    <message>
+        <source>LANÇAMENTO ALTERADO</source>
+        <translation>LANÇAMENTO ALTERADO</translation>
+    </message>
+    <message>
+        <source>Este lançamento foi alterado em outro guichê depois de ser lido. Os lançamentos foram carregados de novo: confira o lançamento e repita a alteração se ainda for preciso.</source>
+        <translation>Este lançamento foi alterado em outro guichê depois de ser lido. Os lançamentos foram carregados de novo: confira o lançamento e repita a alteração se ainda for preciso.</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Valor pago</translation>
+    </message>
+    <message>
+        <source>Acréscimo</source>
+        <translation>Acréscimo</translation>
+    </message>
+    <message>
+        <source>Desconto</source>
+        <translation>Desconto</translation>
+    </message>
 </context>
 <context>
     <name>TPaginaEntrada</name>
@@ -3082,16 +3102,16 @@
         <translation>O número de VAGAS deve estar entre 0 e 99.</translation>
     </message>
     <message>
-        <source>O VALOR do plano não pode ser negativo.</source>
-        <translation>O VALOR do plano não pode ser negativo.</translation>
-    </message>
-    <message>
         <source>EXCLUSÃO</source>
         <translation>EXCLUSÃO</translation>
     </message>
     <message>
         <source>Não pode excluir o plano porque tem mensalistas que utilizam ele.</source>
         <translation>Não pode excluir o plano porque tem mensalistas que utilizam ele.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

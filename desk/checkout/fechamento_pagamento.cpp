@@ -7,6 +7,7 @@
 #include "desk/registers/trava_nomeada.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/tariff/regra_plano.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -175,6 +176,14 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     if (p.Mensalista.Id > 0 && (e.FormaPgto == 8 || p.Resultado.MinutosMensalista > 0)
         && !travaMensalistaAtivo(p.Mensalista.Id))
         return recusa(tr("MENSALISTA"), tr("O mensalista desta operação não está mais ativo. Refaça a operação."), true);
+    // The cover was priced on the plan's use as it was then; another vehicle of the subscriber
+    // may have spent it since. Under the subscriber's lock every covered exit closes on the use
+    // its price was computed with, or is priced again.
+    if (p.Resultado.MinutosMensalista > 0 && usoDoPlanoMudou(p))
+        return recusa(tr("MENSALISTA"),
+                      tr("O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. "
+                         "Refaça a saída do veículo para calcular o valor novamente."),
+                      true);
     etapa(QStringLiteral("mensalista"));
 
     if (p.tem(TPagamento::OrdemServico)) {
@@ -369,6 +378,26 @@ bool TFechamentoPagamento::travaMensalistaAtivo(int idMensalista) const
     q.addBindValue(idMensalista);
     Sql::exec(q);
     return q.next() && q.value(0).toString() == QLatin1String("Y");
+}
+
+bool TFechamentoPagamento::usoDoPlanoMudou(const TPagamento &p) const
+{
+    // Read after the subscriber's row was locked: the first plain read of the transaction, so
+    // it sees what the desk that held the lock before committed.
+    TMensalistaModel agora;
+    if (!TMensalistasAdapter(m_db).CarregarPorId(p.Mensalista.Id, agora))
+        return true;
+    switch (TRegraPlano::Ler(p.Dados.RegraPlano).Tipo()) {
+    case TRegraPlano::TTipo::CreditosMensais:
+        return agora.MinutosUsados != p.Dados.MinutosUsoMes;
+    case TRegraPlano::TTipo::DiasAlternados:
+        return DataHoraTarifa::paraTarifa(agora.UltimoUso) != p.Dados.UltimoUsoMensalista;
+    case TRegraPlano::TTipo::DiasDaSemana:
+    case TRegraPlano::TTipo::Nenhum:
+        break;
+    }
+    // Weekday windows do not depend on the use.
+    return false;
 }
 
 QString TFechamentoPagamento::PlacaVenda(const QString &placa)

@@ -91,6 +91,10 @@ private:
     };
     // Locks the subscriber's row for the rest of the transaction; true while still active.
     bool travaMensalistaAtivo(int idMensalista) const;
+    // Under that lock: whether the plan's use that limits the cover (the minutes used this month
+    // of a monthly credit, the last use of alternate days) is no longer the one the stay was
+    // priced with.
+    bool usoDoPlanoMudou(const TPagamento &pagamento) const;
     std::optional<Resultado> confereVenda(const TVendaVoucher &venda, Resultado res) const;
     // Creates or recharges the voucher; answers its id.
     int gravaVenda(const TVendaVoucher &venda, Money valor) const;

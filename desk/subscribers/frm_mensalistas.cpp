@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 const QString kMascaraData = QStringLiteral("99/99/9999;_");
@@ -755,22 +757,51 @@ void TFrmMensalistas::btnGravarLancamentoClick()
     l.Historico = m_txtHistorico->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (!dataDoCampo(m_txtVencimento, l.DataVencimento) || !dataDoCampo(m_txtPagamento, l.DataPagamento))
         return;
-    for (const auto &[campo, valor] : {std::pair{m_txtValorTotal, &l.ValorTotal}, {m_txtValorPago, &l.ValorPago},
-                                       {m_txtAcrescimo, &l.ValorAcrescimo}, {m_txtDesconto, &l.ValorDesconto}}) {
+    for (const auto &[campo, valor, legenda, coluna] :
+         {std::tuple{m_txtValorTotal, &l.ValorTotal, tr("Valor total"), "ValorTotal"},
+          {m_txtValorPago, &l.ValorPago, tr("Valor pago"), "ValorPago"},
+          {m_txtAcrescimo, &l.ValorAcrescimo, tr("Acréscimo"), "ValorAcrescimo"},
+          {m_txtDesconto, &l.ValorDesconto, tr("Desconto"), "ValorDesconto"}}) {
         const std::optional<Money> lido = ValoresDigitados::valorOuZero(campo->text());
         if (!lido) {
-            recusar({tr("FALTA DADOS"), tr("Digite um valor válido."), QString()}, campo);
+            recusar(ValidacaoCadastro::valorInvalido(legenda, QLatin1String(coluna)), campo);
             return;
         }
         *valor = *lido;
     }
-    if (const auto recusa = cadastro().GravarLancamento(m_registro.id, l)) {
-        recusar(*recusa, m_txtVencimento);
+    if (const auto recusa = cadastro().GravarLancamento(m_registro.id, m_lancamento, l)) {
+        if (recusa->campo.isEmpty()) {
+            lancamentoAlterado(*recusa);
+            return;
+        }
+        const QList<std::pair<const char *, QWidget *>> campos{
+            {"ValorTotal", m_txtValorTotal}, {"ValorPago", m_txtValorPago}, {"ValorAcrescimo", m_txtAcrescimo},
+            {"ValorDesconto", m_txtDesconto}};
+        QWidget *foco = m_txtVencimento;
+        for (const auto &[coluna, campo] : campos)
+            if (recusa->campo == QLatin1String(coluna))
+                foco = campo;
+        recusar(*recusa, foco);
         return;
     }
     listarLancamentos();
+    mostrarLancamentoDeId(l.id);
+}
+
+void TFrmMensalistas::lancamentoAlterado(const TFalhaCadastro &recusa)
+{
+    // Another desk wrote the posting since it was listed: show it as it is now.
+    const int id = m_lancamento.id;
+    recusar(recusa, nullptr);
+    listarLancamentos();
+    mostrarLancamentoDeId(id);
+    m_grdLancamentos->setFocus();
+}
+
+void TFrmMensalistas::mostrarLancamentoDeId(int id)
+{
     for (int i = 0; i < m_lancamentos.size(); ++i)
-        if (m_lancamentos[i].id == l.id)
+        if (m_lancamentos[i].id == id)
             m_grdLancamentos->setCurrentCell(i, 0);
 }
 
@@ -780,7 +811,10 @@ void TFrmMensalistas::btnExcluirLancamentoClick()
         return;
     if (T_Pergunta::exibir(tr("EXCLUSÃO"), ValidacaoCadastro::perguntaExclusao(m_lancamento.Historico), this) != T_Pergunta::Sim)
         return;
-    cadastro().ExcluirLancamento(m_lancamento.id);
+    if (const auto recusa = cadastro().ExcluirLancamento(m_lancamento)) {
+        lancamentoAlterado(*recusa);
+        return;
+    }
     listarLancamentos();
 }
 

@@ -69,6 +69,8 @@ public:
     QLineEdit *txtValorTotal() const { return m_txtValorTotal; }
     QLineEdit *txtValorPago() const { return m_txtValorPago; }
     QLineEdit *txtPagamento() const { return m_txtPagamento; }
+    QLineEdit *txtAcrescimo() const { return m_txtAcrescimo; }
+    QLineEdit *txtDesconto() const { return m_txtDesconto; }
     QLabel *lblLancamento() const { return m_lblLancamento; }
     QPushButton *btnIncluirLancamento() const { return m_btnIncluirLancamento; }
     QPushButton *btnGravarLancamento() const { return m_btnGravarLancamento; }
@@ -108,6 +110,9 @@ private:
     void btnIncluirLancamentoClick();
     void btnExcluirLancamentoClick();
     void btnGravarLancamentoClick();
+    // The refusal of a posting another desk changed: told, and the postings listed again.
+    void lancamentoAlterado(const TFalhaCadastro &recusa);
+    void mostrarLancamentoDeId(int id);
 
     bool dataDoCampo(QLineEdit *campo, QDate &data);
     void recusar(const TFalhaCadastro &recusa, QWidget *campo);

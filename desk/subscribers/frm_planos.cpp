@@ -289,7 +289,8 @@ void TFrmPlanos::btnGravarClick()
     }
     const std::optional<Money> valor = ValoresDigitados::valor(m_txtValor->text());
     if (!valor) {
-        T_Mensagem::exibir(2, tr("FALTA DADOS"), tr("Digite um valor válido."), this);
+        const TFalhaCadastro falha = ValidacaoCadastro::valorInvalido(tr("Valor"), QStringLiteral("ValorMensal"));
+        T_Mensagem::exibir(2, falha.titulo, falha.texto, this);
         m_txtValor->setFocus();
         return;
     }

@@ -24,8 +24,8 @@ struct TMensalistaModel
     Money ValorPendente;   // unpaid rest of the postings already due
     Money ValorNaoLancado; // plan fee times MesesNaoLancados
     int MesesNaoLancados = 0;
-    int DiasAtraso = 0;
-    QDate VencimentoAtrasado; // null when nothing is overdue
+    int DiasAtraso = 0;        // whole days from VencimentoAtrasado to today
+    QDate VencimentoAtrasado; // the oldest unpaid due date passed; null when nothing is overdue
     int QuantidadeLancamentos = 0;
     QDate UltimoVencimento;
     QDateTime UltimoUso; // null when never used

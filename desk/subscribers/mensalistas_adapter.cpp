@@ -145,7 +145,10 @@ void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &
             ultimoQuitado = vencimento;
         } else if (vencimento <= hoje) {
             modelo.ValorPendente += total - pagoEDesconto;
-            modelo.VencimentoAtrasado = vencimento;
+            // The debt is as late as its oldest unpaid fee: a newer one left unpaid as well
+            // must not make the subscriber look less late.
+            if (!modelo.VencimentoAtrasado.isValid())
+                modelo.VencimentoAtrasado = vencimento;
         }
     }
     if (modelo.QuantidadeLancamentos > 0) {

@@ -1,6 +1,7 @@
 #include "desk/subscribers/mensalistas_cadastro.h"
 
 #include "common/sql.h"
+#include "common/validacao_cadastro.h"
 #include "common/valores_digitados.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QSqlRecord>
 #include <QTextStream>
 #include <QVariant>
+
+#include <tuple>
 
 namespace {
 
@@ -49,6 +52,16 @@ TMensalista lerMensalista(const QSqlQuery &q)
 QVariant dataOuNulo(const QDate &data)
 {
     return data.isValid() ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+const QString kColunasLancamento = QStringLiteral(
+    "id, Historico, DataVencimento, ValorTotal, DataPagamento, ValorPago, ValorAcrescimo, ValorDesconto");
+
+TMensalistaLancamento lerLancamento(const QSqlQuery &q)
+{
+    return {q.value(0).toInt(),           q.value(1).toString(),           q.value(2).toDate(),
+            Money::fromSqlValue(q.value(3)), q.value(4).toDate(),           Money::fromSqlValue(q.value(5)),
+            Money::fromSqlValue(q.value(6)), Money::fromSqlValue(q.value(7))};
 }
 
 } // namespace
@@ -240,49 +253,98 @@ QList<TMensalistaLancamento> TMensalistasCadastro::ListarLancamentos(int idMensa
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    Sql::prepare(query, QStringLiteral("SELECT id, Historico, DataVencimento, ValorTotal, DataPagamento, ValorPago, "
-                                       "ValorAcrescimo, ValorDesconto FROM mensalistas_pagamentos "
-                                       "WHERE IdMensalista=? AND _active=\"Y\" ORDER BY DataVencimento DESC, id DESC"));
+    Sql::prepare(query, QStringLiteral("SELECT ") + kColunasLancamento
+                            + QStringLiteral(" FROM mensalistas_pagamentos WHERE IdMensalista=? AND _active=\"Y\" "
+                                             "ORDER BY DataVencimento DESC, id DESC"));
     query.addBindValue(idMensalista);
     Sql::exec(query);
     QList<TMensalistaLancamento> lista;
     while (query.next())
-        lista.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toDate(),
-                      Money::fromSqlValue(query.value(3)), query.value(4).toDate(), Money::fromSqlValue(query.value(5)),
-                      Money::fromSqlValue(query.value(6)), Money::fromSqlValue(query.value(7))});
+        lista.append(lerLancamento(query));
     return lista;
 }
 
-std::optional<TFalhaCadastro> TMensalistasCadastro::GravarLancamento(int idMensalista, TMensalistaLancamento &l) const
+std::optional<TFalhaCadastro> TMensalistasCadastro::travaLancamentoComoLido(const TMensalistaLancamento &lido) const
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT ") + kColunasLancamento
+                            + QStringLiteral(" FROM mensalistas_pagamentos WHERE id=? AND _active=\"Y\" FOR UPDATE"));
+    query.addBindValue(lido.id);
+    Sql::exec(query);
+    if (query.next() && lerLancamento(query) == lido)
+        return std::nullopt;
+    return TFalhaCadastro{tr("LANÇAMENTO ALTERADO"),
+                          tr("Este lançamento foi alterado em outro guichê depois de ser lido. Os lançamentos foram "
+                             "carregados de novo: confira o lançamento e repita a alteração se ainda for preciso."),
+                          QString()};
+}
+
+std::optional<TFalhaCadastro> TMensalistasCadastro::GravarLancamento(int idMensalista, const TMensalistaLancamento &lido,
+                                                                     TMensalistaLancamento &l) const
 {
     if (!l.DataVencimento.isValid())
         return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a data de VENCIMENTO."), QStringLiteral("DataVencimento")};
+    // Every amount of a posting is money owed, paid or given: never below zero.
+    for (const auto &[valor, legenda, coluna] :
+         {std::tuple{l.ValorTotal, tr("Valor total"), "ValorTotal"}, {l.ValorPago, tr("Valor pago"), "ValorPago"},
+          {l.ValorAcrescimo, tr("Acréscimo"), "ValorAcrescimo"}, {l.ValorDesconto, tr("Desconto"), "ValorDesconto"}})
+        if (auto falha = ValidacaoCadastro::valor(valor, legenda, QLatin1String(coluna)))
+            return falha;
+
+    const bool novo = l.id <= 0;
+    QStringList colunas;
+    QVariantList valores;
+    const auto coluna = [&](bool editada, const char *nome, const QVariant &valor) {
+        if (novo || editada) {
+            colunas << QLatin1String(nome) + QStringLiteral("=?");
+            valores << valor;
+        }
+    };
+    // The history is a text column that is never NULL.
+    coluna(l.Historico != lido.Historico, "Historico", l.Historico.isNull() ? QStringLiteral("") : l.Historico.toUpper());
+    coluna(l.DataVencimento != lido.DataVencimento, "DataVencimento", l.DataVencimento);
+    coluna(l.ValorTotal != lido.ValorTotal, "ValorTotal", l.ValorTotal.toSqlValue());
+    coluna(l.DataPagamento != lido.DataPagamento, "DataPagamento", dataOuNulo(l.DataPagamento));
+    coluna(l.ValorPago != lido.ValorPago, "ValorPago", l.ValorPago.toSqlValue());
+    coluna(l.ValorAcrescimo != lido.ValorAcrescimo, "ValorAcrescimo", l.ValorAcrescimo.toSqlValue());
+    coluna(l.ValorDesconto != lido.ValorDesconto, "ValorDesconto", l.ValorDesconto.toSqlValue());
+
+    Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
-    const QString colunas = QStringLiteral("Historico=?, DataVencimento=?, ValorTotal=?, DataPagamento=?, ValorPago=?, "
-                                           "ValorAcrescimo=?, ValorDesconto=?");
-    Sql::prepare(query, l.id > 0 ? QStringLiteral("UPDATE mensalistas_pagamentos SET ") + colunas + QStringLiteral(" WHERE id=?")
-                                 : QStringLiteral("INSERT INTO mensalistas_pagamentos SET ") + colunas
-                                       + QStringLiteral(", IdMensalista=?"));
-    query.addBindValue(l.Historico.toUpper());
-    query.addBindValue(l.DataVencimento);
-    query.addBindValue(l.ValorTotal.toSqlValue());
-    query.addBindValue(dataOuNulo(l.DataPagamento));
-    query.addBindValue(l.ValorPago.toSqlValue());
-    query.addBindValue(l.ValorAcrescimo.toSqlValue());
-    query.addBindValue(l.ValorDesconto.toSqlValue());
-    query.addBindValue(l.id > 0 ? l.id : idMensalista);
+    if (novo) {
+        Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
+                                + QStringLiteral(", IdMensalista=?"));
+        valores << idMensalista;
+    } else {
+        if (auto alterado = travaLancamentoComoLido(lido))
+            return alterado;
+        if (colunas.isEmpty())
+            return std::nullopt;
+        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
+                                + QStringLiteral(" WHERE id=?"));
+        valores << l.id;
+    }
+    for (const QVariant &valor : std::as_const(valores))
+        query.addBindValue(valor);
     Sql::exec(query);
-    if (l.id <= 0)
+    if (novo)
         l.id = query.lastInsertId().toInt();
+    transacao.commit();
     return std::nullopt;
 }
 
-void TMensalistasCadastro::ExcluirLancamento(int id) const
+std::optional<TFalhaCadastro> TMensalistasCadastro::ExcluirLancamento(const TMensalistaLancamento &lido) const
 {
+    Sql::Transaction transacao(m_db);
+    if (auto alterado = travaLancamentoComoLido(lido))
+        return alterado;
     QSqlQuery query(m_db);
     Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET _active=\"N\" WHERE id=?"));
-    query.addBindValue(id);
+    query.addBindValue(lido.id);
     Sql::exec(query);
+    transacao.commit();
+    return std::nullopt;
 }
 
 bool TMensalistasCadastro::Vencido(const QDate &validade, const QDate &hoje)

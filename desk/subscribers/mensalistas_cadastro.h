@@ -54,6 +54,8 @@ struct TMensalistaLancamento
     Money ValorPago;
     Money ValorAcrescimo;
     Money ValorDesconto;
+
+    bool operator==(const TMensalistaLancamento &) const = default;
 };
 
 // The statements of the subscriber register: subscribers, their vehicles and their postings.
@@ -90,9 +92,18 @@ public:
 
     // The subscriber's active postings, newest due date first.
     QList<TMensalistaLancamento> ListarLancamentos(int idMensalista) const;
-    // Stores the posting (inserting when id is 0, then setting id); refused without a due date.
-    std::optional<TFalhaCadastro> GravarLancamento(int idMensalista, TMensalistaLancamento &lancamento) const;
-    void ExcluirLancamento(int id) const;
+    // Stores the posting `lancamento`, edited from `lido` as ListarLancamentos gave it: a new one
+    // (id 0, `lido` empty) is inserted and gets its id. Refused without a due date, or with an
+    // amount that is negative, has more than two decimals or passes ValoresDigitados::ValorMaximo.
+    // The desks write postings too (a fee paid, parking posted to the open fee): a stored posting
+    // is written only while its row is still `lido`, and then only the columns edited. A refusal
+    // without a field says that it changed at another desk (or was deleted) since it was read:
+    // nothing was written, and the caller lists the postings again.
+    std::optional<TFalhaCadastro> GravarLancamento(int idMensalista, const TMensalistaLancamento &lido,
+                                                   TMensalistaLancamento &lancamento) const;
+    // Deactivates the posting while its row is still `lido`; otherwise the refusal of
+    // GravarLancamento for a posting changed at another desk.
+    std::optional<TFalhaCadastro> ExcluirLancamento(const TMensalistaLancamento &lido) const;
 
     // Past "Inativo após": the day of the date itself still counts.
     static bool Vencido(const QDate &validade, const QDate &hoje);
@@ -104,6 +115,9 @@ public:
 
 private:
     QList<TMensalista> listar(const QString &condicao, const QVariantList &valores, TOrdem ordem) const;
+    // Locks the posting's row for the rest of the caller's transaction; the refusal when it is
+    // no longer `lido`.
+    std::optional<TFalhaCadastro> travaLancamentoComoLido(const TMensalistaLancamento &lido) const;
 
     QSqlDatabase m_db;
 };

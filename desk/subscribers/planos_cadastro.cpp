@@ -1,6 +1,7 @@
 #include "desk/subscribers/planos_cadastro.h"
 
 #include "common/sql.h"
+#include "common/validacao_cadastro.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -36,8 +37,8 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Gravar(TPlano &plano) const
         return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar a DESCRIÇÃO do plano."), QStringLiteral("Descricao")};
     if (plano.Vagas < 0 || plano.Vagas > 99)
         return TFalhaCadastro{tr("FALTA DADOS"), tr("O número de VAGAS deve estar entre 0 e 99."), QStringLiteral("Vagas")};
-    if (plano.ValorMensal.isNegative())
-        return TFalhaCadastro{tr("FALTA DADOS"), tr("O VALOR do plano não pode ser negativo."), QStringLiteral("ValorMensal")};
+    if (auto falha = ValidacaoCadastro::valor(plano.ValorMensal, tr("Valor"), QStringLiteral("ValorMensal")))
+        return falha;
     QSqlQuery query(m_db);
     Sql::prepare(query, plano.id > 0
                             ? QStringLiteral("UPDATE planos SET Descricao=?, Vagas=?, ValorMensal=?, Configuracao=? WHERE id=?")

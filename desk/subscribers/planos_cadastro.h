@@ -29,7 +29,8 @@ public:
     // The active plans by id, or every plan (for naming a subscriber's plan whatever its state).
     QList<TPlano> Listar(bool somenteAtivos = true) const;
     // Stores the plan (inserting when id is 0, then setting id). A refusal when the description is
-    // empty or too long, or the vacancies or fee are negative.
+    // empty or too long, the vacancies are out of range, or the fee is negative, has more than two
+    // decimals or passes ValoresDigitados::ValorMaximo.
     std::optional<TFalhaCadastro> Gravar(TPlano &plano) const;
     // Deactivates the plan unless an active subscriber has it (then the refusal).
     std::optional<TFalhaCadastro> Excluir(int id) const;

@@ -21,43 +21,19 @@ TEST_F(CheckoutConcorrenciaTest, TwoDesksClosingTheSameStayCloseItOnce)
 {
     const int id = estadia(Placa, 160);
     const TPagamento p = prepara(Placa);
-    TFechamentoPagamento::Entrada e;
-    e.ValorInformado = QStringLiteral("20,00");
-    e.IdUsuario = idUsuario;
-    e.Detalhe = TDetalhePagamento::Montar(p).Texto;
+    const TFechamentoPagamento::Entrada e = entrada(p, QStringLiteral("20,00"));
 
-    TFechamentoPagamento::Resultado segundo;
-    std::thread outroGuiche;
+    // With the stay locked here, the other desk starts its checkout and waits for the lock.
     TFechamentoPagamento primeiro(conexao());
-    QSqlDatabase observador = db.connection(QStringLiteral("observador"));
-    primeiro.DefinirObservador([&](const QString &etapa) {
-        if (etapa != QLatin1String("movimento"))
-            return;
-        // With the stay locked here, the other desk starts its checkout and waits for the lock.
-        outroGuiche = std::thread([&] {
-            {
-                QSqlDatabase c = db.threadConnection(QStringLiteral("outro_guiche"));
-                segundo = TFechamentoPagamento(c).Fechar(p, e);
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("outro_guiche"));
-        });
-        // Its statement on the stay is running (waiting for the row) while this one holds it.
-        for (int i = 0; i < 2400; ++i) { // up to a minute on a busy machine
-            QSqlQuery q(observador);
-            q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
-                                  "AND INFO LIKE '%FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE'"));
-            if (q.next() && q.value(0).toInt() > 0)
-                return;
-            QThread::msleep(25);
-        }
-        ADD_FAILURE() << "the other desk never waited for the stay";
-    });
+    OutroGuiche segundo;
+    fechaEmOutroGuiche(primeiro, QStringLiteral("movimento"),
+                       QStringLiteral("FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE"), p, e, segundo);
     const TFechamentoPagamento::Resultado r = primeiro.Fechar(p, e);
-    outroGuiche.join();
+    segundo.thread.join();
 
     EXPECT_TRUE(r.Gravado);
-    EXPECT_FALSE(segundo.Gravado);
-    EXPECT_EQ(segundo.Texto, QStringLiteral("Já foi efetuada a saída deste veículo."));
+    EXPECT_FALSE(segundo.resultado.Gravado);
+    EXPECT_EQ(segundo.resultado.Texto, QStringLiteral("Já foi efetuada a saída deste veículo."));
     EXPECT_EQ(conta("caixa"), 1);
     EXPECT_EQ(conta("recibos"), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM movimentos WHERE id=? AND Saida IS NOT NULL"), {id}).toInt(), 1);

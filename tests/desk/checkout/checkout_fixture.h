@@ -13,6 +13,9 @@
 #include "tests/desk/registers/cadastros_fixture.h"
 
 #include <QMap>
+#include <QThread>
+
+#include <thread>
 #include <QSqlRecord>
 
 class CheckoutFixture : public CadastrosFixture
@@ -97,15 +100,48 @@ public:
         return p;
     }
 
-    TFechamentoPagamento::Resultado fecha(const TPagamento &p, const QString &valor, int forma = 1,
-                                          const QSqlDatabase &conexao = QSqlDatabase())
+    // What the payment page hands the closing step for `p`.
+    TFechamentoPagamento::Entrada entrada(const TPagamento &p, const QString &valor, int forma = 1)
     {
         TFechamentoPagamento::Entrada e;
         e.FormaPgto = forma;
         e.ValorInformado = valor;
         e.IdUsuario = idUsuario;
         e.Detalhe = TDetalhePagamento::Montar(p).Texto;
-        return TFechamentoPagamento(conexao.isValid() ? conexao : db.connection()).Fechar(p, e);
+        return e;
+    }
+
+    TFechamentoPagamento::Resultado fecha(const TPagamento &p, const QString &valor, int forma = 1,
+                                          const QSqlDatabase &conexao = QSqlDatabase())
+    {
+        return TFechamentoPagamento(conexao.isValid() ? conexao : db.connection()).Fechar(p, entrada(p, valor, forma));
+    }
+
+    // A second desk closing `p` while `primeiro` is inside its own closing: when `primeiro` reaches
+    // step `etapa` the second desk starts in a thread of its own and must come to wait on its
+    // statement ending in `espera`, for a row `primeiro` holds. Join `thread` after `primeiro`
+    // has closed; the second desk's answer is then in `resultado`.
+    struct OutroGuiche
+    {
+        std::thread thread;
+        TFechamentoPagamento::Resultado resultado;
+    };
+    void fechaEmOutroGuiche(TFechamentoPagamento &primeiro, const QString &etapa, const QString &espera, const TPagamento &p,
+                            const TFechamentoPagamento::Entrada &e, OutroGuiche &outro)
+    {
+        primeiro.DefinirObservador([this, etapa, espera, &p, e, &outro](const QString &passo) {
+            if (passo != etapa)
+                return;
+            outro.thread = std::thread([this, &p, e, &outro] {
+                {
+                    QSqlDatabase c = db.threadConnection(QStringLiteral("outro_guiche"));
+                    outro.resultado = TFechamentoPagamento(c).Fechar(p, e);
+                }
+                QSqlDatabase::removeDatabase(QStringLiteral("outro_guiche"));
+            });
+            if (!outraConexaoExecuta(espera))
+                ADD_FAILURE() << "the other desk never waited on " << espera.toStdString();
+        });
     }
 
     // Every row of a query as "column=value" texts, for comparing rows field by field.
@@ -131,6 +167,24 @@ public:
 
     int idCarro = 0;
     int idUsuario = 0;
+
+private:
+    // Whether another connection comes to run a statement ending in `fim` (a desk waiting for a
+    // row this one holds) within a minute, however busy the machine.
+    bool outraConexaoExecuta(const QString &fim)
+    {
+        QSqlDatabase observador = db.connection(QStringLiteral("observador"));
+        for (int i = 0; i < 2400; ++i) {
+            QSqlQuery q(observador);
+            q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                     "AND INFO LIKE CONCAT('%', ?)"));
+            q.addBindValue(fim);
+            if (q.exec() && q.next() && q.value(0).toInt() > 0)
+                return true;
+            QThread::msleep(25);
+        }
+        return false;
+    }
 };
 
 inline void PrintTo(const QString &texto, std::ostream *os)

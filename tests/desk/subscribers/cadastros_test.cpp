@@ -1,11 +1,15 @@
 // The statements of the plans and subscriber registers against a real server.
+#include "desk/subscribers/mensalistas_adapter.h"
 #include "desk/subscribers/mensalistas_cadastro.h"
 #include "desk/subscribers/planos_cadastro.h"
+#include "common/valores_digitados.h"
 #include "tests/desk/subscribers/mensalistas_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -73,10 +77,10 @@ TEST(MensalistasCadastro, SavesRefusesWithoutPlanAndDeletesEverythingForGood)
     l.Historico = QStringLiteral("mensalidade\r\nmarço");
     l.DataVencimento = QDate(2026, 1, 10);
     l.ValorTotal = Money::fromUnits(150);
-    ASSERT_FALSE(cadastro.GravarLancamento(m.id, l).has_value());
+    ASSERT_FALSE(cadastro.GravarLancamento(m.id, {}, l).has_value());
     EXPECT_EQ(cadastro.ListarLancamentos(m.id).first().Historico, QStringLiteral("MENSALIDADE\r\nMARÇO"));
     TMensalistaLancamento semData;
-    EXPECT_TRUE(cadastro.GravarLancamento(m.id, semData).has_value());
+    EXPECT_TRUE(cadastro.GravarLancamento(m.id, {}, semData).has_value());
 
     cadastro.Excluir(m.id);
     EXPECT_FALSE(cadastro.Carregar(m.id).has_value());
@@ -86,6 +90,120 @@ TEST(MensalistasCadastro, SavesRefusesWithoutPlanAndDeletesEverythingForGood)
     const int outro = f.mensalista(QStringLiteral("OUTRO"), m.IdPlano);
     TMensalistaVeiculo mesma{QStringLiteral("ABC1234"), 1, QStringLiteral("GOL")};
     EXPECT_FALSE(cadastro.GravarVeiculo(outro, QString(), mesma).has_value());
+}
+
+// Amounts of plans and postings are money owed, paid or given: never negative, never finer
+// than a cent, never beyond what the columns hold exactly.
+TEST(MensalistasCadastro, AmountsOfPlansAndPostingsAreWholeCentsAndNeverNegative)
+{
+    MensalistasFixture f;
+    TPlanosCadastro planos(f.conexao());
+    TMensalistasCadastro cadastro(f.conexao());
+    const int id = f.mensalista(QStringLiteral("ANA"), f.plano());
+    const Money recusados[] = {Money::fromUnitsAndCents(-150, 0), Money::fromCents(-1), Money::fromTenThousandths(15'0010),
+                               ValoresDigitados::ValorMaximo + Money::fromCents(1)};
+    for (const Money valor : recusados) {
+        TPlano plano{0, QStringLiteral("PLANO"), 1, valor, QStringLiteral("{}")};
+        const auto recusa = planos.Gravar(plano);
+        ASSERT_TRUE(recusa.has_value()) << valor.toString().toStdString();
+        EXPECT_EQ(recusa->titulo, QStringLiteral("DADOS INCORRETOS"));
+        EXPECT_EQ(recusa->campo, QStringLiteral("ValorMensal"));
+        EXPECT_EQ(plano.id, 0);
+
+        for (Money TMensalistaLancamento::*coluna : {&TMensalistaLancamento::ValorTotal, &TMensalistaLancamento::ValorPago,
+                                                     &TMensalistaLancamento::ValorAcrescimo,
+                                                     &TMensalistaLancamento::ValorDesconto}) {
+            TMensalistaLancamento l;
+            l.DataVencimento = QDate(2026, 1, 10);
+            l.ValorTotal = Money::fromUnits(150);
+            l.*coluna = valor;
+            const auto falha = cadastro.GravarLancamento(id, {}, l);
+            ASSERT_TRUE(falha.has_value()) << valor.toString().toStdString();
+            EXPECT_EQ(falha->titulo, QStringLiteral("DADOS INCORRETOS"));
+            EXPECT_FALSE(falha->campo.isEmpty());
+            EXPECT_EQ(l.id, 0);
+        }
+    }
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM planos")).toInt(), 1);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM mensalistas_pagamentos")).toInt(), 0);
+
+    TMensalistaLancamento l;
+    l.DataVencimento = QDate(2026, 1, 10);
+    l.ValorTotal = Money::fromUnitsAndCents(150, 0);
+    l.ValorDesconto = Money::fromUnitsAndCents(0, 1);
+    ASSERT_FALSE(cadastro.GravarLancamento(id, {}, l).has_value());
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT CONCAT(ValorTotal, '|', ValorDesconto) FROM mensalistas_pagamentos")).toString(),
+              QStringLiteral("150.00|0.01"));
+}
+
+// The desks pay postings and post parking to the open one while the register may hold the same
+// posting on screen: the register writes a posting only while it is as read, and only the
+// columns edited, so that what a desk wrote is never undone.
+TEST(MensalistasCadastro, APostingADeskWroteMeanwhileIsNotWrittenBack)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(TMensalistasAdapter &, int idMensalista, int idLancamento)> guiche;
+        const char *valorTotal;
+        bool pago;
+    };
+    const Caso casos[] = {
+        {"paid at a desk",
+         [](TMensalistasAdapter &a, int, int l) { ASSERT_TRUE(a.PagarLancamento(l, Money::fromUnits(150), Money(), Money())); },
+         "150.00", true},
+        {"parking posted to it",
+         [](TMensalistasAdapter &a, int m, int) {
+             TMensalistaLancamentoMensalidadeResult r;
+             ASSERT_TRUE(a.LancarNaFatura(m, QStringLiteral("PGTO ESTAC ABC1234 10/01"), Money::fromUnitsAndCents(12, 50), r));
+         },
+         "162.50", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        MensalistasFixture f;
+        TMensalistasCadastro cadastro(f.conexao());
+        TMensalistasAdapter guiche(f.db.connection(QStringLiteral("guiche")));
+        const int id = f.mensalista(QStringLiteral("ANA"), f.plano());
+        const int lancamento = f.lancamento(id, QDate(2026, 1, 10), "150");
+        f.executa(QStringLiteral("UPDATE mensalistas_pagamentos SET Historico='Mensalidade de janeiro' WHERE id=?"), {lancamento});
+
+        // The administrator moves the due date of the posting on screen; a desk writes it first.
+        const TMensalistaLancamento lido = cadastro.ListarLancamentos(id).first();
+        TMensalistaLancamento editado = lido;
+        editado.DataVencimento = QDate(2026, 1, 15);
+        c.guiche(guiche, id, lancamento);
+        const auto recusa = cadastro.GravarLancamento(id, lido, editado);
+        ASSERT_TRUE(recusa.has_value());
+        EXPECT_EQ(recusa->titulo, QStringLiteral("LANÇAMENTO ALTERADO"));
+        EXPECT_TRUE(recusa->campo.isEmpty());
+        const auto excluir = cadastro.ExcluirLancamento(lido);
+        ASSERT_TRUE(excluir.has_value());
+        EXPECT_EQ(excluir->titulo, QStringLiteral("LANÇAMENTO ALTERADO"));
+        const QString desk = f.valor(QStringLiteral("SELECT CONCAT_WS('|', _active, DataVencimento, ValorTotal, "
+                                                    "IFNULL(DataPagamento, 'NULL'), ValorPago) FROM mensalistas_pagamentos "
+                                                    "WHERE id=?"), {lancamento}).toString();
+        EXPECT_EQ(desk, QStringLiteral("Y|2026-01-10|%1|%2|%3")
+                            .arg(QLatin1String(c.valorTotal), c.pago ? f.hoje().toString(Qt::ISODate) : QStringLiteral("NULL"),
+                                 QLatin1String(c.pago ? "150.00" : "0.00")));
+
+        // Read again, the same edit keeps what the desk wrote and writes the due date alone.
+        const TMensalistaLancamento relido = cadastro.ListarLancamentos(id).first();
+        TMensalistaLancamento corrigido = relido;
+        corrigido.DataVencimento = QDate(2026, 1, 15);
+        ASSERT_FALSE(cadastro.GravarLancamento(id, relido, corrigido).has_value());
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT CONCAT_WS('|', DataVencimento, ValorTotal, IFNULL(DataPagamento, 'NULL'), "
+                                         "ValorPago) FROM mensalistas_pagamentos WHERE id=?"), {lancamento}).toString(),
+                  QStringLiteral("2026-01-15|%1|%2|%3")
+                      .arg(QLatin1String(c.valorTotal), c.pago ? f.hoje().toString(Qt::ISODate) : QStringLiteral("NULL"),
+                           QLatin1String(c.pago ? "150.00" : "0.00")));
+        // The history the desk left is not rewritten in capitals by an edit that did not touch it.
+        EXPECT_TRUE(f.valor(QStringLiteral("SELECT Historico FROM mensalistas_pagamentos WHERE id=?"), {lancamento})
+                        .toString().startsWith(QStringLiteral("Mensalidade de janeiro")));
+        // And the posting as it is now can be deleted.
+        EXPECT_FALSE(cadastro.ExcluirLancamento(cadastro.ListarLancamentos(id).first()).has_value());
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT _active FROM mensalistas_pagamentos WHERE id=?"), {lancamento}).toString(), "N");
+    }
 }
 
 TEST(MensalistasCadastro, APlateBelongsToOneActiveSubscriberAndARemovedOneMovesSilently)

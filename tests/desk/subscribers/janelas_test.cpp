@@ -3,6 +3,8 @@
 #include "desk/subscribers/frm_mensalistas.h"
 #include "common/widgets/tv_edit.h"
 #include "desk/subscribers/frm_planos.h"
+#include "desk/subscribers/mensalistas_adapter.h"
+#include "common/valores_digitados.h"
 #include "tests/desk/subscribers/mensalistas_fixture.h"
 #include "tests/desk/users/usuarios_fixture.h"
 
@@ -35,6 +37,35 @@ void clicaHorario(QListWidget *lista, const char *horario)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(itens.first()).center());
 }
 
+// The refusal of an amount typed into the field with that caption.
+QString valorRecusado(const char *legenda)
+{
+    return QStringLiteral("Digite corretamente o valor de \"%1\": sem sinal negativo, com no máximo duas casas decimais "
+                          "e até %2.")
+        .arg(QString::fromUtf8(legenda), ValoresDigitados::ValorMaximo.toString());
+}
+
+void digita(QLineEdit *campo, const QString &texto)
+{
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, texto);
+}
+
+// Types `digitado` into the amount field captioned `legenda` and saves: one refusal of that
+// amount, and the field keeps the focus.
+void recusaValor(QLineEdit *campo, const char *legenda, const char *digitado, QPushButton *gravar)
+{
+    SCOPED_TRACE(std::string(legenda) + ": " + digitado);
+    digita(campo, QString::fromUtf8(digitado));
+    RespondeDialogos dialogos;
+    QTest::mouseClick(gravar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.vistos.size(), 1);
+    EXPECT_EQ(dialogos.vistos.first().titulo, QStringLiteral("DADOS INCORRETOS"));
+    EXPECT_EQ(dialogos.vistos.first().texto, valorRecusado(legenda));
+    EXPECT_EQ(campo->window()->focusWidget(), campo);
+}
+
 } // namespace
 
 TEST(FrmPlanos, SavesTheGridAsTheRuleAndRefusesAnEmptyCredit)
@@ -53,18 +84,11 @@ TEST(FrmPlanos, SavesTheGridAsTheRuleAndRefusesAnEmptyCredit)
     QTest::keyClicks(janela.txtVagas(), QStringLiteral("2"));
     QTest::keyClick(janela.txtVagas(), Qt::Key_Return);
     // The value is read as every amount of the desk: a decimal point is refused rather than
-    // taken for a thousands point.
-    janela.txtValor()->selectAll();
-    QTest::keyClicks(janela.txtValor(), QStringLiteral("180.50"));
-    {
-        RespondeDialogos dialogos;
-        QTest::mouseClick(janela.btnGravar(), Qt::LeftButton);
-        ASSERT_EQ(dialogos.vistos.size(), 1);
-        EXPECT_EQ(dialogos.vistos.first().titulo, QStringLiteral("FALTA DADOS"));
-        EXPECT_EQ(dialogos.vistos.first().texto, QStringLiteral("Digite um valor válido."));
+    // taken for a thousands point, a comma takes at most two decimals, and there is no sign.
+    for (const char *digitado : {"180.50", "99.90", "1.5", "150,999", "-150,00", "1.5,00", "12,", "1e3"}) {
+        recusaValor(janela.txtValor(), "Valor", digitado, janela.btnGravar());
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM planos")).toInt(), 0);
     }
-    EXPECT_EQ(janela.focusWidget(), janela.txtValor());
-    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM planos")).toInt(), 0);
     janela.txtValor()->selectAll();
     QTest::keyClicks(janela.txtValor(), QStringLiteral("180,50"));
     QTest::keyClick(janela.txtValor(), Qt::Key_Return);
@@ -214,4 +238,89 @@ TEST(FrmMensalistas, ExpiredMarkSearchAndTheDuplicatePlateMessage)
     }
     EXPECT_EQ(janela.focusWidget(), janela.cmbPlano());
     EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM mensalistas")).toInt(), 2);
+}
+
+// Every amount of a posting is typed in reais with a comma and at most two decimals, and none
+// is negative: what is not is refused with its caption, and nothing is stored.
+TEST(FrmMensalistas, APostingsAmountsAreTypedInReaisAndNeverNegative)
+{
+    MensalistasFixture f;
+    const int ana = f.mensalista(QStringLiteral("ANA"), f.plano());
+    const auto conexao = conectar(f);
+    TFrmMensalistas janela(conexao.get(), QString());
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_EQ(janela.atual(), ana);
+    QTest::mouseClick(janela.btnPagamentos(), Qt::LeftButton);
+    QTest::mouseClick(janela.btnIncluirLancamento(), Qt::LeftButton);
+    QTest::keyClicks(janela.txtHistorico(), QStringLiteral("mensal"));
+    QTest::keyClick(janela.txtHistorico(), Qt::Key_Return);
+    QTest::keyClicks(janela.txtVencimento(), QStringLiteral("10012026"));
+
+    struct Caso { QLineEdit *campo; const char *legenda; const char *digitado; };
+    const Caso recusados[] = {
+        {janela.txtValorTotal(), "Valor total", "150.00"},  {janela.txtValorTotal(), "Valor total", "-150,00"},
+        {janela.txtValorTotal(), "Valor total", "150,999"}, {janela.txtValorPago(), "Valor pago", "-150,00"},
+        {janela.txtValorPago(), "Valor pago", "1.5"},       {janela.txtAcrescimo(), "Acréscimo", "-5,00"},
+        {janela.txtDesconto(), "Desconto", "-0,01"},        {janela.txtDesconto(), "Desconto", "2.50"},
+    };
+    for (const Caso &c : recusados) {
+        recusaValor(c.campo, c.legenda, c.digitado, janela.btnGravarLancamento());
+        EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM mensalistas_pagamentos")).toInt(), 0);
+        digita(c.campo, QStringLiteral("0,00"));
+    }
+
+    digita(janela.txtValorTotal(), QStringLiteral("150,00"));
+    digita(janela.txtDesconto(), QStringLiteral("1.000,5"));
+    RespondeDialogos inesperados;
+    QTest::mouseClick(janela.btnGravarLancamento(), Qt::LeftButton);
+    EXPECT_TRUE(inesperados.vistos.isEmpty());
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT CONCAT_WS('|', ValorTotal, ValorPago, ValorAcrescimo, ValorDesconto) "
+                                     "FROM mensalistas_pagamentos WHERE IdMensalista=?"), {ana}).toString(),
+              QStringLiteral("150.00|0.00|0.00|1000.50"));
+}
+
+// A posting on screen that a desk pays before the administrator saves it keeps the payment: the
+// register says it changed at another desk and shows it as it is now.
+TEST(FrmMensalistas, APostingPaidAtADeskWhileOnScreenKeepsThePaymentAndIsShownAgain)
+{
+    MensalistasFixture f;
+    const QDate hoje = f.hoje();
+    const int ana = f.mensalista(QStringLiteral("ANA"), f.plano());
+    const int lancamento = f.lancamento(ana, QDate(2026, 1, 10), "150");
+    const auto conexao = conectar(f);
+    TFrmMensalistas janela(conexao.get(), QString());
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QTest::mouseClick(janela.btnPagamentos(), Qt::LeftButton);
+    ASSERT_EQ(janela.grdLancamentos()->rowCount(), 1);
+    EXPECT_TRUE(janela.txtPagamento()->text().remove(QLatin1Char('/')).trimmed().isEmpty());
+
+    digita(janela.txtVencimento(), QStringLiteral("15012026"));
+    ASSERT_TRUE(janela.btnGravarLancamento()->isEnabled());
+    ASSERT_TRUE(TMensalistasAdapter(f.db.connection(QStringLiteral("guiche")))
+                    .PagarLancamento(lancamento, Money::fromUnits(150), Money(), Money()));
+    {
+        RespondeDialogos dialogos;
+        QTest::mouseClick(janela.btnGravarLancamento(), Qt::LeftButton);
+        ASSERT_EQ(dialogos.vistos.size(), 1);
+        EXPECT_EQ(dialogos.vistos.first().titulo, QStringLiteral("LANÇAMENTO ALTERADO"));
+    }
+    const auto noBanco = [&] {
+        return f.valor(QStringLiteral("SELECT CONCAT_WS('|', DataVencimento, IFNULL(DataPagamento, 'NULL'), ValorPago) "
+                                      "FROM mensalistas_pagamentos WHERE id=?"), {lancamento}).toString();
+    };
+    EXPECT_EQ(noBanco(), QStringLiteral("2026-01-10|%1|150.00").arg(hoje.toString(Qt::ISODate)));
+    // Shown again as the desk left it, no longer being edited.
+    EXPECT_FALSE(janela.btnGravarLancamento()->isEnabled());
+    EXPECT_EQ(janela.txtVencimento()->text(), QStringLiteral("10/01/2026"));
+    EXPECT_EQ(janela.txtPagamento()->text(), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(janela.txtValorPago()->text(), QStringLiteral("150,00"));
+
+    // The same edit now moves the due date and keeps the payment.
+    digita(janela.txtVencimento(), QStringLiteral("15012026"));
+    RespondeDialogos inesperados;
+    QTest::mouseClick(janela.btnGravarLancamento(), Qt::LeftButton);
+    EXPECT_TRUE(inesperados.vistos.isEmpty());
+    EXPECT_EQ(noBanco(), QStringLiteral("2026-01-15|%1|150.00").arg(hoje.toString(Qt::ISODate)));
 }

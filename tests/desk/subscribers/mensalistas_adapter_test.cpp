@@ -116,8 +116,9 @@ TEST(MensalistasAdapter, DebtOfPendingAndUnpostedMonthsAndMinutesUsedSinceTheLas
     ASSERT_TRUE(adapter.CarregarPorPlaca(QStringLiteral("DEV0002"), false, m));
     EXPECT_EQ(m.QuantidadeLancamentos, 4);
     EXPECT_EQ(m.ValorPendente, Money::fromUnits(50) + Money::fromUnitsAndCents(100, 25));
-    EXPECT_EQ(m.VencimentoAtrasado, hoje);
-    EXPECT_EQ(m.DiasAtraso, 0);
+    // Late from the oldest of the two unpaid fees.
+    EXPECT_EQ(m.VencimentoAtrasado, hoje.addDays(-20));
+    EXPECT_EQ(m.DiasAtraso, 20);
     EXPECT_EQ(m.UltimoVencimento, hoje.addDays(5));
     EXPECT_EQ(m.MesesNaoLancados, 0);
     EXPECT_EQ(m.ValorDevido, m.ValorPendente);
@@ -136,6 +137,36 @@ TEST(MensalistasAdapter, DebtOfPendingAndUnpostedMonthsAndMinutesUsedSinceTheLas
     EXPECT_EQ(m.VencimentoAtrasado, antigo.addMonths(1));
     EXPECT_EQ(m.DiasAtraso, antigo.addMonths(1).daysTo(hoje));
     EXPECT_EQ(m.MinutosUsados, 0);
+}
+
+// A second unpaid fee adds to the debt and never makes it younger: the lateness runs from the
+// oldest unpaid posting already due, whatever was paid or posted after it.
+TEST(MensalistasAdapter, LatenessRunsFromTheOldestUnpaidDueFee)
+{
+    MensalistasFixture f;
+    const QDate hoje = f.hoje();
+    const int plano = f.plano(QStringLiteral("MENSAL"), QStringLiteral("100.00"));
+    TMensalistasAdapter adapter(f.conexao());
+    struct Caso { const char *nome; QList<std::pair<int, bool>> lancamentos; int diasAtraso; const char *pendente; };
+    // Postings as (days before today they were due, paid); all of 100,00.
+    const Caso casos[] = {
+        {"UMA ABERTA", {{40, false}}, 40, "100"},
+        {"DUAS ABERTAS", {{40, false}, {10, false}}, 40, "200"},
+        {"DUAS ABERTAS, A NOVA LANCADA ANTES", {{10, false}, {40, false}}, 40, "200"},
+        {"PAGA NO MEIO", {{40, false}, {25, true}, {10, false}}, 40, "200"},
+        {"ANTIGA PAGA", {{40, true}, {10, false}}, 10, "100"},
+        {"A VENCER", {{40, false}, {-5, false}}, 40, "100"},
+    };
+    for (const Caso &c : casos) {
+        const int id = f.mensalista(QLatin1String(c.nome), plano);
+        for (const auto &[dias, pago] : c.lancamentos)
+            f.lancamento(id, hoje.addDays(-dias), "100", pago ? "100" : "0", pago ? hoje.addDays(-dias) : QDate());
+        TMensalistaModel m;
+        ASSERT_TRUE(adapter.CarregarPorId(id, m)) << c.nome;
+        EXPECT_EQ(m.DiasAtraso, c.diasAtraso) << c.nome;
+        EXPECT_EQ(m.VencimentoAtrasado, hoje.addDays(-c.diasAtraso)) << c.nome;
+        EXPECT_EQ(m.ValorPendente, *Money::parse(QString::fromLatin1(c.pendente))) << c.nome;
+    }
 }
 
 TEST(MensalistasAdapter, PostsToTheOpenFeeOrOpensNextMonthsPosting)
