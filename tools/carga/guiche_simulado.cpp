@@ -229,6 +229,9 @@ void GuicheSimulado::sai(const QString &placa)
     entrada.Detalhe = QStringLiteral("CARGA");
     const Money devido = pagamento.valorDevido();
     entrada.ValorInformado = (entrada.FormaPgto == 1 ? devido + Money::fromUnits(sorteia(0, 3) * 5) : devido).toString();
+    // A stay the tables cannot price is charged what the operator types, as at the desk.
+    if (pagamento.PrecoManual)
+        entrada.ValorInformado = Money::fromUnits(sorteia(1, 4) * 5).toString();
 
     const TFechamentoPagamento fechamento(m_conexao->database());
     TFechamentoPagamento::Resultado resultado;

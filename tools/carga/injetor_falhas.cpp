@@ -81,7 +81,7 @@ void InjetorFalhas::mataServidor()
 {
     // The first kill comes early, so that even a short run meets one.
     std::uniform_int_distribution<int> intervalo(1500, 3500);
-    int espera = 500;
+    int espera = 200;
     while (m_servidorMorto < MortesServidor && esperaOuFim(espera)) {
         espera = intervalo(m_sorteio);
         QString erro;
