@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
-        <translation>This subscriber's plan was used by another vehicle after this exit was priced. Repeat the vehicle's exit to price it again.</translation>
+        <translation>This subscriber&apos;s plan was used by another vehicle after this exit was priced. Repeat the vehicle&apos;s exit to price it again.</translation>
     </message>
 </context>
 <context>
@@ -2962,8 +2962,8 @@
         <translation>ENTER to FINISH</translation>
     </message>
     <message>
-        <source>DIGITE O VALOR A COBRAR</source>
-        <translation>TYPE THE AMOUNT TO CHARGE</translation>
+        <source>VALOR A COBRAR</source>
+        <translation>AMOUNT TO CHARGE</translation>
     </message>
 </context>
 <context>

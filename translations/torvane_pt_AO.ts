@@ -2962,8 +2962,8 @@
         <translation>ENTER para FINALIZAR</translation>
     </message>
     <message>
-        <source>DIGITE O VALOR A COBRAR</source>
-        <translation>DIGITE O VALOR A COBRAR</translation>
+        <source>VALOR A COBRAR</source>
+        <translation>VALOR A COBRAR</translation>
     </message>
 </context>
 <context>

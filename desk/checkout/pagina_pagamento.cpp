@@ -107,7 +107,7 @@ void TPaginaPagamento::Mostra()
     m_lblTempo->setVisible(!d.Tempo.isEmpty());
     m_txtDetalhe->setPlainText(QString(d.Texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // A stay that could not be priced shows no price: the operator types the amount to charge.
-    m_lblTotal->setText(m_pagamento.PrecoManual ? tr("DIGITE O VALOR A COBRAR")
+    m_lblTotal->setText(m_pagamento.PrecoManual ? tr("VALOR A COBRAR")
                                                 : QStringLiteral("R$ ") + d.Total.toString());
     if (m_pagamento.PrecoManual)
         m_txtValor->clear();

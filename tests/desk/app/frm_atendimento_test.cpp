@@ -1011,7 +1011,7 @@ TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperato
     ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("ERRO NA TARIFAÇÃO"));
-    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("DIGITE O VALOR A COBRAR"));
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("VALOR A COBRAR"));
     EXPECT_TRUE(pagina->txtValor()->text().isEmpty());
 
     // Enter on 0,00 without an administrator records nothing and keeps the page.
