@@ -1426,12 +1426,16 @@
         <translation>pricing error</translation>
     </message>
     <message>
-        <source>Valor digitado pelo operador (%1): R$ %2</source>
-        <translation>Amount typed by the operator (%1): R$ %2</translation>
-    </message>
-    <message>
         <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
         <translation>This subscriber&apos;s plan was used by another vehicle after this exit was priced. Repeat the vehicle&apos;s exit to price it again.</translation>
+    </message>
+    <message>
+        <source>Valor digitado pelo operador</source>
+        <translation>Amount typed by the operator</translation>
+    </message>
+    <message>
+        <source>(%1): R$ %2</source>
+        <translation>(%1): R$ %2</translation>
     </message>
 </context>
 <context>

@@ -1426,12 +1426,16 @@
         <translation>erro na tarifação</translation>
     </message>
     <message>
-        <source>Valor digitado pelo operador (%1): R$ %2</source>
-        <translation>Valor digitado pelo operador (%1): R$ %2</translation>
-    </message>
-    <message>
         <source>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</source>
         <translation>O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. Refaça a saída do veículo para calcular o valor novamente.</translation>
+    </message>
+    <message>
+        <source>Valor digitado pelo operador</source>
+        <translation>Valor digitado pelo operador</translation>
+    </message>
+    <message>
+        <source>(%1): R$ %2</source>
+        <translation>(%1): R$ %2</translation>
     </message>
 </context>
 <context>

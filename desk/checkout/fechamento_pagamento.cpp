@@ -113,7 +113,9 @@ QString TFechamentoPagamento::LinhaPrecoDigitado(const TPagamento &p, const Entr
     if (!p.PrecoManual || !digitado)
         return QString();
     const QString motivo = p.RelogioAtrasado ? tr("relógio do servidor atrasado") : tr("erro na tarifação");
-    return tr("Valor digitado pelo operador (%1): R$ %2").arg(motivo, digitado->toString()) + QStringLiteral("\r\n");
+    // Two short lines, so that the receipt's forty columns hold them.
+    return tr("Valor digitado pelo operador") + QStringLiteral("\r\n")
+         + tr("(%1): R$ %2").arg(motivo, digitado->toString()) + QStringLiteral("\r\n");
 }
 
 TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p, const Entrada &entrada) const

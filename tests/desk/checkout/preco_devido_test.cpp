@@ -121,7 +121,7 @@ TEST_F(PrecoDevidoTest, AStayThatCannotBePricedIsChargedWhatTheOperatorTypesAndN
     const auto estadia = linhas(QStringLiteral("SELECT ValorPago, Tempo, Extrato FROM movimentos WHERE id=?"), {id})[0];
     EXPECT_EQ(Money::fromSqlValue(estadia["ValorPago"]), Money::fromCents(750));
     EXPECT_EQ(estadia["Tempo"], QStringLiteral("03:00"));
-    EXPECT_TRUE(estadia["Extrato"].contains(QStringLiteral("Valor digitado pelo operador (erro na tarifação): R$ 7,50")))
+    EXPECT_TRUE(estadia["Extrato"].contains(QStringLiteral("Valor digitado pelo operador\r\n(erro na tarifação): R$ 7,50")))
         << estadia["Extrato"].toStdString();
     EXPECT_EQ(Money::fromSqlValue(valor(QStringLiteral("SELECT Valor FROM caixa WHERE IdMovimento=?"), {id})),
               Money::fromCents(750));
