@@ -24,7 +24,7 @@ ExceptionHandler::Failure ExceptionHandler::describe(std::exception_ptr exceptio
     try {
         std::rethrow_exception(exception);
     } catch (const DatabaseException &error) {
-        return {error.className(), error.message(), error.nativeCode()};
+        return {error.className(), error.message(), error.nativeCode(), error.writeInDoubt()};
     } catch (const TVException &error) {
         return {error.className(), error.message(), 0};
     } catch (const std::exception &error) {

@@ -13,6 +13,7 @@ public:
         QString className;
         QString message;
         int nativeCode = 0; // the database client's error number, 0 for other errors
+        bool writeInDoubt = false; // the connection was lost while a write was being kept
     };
 
     virtual ~ExceptionHandler() = default;

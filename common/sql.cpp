@@ -2,7 +2,31 @@
 
 #include "common/tv_exception.h"
 
+#include <QRegularExpression>
+
 namespace Sql {
+
+namespace {
+
+// Transactions of this thread begun and not yet committed or rolled back.
+thread_local int openTransactions = 0;
+
+bool changesData(const QString &statement)
+{
+    static const QRegularExpression write(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|REPLACE|CALL|COMMIT|CREATE|ALTER|DROP|TRUNCATE|RENAME)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return write.match(statement).hasMatch();
+}
+
+bool isCommit(const QString &statement) { return statement.trimmed().compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0; }
+
+// CR_SERVER_LOST and CR_SERVER_LOST_EXTENDED: the statement reached the server, its answer
+// did not reach us. A connection already gone (2006) or a statement killed (1317, 1927) kept
+// nothing, and a transaction cut off is rolled back by the server.
+bool lostAfterSending(int code) { return code == 2013 || code == 2055; }
+
+} // namespace
 
 void raise(const QSqlError &error, const QString &statement)
 {
@@ -13,7 +37,10 @@ void raise(const QSqlError &error, const QString &statement)
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.text();
-    throw DatabaseException(text, numeric ? code : 0, statement);
+    DatabaseException exception(text, numeric ? code : 0, statement);
+    exception.setWriteInDoubt(numeric && lostAfterSending(code)
+                              && (isCommit(statement) || (openTransactions == 0 && changesData(statement))));
+    throw exception;
 }
 
 void exec(QSqlQuery &query, const QString &statement)
@@ -51,12 +78,15 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
     if (!m_db.transaction())
         raise(m_db.lastError(), QStringLiteral("START TRANSACTION"));
     m_open = true;
+    ++openTransactions;
 }
 
 Transaction::~Transaction()
 {
-    if (m_open)
+    if (m_open) {
+        --openTransactions;
         m_db.rollback();
+    }
 }
 
 void Transaction::commit()
@@ -64,6 +94,7 @@ void Transaction::commit()
     if (!m_db.commit())
         raise(m_db.lastError(), QStringLiteral("COMMIT"));
     m_open = false;
+    --openTransactions;
 }
 
 } // namespace Sql

@@ -32,7 +32,13 @@ public:
     int nativeCode() const { return m_nativeCode; }
     QString statement() const { return m_statement; }
 
+    // True when the connection was lost while a write was on its way to being kept (a COMMIT,
+    // or a write outside a transaction): the server may or may not have kept it.
+    bool writeInDoubt() const { return m_writeInDoubt; }
+    void setWriteInDoubt(bool inDoubt) { m_writeInDoubt = inDoubt; }
+
 private:
     int m_nativeCode;
     QString m_statement;
+    bool m_writeInDoubt = false;
 };

@@ -367,12 +367,16 @@
         <translation>The error log could not be written. %1</translation>
     </message>
     <message>
-        <source>ERRO DE CONEXÃO</source>
-        <translation>CONNECTION ERROR</translation>
+        <source>CONEXÃO RESTABELECIDA</source>
+        <translation>CONNECTION RESTORED</translation>
     </message>
     <message>
-        <source>O cliente perdeu a conexão com o servidor.</source>
-        <translation>The client lost the connection to the server.</translation>
+        <source>A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido gravada ou não. Confira antes de repeti-la.</source>
+        <translation>The connection to the server dropped while the last operation was being saved: it may or may not have been saved. Check before repeating it.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor caiu e a última operação não foi gravada. Repita a operação.</source>
+        <translation>The connection to the server dropped and the last operation was not saved. Repeat the operation.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +726,14 @@
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>
         <translation>  WAITING FOR THE SERVER...</translation>
+    </message>
+    <message>
+        <source>&amp;Sair do sistema</source>
+        <translation>&amp;Exit the system</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu (tentativa %1): %2</source>
+        <translation>The server did not answer (attempt %1): %2</translation>
     </message>
 </context>
 <context>

@@ -367,12 +367,16 @@
         <translation>O registro do erro não pôde ser gravado. %1</translation>
     </message>
     <message>
-        <source>ERRO DE CONEXÃO</source>
-        <translation>ERRO DE CONEXÃO</translation>
+        <source>CONEXÃO RESTABELECIDA</source>
+        <translation>CONEXÃO RESTABELECIDA</translation>
     </message>
     <message>
-        <source>O cliente perdeu a conexão com o servidor.</source>
-        <translation>O cliente perdeu a conexão com o servidor.</translation>
+        <source>A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido gravada ou não. Confira antes de repeti-la.</source>
+        <translation>A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido gravada ou não. Confira antes de repeti-la.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor caiu e a última operação não foi gravada. Repita a operação.</source>
+        <translation>A conexão com o servidor caiu e a última operação não foi gravada. Repita a operação.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +726,14 @@
     <message>
         <source>  AGUARDANDO SERVIDOR...</source>
         <translation>  AGUARDANDO SERVIDOR...</translation>
+    </message>
+    <message>
+        <source>&amp;Sair do sistema</source>
+        <translation>&amp;Sair do sistema</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu (tentativa %1): %2</source>
+        <translation>O servidor não respondeu (tentativa %1): %2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "common/widgets/server_wait_window.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -21,6 +22,10 @@ DeskExceptionHandler::DeskExceptionHandler(DatabaseConnection *connection, const
 
 void DeskExceptionHandler::handle(const Failure &failure)
 {
+    // While the connection is being reopened, the desk's timers keep running and fail on the
+    // closed connection: the same outage, already in hand.
+    if (m_reconnecting)
+        return;
     const ErrorClassification classification = ErrorClassification::classify(failure.message, failure.nativeCode);
     switch (classification.reaction()) {
     case ErrorClassification::InvalidDate:
@@ -34,7 +39,7 @@ void DeskExceptionHandler::handle(const Failure &failure)
         return;
     case ErrorClassification::LostConnection:
         writeLog(failure);
-        reconnect();
+        reconnect(failure);
         return;
     case ErrorClassification::SystemError:
         writeLog(failure);
@@ -67,24 +72,59 @@ bool DeskExceptionHandler::writeLog(const Failure &failure)
     return true;
 }
 
-void DeskExceptionHandler::reconnect()
+void DeskExceptionHandler::reconnect(const Failure &failure)
 {
+    m_reconnecting = true;
+    const auto done = qScopeGuard([this] { m_reconnecting = false; });
     ServerWaitWindow window;
+    bool gaveUp = false;
+    QObject::connect(&window, &ServerWaitWindow::quitRequested, [&gaveUp] { gaveUp = true; });
     window.show();
     window.raise();
+    window.activateWindow();
     QCoreApplication::processEvents();
-    try {
-        if (!m_connection)
-            throw TVException(QStringLiteral("No connection"));
-        m_connection->reconnect();
-    } catch (...) {
+
+    // A server that is restarting refuses connections for a while; the desk keeps trying
+    // rather than ending while the customer waits at the counter.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!m_connection)
+                throw TVException(QStringLiteral("No connection"));
+            m_connection->reconnect();
+            break;
+        } catch (...) {
+            window.showAttempt(attempt, describe(std::current_exception()).message);
+        }
+        if (!pause(retryPauseSteps, gaveUp)) {
+            window.close();
+            endProgram();
+            return;
+        }
+    }
+    if (!pause(reconnectWaitSteps, gaveUp)) {
         window.close();
-        showMessage(0, QCoreApplication::translate("ExceptionHandler", "ERRO DE CONEXÃO"),
-                    QCoreApplication::translate("ExceptionHandler", "O cliente perdeu a conexão com o servidor."));
         endProgram();
         return;
     }
-    for (int step = 0; step < reconnectWaitSteps; ++step)
-        Pausa(1000);
     window.close();
+
+    const QString title = QCoreApplication::translate("ExceptionHandler", "CONEXÃO RESTABELECIDA");
+    if (failure.writeInDoubt)
+        showMessage(2, title,
+                    QCoreApplication::translate(
+                        "ExceptionHandler",
+                        "A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido "
+                        "gravada ou não. Confira antes de repeti-la."));
+    else
+        showMessage(2, title,
+                    QCoreApplication::translate("ExceptionHandler",
+                                                "A conexão com o servidor caiu e a última operação não foi gravada. "
+                                                "Repita a operação."));
+}
+
+bool DeskExceptionHandler::pause(int steps, const bool &gaveUp)
+{
+    for (int step = 0; step < steps && !gaveUp; ++step)
+        Pausa(1000);
+    return !gaveUp;
 }

@@ -10,7 +10,10 @@ class DatabaseConnection;
 
 // The desk's answer to an exception nobody handled: a friendly dialog for missing or bad
 // input, the end of the program when the server cannot be reached, and an error log for the
-// rest; a connection lost during a statement is reopened while a waiting window shows.
+// rest. A connection lost during a statement is reopened behind a waiting window, for as long
+// as the server takes to come back or until the operator gives up; the operator is then told
+// that what was being done was not recorded (or may have been, when the loss came while it
+// was being kept).
 class DeskExceptionHandler : public ExceptionHandler
 {
 public:
@@ -26,15 +29,20 @@ public:
     std::function<void()> endProgram;
     // How long the waiting window stays after a reconnect, in steps of 100 ms.
     int reconnectWaitSteps = 101;
+    // The pause between two tries while the server does not answer, in steps of 100 ms.
+    int retryPauseSteps = 10;
 
     // The file the last logged exception went to.
     QString lastLogPath() const { return m_lastLogPath; }
 
 private:
     bool writeLog(const Failure &failure);
-    void reconnect();
+    void reconnect(const Failure &failure);
+    // Pauses `steps` times 100 ms while events run; false when the operator gave up meanwhile.
+    bool pause(int steps, const bool &gaveUp);
 
     DatabaseConnection *m_connection;
     QString m_programFolder;
     QString m_lastLogPath;
+    bool m_reconnecting = false;
 };

@@ -88,25 +88,15 @@ std::optional<FalhaValidacao> ValidacaoUsuario::verificarExclusao(const QSqlData
 
 QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
 
-std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &conexao, int id)
+std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &db, int id)
 {
-    QSqlDatabase db = conexao;
-    if (!db.transaction())
-        Sql::raise(db.lastError(), QStringLiteral("START TRANSACTION"));
-    try {
-        if (auto falha = regraAdministrador(db, id, true)) {
-            db.rollback();
-            return falha;
-        }
-        QSqlQuery query(db);
-        Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
-        query.bindValue(QStringLiteral(":ID"), id);
-        Sql::exec(query);
-        if (!db.commit())
-            Sql::raise(db.lastError(), QStringLiteral("COMMIT"));
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    Sql::Transaction transacao(db);
+    if (auto falha = regraAdministrador(db, id, true))
+        return falha;
+    QSqlQuery query(db);
+    Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
+    query.bindValue(QStringLiteral(":ID"), id);
+    Sql::exec(query);
+    transacao.commit();
     return std::nullopt;
 }

@@ -1,14 +1,18 @@
 #include "common/database_connection.h"
 #include "common/error_classification.h"
+#include "common/exception_handler.h"
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
 #include "tests/support/test_server.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 TEST(DatabaseConnection, OpensReopensAndRunsStatements)
 {
@@ -71,5 +75,44 @@ TEST(DatabaseConnection, ServerDownBadPortAndWrongPasswordAreReportedWithoutTheP
     } catch (const DatabaseException &error) {
         EXPECT_EQ(error.nativeCode(), 1045);
         EXPECT_FALSE(error.message().contains("s3cret-Passw0rd"));
+    }
+}
+
+// Whether a write may have been kept although its connection was lost: only when the server
+// got the statement (2013, 2055) and it was a COMMIT or a write outside any transaction.
+TEST(DatabaseConnection, AWriteCutOffIsInDoubtOnlyWhenTheServerMayHaveKeptIt)
+{
+    TestDatabase database;
+    struct Case
+    {
+        int code;
+        const char *statement;
+        bool insideTransaction;
+        bool inDoubt;
+    };
+    const Case cases[] = {
+        {2013, "COMMIT", true, true},
+        {2055, "COMMIT", true, true},
+        {2013, "  update caixa SET Valor=1", false, true},
+        {2013, "INSERT INTO caixa VALUES ()", false, true},
+        {2013, "UPDATE caixa SET Valor=1", true, false}, // the server rolls the cut transaction back
+        {2013, "SELECT * FROM caixa", false, false},
+        {2013, "START TRANSACTION", false, false},
+        {2006, "COMMIT", true, false}, // gone before the statement left
+        {2006, "UPDATE caixa SET Valor=1", false, false},
+        {1317, "UPDATE caixa SET Valor=1", false, false},
+        {1213, "COMMIT", true, false},
+    };
+    for (const Case &c : cases) {
+        const QSqlError error(QString(), QStringLiteral("lost"), QSqlError::StatementError, QString::number(c.code));
+        std::optional<Sql::Transaction> transaction;
+        if (c.insideTransaction)
+            transaction.emplace(database.connection());
+        try {
+            Sql::raise(error, QString::fromLatin1(c.statement));
+        } catch (const DatabaseException &exception) {
+            EXPECT_EQ(exception.writeInDoubt(), c.inDoubt) << c.code << ' ' << c.statement;
+            EXPECT_EQ(ExceptionHandler::describe(std::current_exception()).writeInDoubt, c.inDoubt);
+        }
     }
 }

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,8 +97,9 @@ protected:
 
 } // namespace
 
-TEST_F(DeskExceptionHandlerTest, KilledConnectionIsLoggedThenReconnectedBehindTheWaitingWindow)
+TEST_F(DeskExceptionHandlerTest, KilledConnectionIsLoggedReconnectedBehindTheWaitingWindowAndTheOperatorTold)
 {
+    handler.reconnectWaitSteps = 3;
     const qint64 before = connectionId();
     killDeskConnection();
 
@@ -120,7 +122,11 @@ TEST_F(DeskExceptionHandlerTest, KilledConnectionIsLoggedThenReconnectedBehindTh
     probe.stop();
 
     EXPECT_TRUE(waitingWindowSeen);
-    EXPECT_TRUE(shown.empty()) << shown.front().title.toStdString();
+    // The step that met the lost connection did not happen: the operator hears so, once.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("CONEXÃO RESTABELECIDA"));
+    EXPECT_EQ(shown[0].text,
+              QStringLiteral("A conexão com o servidor caiu e a última operação não foi gravada. Repita a operação."));
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(logFiles().size(), 1);
     EXPECT_TRUE(logText().contains("Classe: DatabaseException\r\n")) << logText().toStdString();
@@ -131,25 +137,86 @@ TEST_F(DeskExceptionHandlerTest, KilledConnectionIsLoggedThenReconnectedBehindTh
         EXPECT_FALSE(widget->objectName() == "AguardandoServidor" && widget->isVisible());
 }
 
-TEST_F(DeskExceptionHandlerTest, LostConnectionWithTheServerGoneEndsTheProgram)
+TEST_F(DeskExceptionHandlerTest, ServerAwayKeepsTheDeskWaitingUntilItAnswersAgain)
 {
     handler.reconnectWaitSteps = 0;
+    handler.retryPauseSteps = 1;
+    const ConnectionSettings reachable = connection.settings();
     killDeskConnection();
-    ConnectionSettings gone = connection.settings();
-    gone.port = QString::number(MariaDbServer::freePort());
-    connection.setSettings(gone);
+    // Nothing listens on a free port: the server is away until the settings point back.
+    ConnectionSettings away = reachable;
+    away.port = QString::number(MariaDbServer::freePort());
+    connection.setSettings(away);
+
+    // A timer of the desk keeps querying while the server is away; its failures belong to
+    // the same outage and add no dialog of their own.
+    QTimer deskTimer;
+    QObject::connect(&deskTimer, &QTimer::timeout, [&] {
+        QSqlQuery query(connection.database());
+        Sql::exec(query, "SELECT 1");
+    });
+    deskTimer.start(30);
+
+    int attemptsSeen = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *attempt = widget->findChild<QLabel *>("Tentativa");
+            if (widget->objectName() == "AguardandoServidor" && widget->isVisible() && attempt
+                && attempt->isVisible() && attempt->text().contains("(tentativa 3)"))
+                ++attemptsSeen;
+        }
+        if (attemptsSeen > 0)
+            connection.setSettings(reachable);
+    });
+    probe.start(20);
 
     runInEventLoop([&] {
         QSqlQuery query(connection.database());
         Sql::exec(query, "SELECT 1");
     });
+    probe.stop();
+    deskTimer.stop();
 
+    EXPECT_GT(attemptsSeen, 0);
+    EXPECT_EQ(ended, 0);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, 0);
-    EXPECT_EQ(shown[0].title, "ERRO DE CONEXÃO");
-    EXPECT_EQ(shown[0].text, "O cliente perdeu a conexão com o servidor.");
+    EXPECT_EQ(shown[0].title, QStringLiteral("CONEXÃO RESTABELECIDA"));
+    EXPECT_TRUE(connection.isOpen());
+    EXPECT_NO_THROW(connectionId());
+}
+
+TEST_F(DeskExceptionHandlerTest, TheOperatorCanLeaveWhileTheServerIsAway)
+{
+    handler.retryPauseSteps = 1;
+    killDeskConnection();
+    ConnectionSettings away = connection.settings();
+    away.port = QString::number(MariaDbServer::freePort());
+    connection.setSettings(away);
+
+    bool enterIgnored = false;
+    QTimer operatorAtTheDesk;
+    QObject::connect(&operatorAtTheDesk, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != "AguardandoServidor" || !widget->isVisible())
+                continue;
+            // Enter, pressed out of habit, does not leave; the button does.
+            QTest::keyClick(widget, Qt::Key_Return);
+            enterIgnored = ended == 0;
+            QTest::mouseClick(widget->findChild<QPushButton *>("Sair"), Qt::LeftButton);
+        }
+    });
+    operatorAtTheDesk.start(50);
+
+    runInEventLoop([&] {
+        QSqlQuery query(connection.database());
+        Sql::exec(query, "SELECT 1");
+    });
+    operatorAtTheDesk.stop();
+
+    EXPECT_TRUE(enterIgnored);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(logFiles().size(), 1);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(DeskExceptionHandlerTest, ServerThatIsDownGivesConnectionErrorAndEnds)

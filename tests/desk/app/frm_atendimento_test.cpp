@@ -2,10 +2,12 @@
 #include "common/database_connection.h"
 #include "common/money.h"
 #include "common/widgets/tv_combo_box.h"
+#include "common/widgets/tv_application.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/app/assistant_animation.h"
+#include "desk/app/desk_exception_handler.h"
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
 #include "desk/app/frm_atendimento.h"
@@ -33,6 +35,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -988,6 +991,59 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     const QStringList linhas = pasta.linhasDe(recibos.first());
     EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0001"))) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
+}
+
+TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsReportedAndTheNextEnterRecordsIt)
+{
+    database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
+    start();
+    DeskExceptionHandler handler(&connection, folder.path());
+    handler.reconnectWaitSteps = 0;
+    handler.showMessage = [this](int kind, const QString &title, const QString &text) {
+        shown.push_back({kind, title, text});
+    };
+    auto *application = qobject_cast<TVApplication *>(QCoreApplication::instance());
+    application->setExceptionHandler(&handler);
+    const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
+
+    answer = 7;
+    entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
+    if (HasFatalFailure())
+        return;
+    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 160 MINUTE WHERE Placa='ABC1234'");
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 11,00"));
+
+    // The server drops the desk while the customer waits; the operator presses Enter.
+    QSqlQuery id(connection.database());
+    ASSERT_TRUE(id.exec("SELECT CONNECTION_ID()") && id.next());
+    QSqlQuery admin(TestServer::instance().adminConnection());
+    ASSERT_TRUE(admin.exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong())));
+    shown.clear();
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("CONEXÃO RESTABELECIDA"));
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("não foi gravada"))) << shown[0].text.toStdString();
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    QSqlQuery estadia(database.connection());
+    ASSERT_TRUE(estadia.exec("SELECT Saida IS NULL, (SELECT COUNT(*) FROM caixa) FROM movimentos") && estadia.next());
+    EXPECT_TRUE(estadia.value(0).toBool());
+    EXPECT_EQ(estadia.value(1).toInt(), 0);
+
+    // Told, the operator presses Enter again on the same page: now it is recorded.
+    shown.clear();
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_TRUE(estadia.exec("SELECT Saida IS NULL, ValorPago, (SELECT SUM(Valor) FROM caixa) FROM movimentos")
+                && estadia.next());
+    EXPECT_FALSE(estadia.value(0).toBool());
+    EXPECT_EQ(Money::fromSqlValue(estadia.value(1)), Money::fromCents(1100));
+    EXPECT_EQ(Money::fromSqlValue(estadia.value(2)), Money::fromCents(1100));
 }
 
 TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperatorTypesByKeys)
