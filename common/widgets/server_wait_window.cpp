@@ -1,6 +1,8 @@
 #include "common/widgets/server_wait_window.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,12 +36,20 @@ ServerWaitWindow::ServerWaitWindow(QWidget *parent)
     layout->addWidget(m_quit, 0, Qt::AlignRight);
     setStyleSheet(QStringLiteral("ServerWaitWindow { background: #FFFFE1; border: 1px solid #808080; }"));
     setAttribute(Qt::WA_StyledBackground);
+    fitAndCentre();
+}
+
+void ServerWaitWindow::fitAndCentre()
+{
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+    // Over the middle of the desk, where the operator is looking, not in a corner.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void ServerWaitWindow::showAttempt(int attempt, const QString &reason)
 {
     m_attempt->setText(tr("O servidor não respondeu (tentativa %1): %2").arg(attempt).arg(reason));
     m_attempt->show();
-    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+    fitAndCentre();
 }

@@ -20,6 +20,8 @@ signals:
     void quitRequested();
 
 private:
+    void fitAndCentre();
+
     QLabel *m_text;
     QLabel *m_attempt;
     QPushButton *m_quit;
