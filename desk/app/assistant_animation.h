@@ -16,6 +16,13 @@ public:
     bool tick();
     // "tv:close": leave at once.
     void close() { m_counter = DwellTicks; }
+    // Parked at `top` at once, with no slide: the timer should stop.
+    void park(int top)
+    {
+        m_top = top;
+        m_counter = 0;
+        m_running = false;
+    }
 
     int top() const { return m_top; }
     int counter() const { return m_counter; }

@@ -807,6 +807,8 @@ void TFrmAtendimento::MostraPagamento()
     if (m_paginaPagamento->pagamento().Modos == 0)
         return;
     fechaMenu();
+    // The amount sits where the panel rises: the payment is the operator's business now.
+    recolheAssistente();
     mostraPagina(DeskKeys::Pagamento);
     m_paginaPagamento->Mostra();
 }
@@ -1105,6 +1107,13 @@ void TFrmAtendimento::fechaAssistente()
     m_animacao.close();
     if (paginaAtual() == DeskKeys::Entrada)
         m_entrada->focaPlaca();
+}
+
+void TFrmAtendimento::recolheAssistente()
+{
+    m_tmrAssistente.stop();
+    m_animacao.park(m_layout.assistantParked().y());
+    m_pnlAssistente->move(m_pnlAssistente->x(), m_animacao.top());
 }
 
 void TFrmAtendimento::avisaTabelasIncompletas()

@@ -113,6 +113,8 @@ public:
 
     // Slides the assistant panel in with the given HTML.
     void MostraAssistente(const QString &html);
+    // Parks the assistant panel at once, without its slide.
+    void recolheAssistente();
 
     // The system menu: open/close and run an entry by number (permission checked first).
     void abreMenu();

@@ -1054,6 +1054,11 @@ TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperato
     const QString aviso = window->pnlAssistente()->findChild<QTextBrowser *>()->toPlainText();
     EXPECT_TRUE(aviso.contains(QStringLiteral("TABELA DE PREÇOS INCOMPLETA"))) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains(QStringLiteral("CARRO"))) << aviso.toStdString();
+    QWidget *assistente = window->pnlAssistente();
+    const int parado = assistente->y();
+    for (int i = 0; i < 100 && assistente->y() > parado - assistente->height(); ++i)
+        QTest::qWait(20);
+    ASSERT_LE(assistente->y(), parado - assistente->height()) << "the warning did not rise";
     PastaImpressao pasta;
 
     entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
@@ -1069,6 +1074,9 @@ TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperato
     EXPECT_EQ(shown[0].title, QStringLiteral("ERRO NA TARIFAÇÃO"));
     EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("VALOR A COBRAR"));
     EXPECT_TRUE(pagina->txtValor()->text().isEmpty());
+    // The warning made way for the amount the operator types.
+    const QRect campo(pagina->txtValor()->mapTo(window.get(), QPoint(0, 0)), pagina->txtValor()->size());
+    EXPECT_FALSE(assistente->geometry().intersects(campo));
 
     // Enter on 0,00 without an administrator records nothing and keeps the page.
     shown.clear();
