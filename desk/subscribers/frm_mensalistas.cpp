@@ -48,11 +48,23 @@ protected:
         QLineEdit::focusInEvent(event);
         if (event->reason() == Qt::MouseFocusReason)
             return;
-        if (text().remove(QLatin1Char('/')).isEmpty())
+        if (vazio())
             setCursorPosition(0);
         else
             selectAll();
     }
+
+    // A click past the mask's end leaves the cursor where no digit fits: the first digit
+    // typed into an empty field starts the date wherever the cursor was.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!event->text().isEmpty() && event->text().front().isDigit() && vazio())
+            setCursorPosition(0);
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    bool vazio() const { return text().remove(QLatin1Char('/')).isEmpty(); }
 };
 
 QLineEdit *campoData(QWidget *pai)

@@ -144,6 +144,24 @@ TEST(FrmPlanos, ABrokenRuleShowsAnEmptyGridAndAPlanInUseIsKept)
     EXPECT_EQ(f.valor(QStringLiteral("SELECT _active FROM planos")).toString(), "Y");
 }
 
+TEST(FrmMensalistas, ADateTypedAfterAClickPastTheEmptyMaskStartsAtItsFirstDigit)
+{
+    MensalistasFixture f;
+    const int plano = f.plano(QStringLiteral("DIURNO"));
+    f.mensalista(QStringLiteral("ANA"), plano, f.hoje());
+    const auto conexao = conectar(f);
+    TFrmMensalistas janela(conexao.get(), QString());
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QTest::mouseClick(janela.btnPagamentos(), Qt::LeftButton);
+    QTest::mouseClick(janela.btnIncluirLancamento(), Qt::LeftButton);
+    QLineEdit *campo = janela.txtVencimento();
+    QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 3, campo->height() / 2));
+    campo->setCursorPosition(campo->text().size());
+    QTest::keyClicks(campo, QStringLiteral("31012026"));
+    EXPECT_EQ(campo->text(), QStringLiteral("31/01/2026"));
+}
+
 TEST(FrmMensalistas, ExpiredMarkSearchAndTheDuplicatePlateMessage)
 {
     MensalistasFixture f;
