@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSaveFile>
+#include <QTextDocument>
 #include <QThread>
 
 namespace {
@@ -229,6 +231,61 @@ bool Impressora::paginaParaImpressora(const QString &titulo, const PaginaImpress
         escala = disponivel / PaginaImpressao::Largura;
     desenha(painter, pagina, escala);
     if (!painter.end() || impressora.printerState() == QPrinter::Error)
+        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    return true;
+}
+
+namespace {
+
+// A4 with the reports' 1 mm margins.
+QPageLayout paginaDocumento()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(1, 1, 1, 1), QPageLayout::Millimeter);
+}
+
+} // namespace
+
+bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
+                                   QString *erro)
+{
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        *erro = tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString());
+        return false;
+    }
+    {
+        QPdfWriter pdf(&arquivo);
+        pdf.setTitle(titulo);
+        pdf.setCreator(QStringLiteral("TORVANE"));
+        pdf.setPageLayout(paginaDocumento());
+        documento.print(&pdf);
+    }
+    if (!arquivo.commit()) {
+        *erro = tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &documento)
+{
+    DocumentoEmCurso emCurso;
+    if (m_destino.paraPasta()) {
+        QString erro;
+        const QString caminho = caminhoNovo(titulo, QStringLiteral("pdf"), &erro);
+        if (caminho.isEmpty() || !gravaDocumentoPdf(caminho, titulo, documento, &erro))
+            return falha(erro);
+        return true;
+    }
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (padrao.isNull())
+        return falha(tr("Nenhuma impressora padrão está configurada."));
+    QPrinter impressora(padrao, QPrinter::HighResolution);
+    impressora.setDocName(titulo);
+    impressora.setPageLayout(paginaDocumento());
+    impressora.setColorMode(QPrinter::GrayScale);
+    documento.print(&impressora);
+    if (impressora.printerState() == QPrinter::Error)
         return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
     return true;
 }

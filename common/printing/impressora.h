@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class PaginaImpressao;
+class QTextDocument;
 
 // The printing layer. Line mode sends raw text lines to the line printer (a device file or a
 // CUPS queue, through a program run with an argument list); page mode draws a PaginaImpressao
@@ -31,6 +32,11 @@ public:
 
     virtual bool imprimeLinhas(const QString &titulo, const QStringList &linhas);
     virtual bool imprimePagina(const QString &titulo, const PaginaImpressao &pagina);
+    // A rich-text document (a report): every page, A4 with 1 mm margins, black on white.
+    virtual bool imprimeDocumento(const QString &titulo, const QTextDocument &documento);
+    // The same pages as a PDF file at `caminho`, written whole or not at all.
+    static bool gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
+                                  QString *erro);
 
     // A line as the printer gets it: line feeds, tabs and other control characters inside a
     // value become blanks, so one line stays one printed line. The carriage return that ends a

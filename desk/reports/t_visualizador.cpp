@@ -1,0 +1,178 @@
+#include "desk/reports/t_visualizador.h"
+
+#include "common/printing/impressora.h"
+#include "common/widgets/mensagem.h"
+#include "common/widgets/pergunta.h"
+#include "common/widgets/progresso.h"
+#include "desk/reports/documento_relatorio.h"
+#include "desk/reports/planilha_relatorio.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+T_Visualizador::T_Visualizador(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_lblTitulo(new QLabel(tr("VISUALIZAÇÃO DO RELATÓRIO"), this)), m_visao(new QTextBrowser(this)),
+      m_btnImprimir(new QPushButton(tr("&Imprimir"), this)), m_btnSalvar(new QPushButton(tr("&Salvar"), this)),
+      m_btnSalvarPdf(new QPushButton(tr("Salvar &PDF"), this)),
+      m_btnSalvarPlanilha(new QPushButton(tr("Salvar p&lanilha"), this))
+{
+    setObjectName(QStringLiteral("Visualizador"));
+    setWindowTitle(m_lblTitulo->text());
+    m_lblTitulo->setObjectName(QStringLiteral("Titulo"));
+    m_lblTitulo->setAlignment(Qt::AlignCenter);
+    m_lblTitulo->setStyleSheet(QStringLiteral("background: #1F2430; color: white; font-weight: bold; padding: 8px;"));
+    m_lblTitulo->installEventFilter(this);
+
+    // A report is read and printed, never followed: no link opens anything.
+    m_visao->setObjectName(QStringLiteral("Html"));
+    m_visao->setOpenLinks(false);
+    m_visao->setOpenExternalLinks(false);
+    m_visao->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_visao->installEventFilter(this);
+    QFont fonte(QStringLiteral("Times New Roman"), 10);
+    m_visao->document()->setDefaultFont(fonte);
+    m_visao->setStyleSheet(QStringLiteral("QTextBrowser { background: white; }"));
+
+    m_btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    m_btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
+    m_btnSalvarPdf->setObjectName(QStringLiteral("btnSalvarPdf"));
+    m_btnSalvarPlanilha->setObjectName(QStringLiteral("btnSalvarPlanilha"));
+    connect(m_btnImprimir, &QPushButton::clicked, this, &T_Visualizador::Imprimir);
+    connect(m_btnSalvar, &QPushButton::clicked, this, &T_Visualizador::Salvar);
+    connect(m_btnSalvarPdf, &QPushButton::clicked, this, &T_Visualizador::SalvarPdf);
+    connect(m_btnSalvarPlanilha, &QPushButton::clicked, this, &T_Visualizador::SalvarPlanilha);
+
+    auto *ferramentas = new QHBoxLayout;
+    ferramentas->addWidget(m_btnImprimir);
+    ferramentas->addStretch();
+    auto *pnlPrinters = new QWidget(this);
+    pnlPrinters->setObjectName(QStringLiteral("pnlPrinters"));
+    auto *salvar = new QHBoxLayout(pnlPrinters);
+    salvar->setContentsMargins(0, 0, 0, 0);
+    salvar->addWidget(m_btnSalvar);
+    salvar->addWidget(m_btnSalvarPdf);
+    salvar->addWidget(m_btnSalvarPlanilha);
+    ferramentas->addWidget(pnlPrinters);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_lblTitulo);
+    auto *painel = new QWidget(this);
+    painel->setLayout(ferramentas);
+    layout->addWidget(painel);
+    layout->addWidget(m_visao, 1);
+
+    m_ambiente.escolheArquivo = [this](const QString &titulo, const QString &filtro) {
+        // The overwrite question comes after the extension is known, so the dialog asks none.
+        return QFileDialog::getSaveFileName(this, titulo, QString(), filtro, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    m_ambiente.pergunta = [](const QString &titulo, const QString &texto) {
+        return T_Pergunta::exibir(titulo, texto);
+    };
+    m_ambiente.mensagem = [](int tipo, const QString &titulo, const QString &texto) {
+        T_Mensagem::exibir(tipo, titulo, texto);
+    };
+}
+
+void T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela)
+{
+    m_titulo = titulo;
+    m_documento = DocumentoRelatorio::CarregarHTML(titulo, corpo);
+    m_tabela = std::move(tabela);
+    if (m_tabela.titulo.isEmpty())
+        m_tabela.titulo = titulo;
+    T_Progresso *progresso = T_Progresso::instancia();
+    progresso->exibir(0, 100, parentWidget());
+    progresso->setValue(10);
+    m_visao->setHtml(m_documento.join(QLatin1Char('\n')));
+    progresso->setValue(100);
+    progresso->fechar();
+}
+
+void T_Visualizador::Imprimir()
+{
+    Impressora impressora;
+    if (!impressora.imprimeDocumento(QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document()))
+        m_ambiente.mensagem(0, tr("IMPRESSÃO"), impressora.motivo());
+}
+
+QString T_Visualizador::destino(const QString &titulo, const QString &filtro, const QString &extensao)
+{
+    QString caminho = m_ambiente.escolheArquivo(titulo, filtro);
+    if (caminho.isEmpty())
+        return QString();
+    if (!caminho.endsWith(extensao, Qt::CaseSensitive))
+        caminho += extensao;
+    if (QFileInfo::exists(caminho)
+        && m_ambiente.pergunta(tr("SALVAR RELATÓRIO"),
+                               tr("O arquivo %1 já existe. Deseja substituí-lo?").arg(QDir::toNativeSeparators(caminho)))
+               != 6)
+        return QString();
+    return caminho;
+}
+
+void T_Visualizador::Salvar()
+{
+    const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos HTML (*.html)"), QStringLiteral(".html"));
+    if (caminho.isEmpty())
+        return;
+    QSaveFile arquivo(caminho);
+    const QByteArray bytes = DocumentoRelatorio::bytes(m_documento);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"),
+                            tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+}
+
+void T_Visualizador::SalvarPdf()
+{
+    const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos PDF (*.pdf)"), QStringLiteral(".pdf"));
+    if (caminho.isEmpty())
+        return;
+    QString erro;
+    if (!Impressora::gravaDocumentoPdf(caminho, QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document(), &erro))
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
+}
+
+void T_Visualizador::SalvarPlanilha()
+{
+    const QString caminho = destino(tr("Salvar relatório"), tr("Planilhas (*.xlsx)"), QStringLiteral(".xlsx"));
+    if (caminho.isEmpty())
+        return;
+    QString erro;
+    if (!PlanilhaRelatorio::grava(caminho, m_tabela, &erro))
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
+}
+
+void T_Visualizador::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool T_Visualizador::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lblTitulo && event->type() == QEvent::MouseButtonDblClick) {
+        reject();
+        return true;
+    }
+    if (watched == m_visao && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
