@@ -7,6 +7,7 @@
 #include "desk/registers/trava_nomeada.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/subscribers/vagas_mensalista.h"
 #include "desk/tariff/regra_plano.h"
 
 #include <QSqlQuery>
@@ -270,11 +271,8 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         if (q.numRowsAffected() != 1)
             return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
         // The subscriber's next vehicle takes the spot from now on.
-        if (p.IdProximoMultivagas > 0) {
-            Sql::prepare(q, QStringLiteral("UPDATE movimentos SET MultivagasEntrada=NOW() WHERE id=? AND Saida IS NULL"));
-            q.addBindValue(p.IdProximoMultivagas);
-            Sql::exec(q);
-        }
+        if (p.IdProximoMultivagas > 0)
+            TVagasMensalista(m_db).OcupaVaga(p.IdProximoMultivagas);
     }
     etapa(QStringLiteral("saida"));
 

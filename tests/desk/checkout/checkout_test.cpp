@@ -1,5 +1,9 @@
 #include "common/valores_digitados.h"
 #include "desk/checkout/tarifacao_servicos.h"
+#include "desk/entry/cancelamento_movimento.h"
+#include "desk/printing/recibo.h"
+#include "desk/printing/recibo_leitura.h"
+#include "desk/registers/convenios_operacoes.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
 #include <QDateTime>
@@ -356,6 +360,29 @@ TEST_F(CheckoutTest, TheNextVehicleOfAMultiSpotSubscriberIsCoveredFromTheMomentT
     EXPECT_GE(p2.Resultado.MinutosMensalista, 59);
     EXPECT_LE(p2.Resultado.MinutosMensalista, 61);
     EXPECT_EQ(Money::fromTenThousandths(p2.Resultado.ValorTotal).toString(), QStringLiteral("15,00"));
+}
+
+// A cancelled stay gives its spot up as an exit does: the vehicle waiting for it is covered from
+// the cancellation on and pays for the time it waited. Cancelling a waiting vehicle moves no spot.
+TEST_F(CheckoutTest, CancellingACoveredStayCoversTheWaitingVehicleFromThatMomentOn)
+{
+    const QString outra = QStringLiteral("DEF5678");
+    const QString terceira = QStringLiteral("GHI9012");
+    mensalista({Placa, outra, terceira}, 1);
+    const int primeira = estadia(Placa, 200);
+    const int segunda = estadia(outra, 160, 0, 43);
+    const int ultima = estadia(terceira, 100, 0, 44);
+    const CancelamentoMovimento cancelamento(conexao());
+
+    ASSERT_TRUE(cancelamento.cancelar(ultima, idUsuario, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT MultivagasEntrada FROM movimentos WHERE id=?"), {segunda}).isNull());
+
+    ASSERT_TRUE(cancelamento.cancelar(primeira, idUsuario, QStringLiteral("ADMIN")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ABS(TIMESTAMPDIFF(SECOND, MultivagasEntrada, NOW())) < 60 FROM movimentos WHERE id=?"),
+                    {segunda}).toInt(), 1);
+    const TPagamento p = prepara(outra);
+    EXPECT_LE(p.Resultado.MinutosMensalista, 1);
+    EXPECT_EQ(Money::fromTenThousandths(p.Resultado.ValorTotal).toString(), QStringLiteral("20,00"));
 }
 
 TEST_F(CheckoutTest, TheSubscribersInvoiceTakesWhatIsDueOrRefusesAndPostsNothingWhenNothingIsDue)
