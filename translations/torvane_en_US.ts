@@ -1290,6 +1290,10 @@
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
+    <message>
+        <source>Pago na entrada</source>
+        <translation>Paid at entry</translation>
+    </message>
 </context>
 <context>
     <name>TFechamentoPagamento</name>

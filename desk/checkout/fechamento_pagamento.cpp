@@ -251,7 +251,7 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=?, ")
                             + (coberto ? QStringLiteral("UltimoUsoMensalista=?, ") : QString())
                             + QStringLiteral("MinutosUsoMensalista=?, Tempo=?, Convenio=?, ConvenioPagoCliente=?, "
-                                             "ValorConvenio=?, ValorPago=?, Voucher=?, ValorVoucher=?, Extrato=? "
+                                             "ValorConvenio=?, ValorPago=IFNULL(ValorPago, 0)+?, Voucher=?, ValorVoucher=?, Extrato=? "
                                              "WHERE id=? AND Saida IS NULL"));
         q.addBindValue(estadia.Saida);
         if (coberto)
@@ -261,6 +261,8 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         q.addBindValue(convenio);
         q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
         q.addBindValue(Money::fromTenThousandths(r.ValorConvenio).toSqlValue());
+        // Added to what the stay was paid at its entry (a prepaid agreement), which the cash book
+        // and that receipt already hold: the stay keeps all it was paid.
         q.addBindValue((devido + voucher).toSqlValue());
         q.addBindValue(voucher > Money() ? QVariant(QString::fromStdString(r.VoucherCodigo).left(6))
                                          : QVariant(QMetaType(QMetaType::QString)));

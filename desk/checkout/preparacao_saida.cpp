@@ -79,13 +79,14 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
         }
     }
 
-    // The agreement the stay carries wins over the one chosen at the desk. The stay's own is
-    // honoured whatever its state now (a prepaid stay keeps what it paid for); a deactivated
-    // agreement can no longer be chosen. Chosen only now, a prepaid agreement's price is due
-    // with this exit: nothing was paid at the entry.
+    // The agreement the stay carries wins over the one chosen at the desk. An open stay carries
+    // one only when its price was paid at the entry: it is honoured whatever its state now, and
+    // as prepaid whatever it says now (a prepaid stay keeps what it paid for and never pays the
+    // price twice); a deactivated agreement can no longer be chosen. Chosen only now, a prepaid
+    // agreement's price is due with this exit: nothing was paid at the entry.
     p.IdConvenio = convenioMovimento > 0 ? convenioMovimento : idConvenioEscolhido;
-    if (p.IdConvenio > 0 && carregaConvenio(p.IdConvenio, convenioMovimento == 0, p) && convenioMovimento == 0)
-        p.Dados.ConvenioPrePago = false;
+    if (p.IdConvenio > 0 && carregaConvenio(p.IdConvenio, convenioMovimento == 0, p))
+        p.Dados.ConvenioPrePago = convenioMovimento > 0;
 
     Sql::exec(query, QStringLiteral(
         "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "

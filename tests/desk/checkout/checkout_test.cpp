@@ -27,6 +27,22 @@ struct TextoCaso
 
 class CheckoutTest : public ::testing::Test, public CheckoutFixture
 {
+protected:
+    // The payment the attendance window opens at the entry of stay `idMovimento` with the
+    // prepaid agreement `idConvenio`.
+    TPagamento prePago(int idMovimento, int idConvenio)
+    {
+        TPagamento p;
+        p.Modos = TPagamento::ConvenioPrePago;
+        p.IdMovimento = idMovimento;
+        p.IdConvenio = idConvenio;
+        p.Resultado.Placa = Placa.toStdString();
+        const std::optional<TConvenio> convenio = ConveniosOperacoes(conexao()).ler(idConvenio);
+        EXPECT_TRUE(convenio.has_value());
+        if (convenio)
+            p.Dados = convenio->dadosTarifacao(p.Dados);
+        return p;
+    }
 };
 
 TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
@@ -76,7 +92,7 @@ TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
                        {convenio, id});
              return std::pair{0, 0};
          },
-         "Horas: 1\r\n\r\nConvênio pré-pago - LOJA P:R$8,00 - 120 minutos\r\n", "5,00"},
+         "Horas: 1\r\n\r\nConvênio pré-pago - LOJA P:R$8,00 - 120 minutos\r\nPago na entrada: R$8,00\r\n", "5,00"},
         {"percentage agreement",
          [](CheckoutFixture &f) {
              f.estadia(Placa, 160);
@@ -449,14 +465,7 @@ TEST_F(CheckoutTest, APrepaidAgreementIsPaidOnTheStayWithoutClosingIt)
 {
     const int id = estadia(Placa, 0);
     const int convenio = this->convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true);
-    TPagamento p;
-    p.Modos = TPagamento::ConvenioPrePago;
-    p.IdMovimento = id;
-    p.IdConvenio = convenio;
-    p.Resultado.Placa = Placa.toStdString();
-    p.Dados.ConvenioValor = Money::fromUnits(8).tenThousandths();
-    p.Dados.ConvenioClientePaga = true;
-    const TFechamentoPagamento::Resultado r = fecha(p, QStringLiteral("10,00"), 5);
+    const TFechamentoPagamento::Resultado r = fecha(prePago(id, convenio), QStringLiteral("10,00"), 5);
     ASSERT_TRUE(r.Gravado);
     EXPECT_EQ(r.Troco, Money::fromUnits(2));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Saida, Convenio, ConvenioPagoCliente, ValorConvenio, ValorPago FROM movimentos"))[0],
@@ -467,4 +476,37 @@ TEST_F(CheckoutTest, APrepaidAgreementIsPaidOnTheStayWithoutClosingIt)
                                       {"Valor", "8.00"}, {"FormaPgto", "5"}, {"Convenio", QString::number(convenio)},
                                       {"IdMovimento", QString::number(id)}}));
     EXPECT_EQ(conta("recibos"), 1);
+}
+
+// A stay prepaid at its entry and charged more at its exit keeps both amounts: the stay's
+// ValorPago holds all it was paid, its statement and the exit's receipt name what was paid at the
+// entry, and the cash book holds each amount once: the price paid at the entry is not charged
+// again, even when the agreement stopped being prepaid meanwhile.
+TEST_F(CheckoutTest, AnExitAfterAPrepaidEntryKeepsWhatWasPaidAtTheEntry)
+{
+    const int id = estadia(Placa, 160);
+    const int convenio = this->convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true);
+    ASSERT_TRUE(fecha(prePago(id, convenio), QStringLiteral("8,00")).Gravado);
+    // No longer prepaid for stays to come: this one has paid its price all the same.
+    executa(QStringLiteral("UPDATE convenios SET PrePago='N' WHERE id=?"), {convenio});
+
+    const TPagamento saida = prepara(Placa);
+    ASSERT_EQ(saida.valorDevido().toString(), QStringLiteral("5,00"));
+    const QString pagoNaEntrada = QStringLiteral("Pago na entrada: R$8,00");
+    EXPECT_TRUE(TDetalhePagamento::Montar(saida).Texto.contains(pagoNaEntrada + QStringLiteral("\r\n")));
+    const TFechamentoPagamento::Resultado r = fecha(saida, QStringLiteral("5,00"));
+    ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ValorPago, ValorConvenio, Extrato LIKE ? AS NomeiaEntrada FROM movimentos"),
+                     {QLatin1Char('%') + pagoNaEntrada + QLatin1Char('%')})[0],
+              (QMap<QString, QString>{{"ValorPago", "13.00"}, {"ValorConvenio", "8.00"}, {"NomeiaEntrada", "1"}}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Valor FROM caixa WHERE IdMovimento=? ORDER BY id"), {id}),
+              (QList<QMap<QString, QString>>{{{"Valor", "8.00"}}, {{"Valor", "5.00"}}}));
+    EXPECT_EQ(Money::fromSqlValue(valor(QStringLiteral("SELECT ValorPago FROM recibos WHERE id=?"), {r.IdRecibo})),
+              Money::fromUnits(5));
+    TRecibo recibo;
+    ASSERT_TRUE(TReciboLeitura(conexao()).Carrega(r.IdRecibo, recibo));
+    const QStringList impresso = recibo.LinhasTexto();
+    EXPECT_EQ(impresso.filter(pagoNaEntrada).size(), 1) << impresso.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(impresso.filter(QStringLiteral("VALOR TOTAL")), QStringList{QStringLiteral("   VALOR TOTAL:  R$ 5,00")});
 }
