@@ -1302,6 +1302,10 @@
         <source>Placa</source>
         <translation>Plate</translation>
     </message>
+    <message>
+        <source>Pago na entrada</source>
+        <translation>Paid at entry</translation>
+    </message>
 </context>
 <context>
     <name>TFechamentoPagamento</name>

@@ -1302,6 +1302,10 @@
         <source>Placa</source>
         <translation>Placa</translation>
     </message>
+    <message>
+        <source>Pago na entrada</source>
+        <translation>Pago na entrada</translation>
+    </message>
 </context>
 <context>
     <name>TFechamentoPagamento</name>

@@ -161,6 +161,9 @@ TDetalhePagamento TDetalhePagamento::Montar(const TPagamento &p)
         if (!linha.isEmpty())
             t += Crlf + linha + Crlf;
     }
+    // Paid at the entry (a prepaid agreement): the exit charges only the rest.
+    if (p.tem(TPagamento::Saida) && d.ValorPago > 0)
+        t += tr("Pago na entrada") + QStringLiteral(": R$") + reais(d.ValorPago) + Crlf;
 
     if (r.DescontoMensalista > 0 && r.ValorTotal > 0)
         t += tr("DESCONTO MENSAL:") + QStringLiteral(" -") + QString::number(r.DescontoMensalista) + QLatin1Char('%') + Crlf;

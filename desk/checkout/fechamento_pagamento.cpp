@@ -7,6 +7,7 @@
 #include "desk/registers/trava_nomeada.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/subscribers/vagas_mensalista.h"
 #include "desk/tariff/regra_plano.h"
 
 #include <QSqlQuery>
@@ -250,7 +251,7 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=?, ")
                             + (coberto ? QStringLiteral("UltimoUsoMensalista=?, ") : QString())
                             + QStringLiteral("MinutosUsoMensalista=?, Tempo=?, Convenio=?, ConvenioPagoCliente=?, "
-                                             "ValorConvenio=?, ValorPago=?, Voucher=?, ValorVoucher=?, Extrato=? "
+                                             "ValorConvenio=?, ValorPago=IFNULL(ValorPago, 0)+?, Voucher=?, ValorVoucher=?, Extrato=? "
                                              "WHERE id=? AND Saida IS NULL"));
         q.addBindValue(estadia.Saida);
         if (coberto)
@@ -260,6 +261,8 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         q.addBindValue(convenio);
         q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
         q.addBindValue(Money::fromTenThousandths(r.ValorConvenio).toSqlValue());
+        // Added to what the stay was paid at its entry (a prepaid agreement), which the cash book
+        // and that receipt already hold: the stay keeps all it was paid.
         q.addBindValue((devido + voucher).toSqlValue());
         q.addBindValue(voucher > Money() ? QVariant(QString::fromStdString(r.VoucherCodigo).left(6))
                                          : QVariant(QMetaType(QMetaType::QString)));
@@ -270,11 +273,8 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
         if (q.numRowsAffected() != 1)
             return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
         // The subscriber's next vehicle takes the spot from now on.
-        if (p.IdProximoMultivagas > 0) {
-            Sql::prepare(q, QStringLiteral("UPDATE movimentos SET MultivagasEntrada=NOW() WHERE id=? AND Saida IS NULL"));
-            q.addBindValue(p.IdProximoMultivagas);
-            Sql::exec(q);
-        }
+        if (p.IdProximoMultivagas > 0)
+            TVagasMensalista(m_db).OcupaVaga(p.IdProximoMultivagas);
     }
     etapa(QStringLiteral("saida"));
 

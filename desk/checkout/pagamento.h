@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
+
 // A subscriber's monthly fee taken at the desk: the open posting it pays, or the new posting
 // it creates, with the amounts the fee page showed.
 struct TPagamentoMensalidade
@@ -106,7 +108,11 @@ struct TPagamento
     }
     // The voucher's share of this payment as the page shows it.
     Money parteVoucher() const { return Money::fromTenThousandths(Resultado.ValorVoucher); }
-    // The services' own part: the order's open balance.
-    Money parteServicos() const { return Money::fromTenThousandths(Resultado.ValorServicos) - ValorPagoOS; }
+    // The services' own part: the order's open balance. An order paid beyond its items (an item
+    // removed after the payment) has nothing open; no money is handed back.
+    Money parteServicos() const
+    {
+        return std::max(Money(), Money::fromTenThousandths(Resultado.ValorServicos) - ValorPagoOS);
+    }
     QString placa() const { return QString::fromStdString(Resultado.Placa); }
 };

@@ -6,6 +6,7 @@
 #include "desk/registers/convenio.h"
 #include "desk/registers/tipo_veiculo.h"
 #include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/subscribers/vagas_mensalista.h"
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/tarifacao.h"
 
@@ -78,13 +79,14 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
         }
     }
 
-    // The agreement the stay carries wins over the one chosen at the desk. The stay's own is
-    // honoured whatever its state now (a prepaid stay keeps what it paid for); a deactivated
-    // agreement can no longer be chosen. Chosen only now, a prepaid agreement's price is due
-    // with this exit: nothing was paid at the entry.
+    // The agreement the stay carries wins over the one chosen at the desk. An open stay carries
+    // one only when its price was paid at the entry: it is honoured whatever its state now, and
+    // as prepaid whatever it says now (a prepaid stay keeps what it paid for and never pays the
+    // price twice); a deactivated agreement can no longer be chosen. Chosen only now, a prepaid
+    // agreement's price is due with this exit: nothing was paid at the entry.
     p.IdConvenio = convenioMovimento > 0 ? convenioMovimento : idConvenioEscolhido;
-    if (p.IdConvenio > 0 && carregaConvenio(p.IdConvenio, convenioMovimento == 0, p) && convenioMovimento == 0)
-        p.Dados.ConvenioPrePago = false;
+    if (p.IdConvenio > 0 && carregaConvenio(p.IdConvenio, convenioMovimento == 0, p))
+        p.Dados.ConvenioPrePago = convenioMovimento > 0;
 
     Sql::exec(query, QStringLiteral(
         "SELECT TarifarMensalistaInadimplente, TarifarMensalistaInadimplenteDias, MensalistaDescontoExcedente, "
@@ -165,8 +167,6 @@ bool TPreparacaoSaida::carregaConvenio(int idConvenio, bool somenteAtivo, TPagam
 // The subscriber settings are read before this.
 void TPreparacaoSaida::carregaMensalista(const QString &placa, TPagamento &p) const
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
     TMensalistaModel mensalista;
     if (!TMensalistasAdapter(m_db).CarregarPorPlaca(placa, false, mensalista))
         return;
@@ -180,26 +180,11 @@ void TPreparacaoSaida::carregaMensalista(const QString &placa, TPagamento &p) co
     if (!cobreAposPagamento || !cobreAtraso)
         return;
 
-    // The subscriber's vehicles inside, in entry order: the first ones fill the plan's spots.
-    Sql::prepare(query, QStringLiteral(
-        "SELECT movimentos.id, movimentos.Placa FROM mensalistas_veiculos "
-        "INNER JOIN movimentos ON (movimentos.Placa=mensalistas_veiculos.Placa AND movimentos.Saida IS NULL) "
-        "WHERE mensalistas_veiculos._active=\"Y\" AND mensalistas_veiculos.IdMensalista=? ORDER BY movimentos.id ASC"));
-    query.addBindValue(mensalista.Id);
-    Sql::exec(query);
-    QList<int> estadias;
-    int posicao = 0;
-    while (query.next()) {
-        estadias << query.value(0).toInt();
-        if (query.value(0).toInt() == p.IdMovimento)
-            posicao = int(estadias.size());
-    }
-    const int vagas = mensalista.Vagas;
-    if (estadias.size() > vagas) {
-        if (posicao == 0 || posicao > vagas)
-            return;
-        p.IdProximoMultivagas = estadias.at(vagas);
-    }
+    // Beyond the plan's spots the vehicle waits, uncovered, for one of them to leave.
+    const TVagasMensalista::Situacao vaga = TVagasMensalista(m_db).Posicao(mensalista.Id, mensalista.Vagas, p.IdMovimento);
+    if (!vaga.OcupaVaga)
+        return;
+    p.IdProximoMultivagas = vaga.Proximo;
     p.Dados.RegraPlano = mensalista.Configuracao.toStdString();
     p.Dados.UltimoUsoMensalista = DataHoraTarifa::paraTarifa(mensalista.UltimoUso);
     p.Dados.MinutosUsoMes = mensalista.MinutosUsados;

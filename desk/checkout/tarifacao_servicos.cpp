@@ -49,13 +49,13 @@ TTarifacaoServicos::Resultado TTarifacaoServicos::TarifarServicos(int idOS, bool
         extrato += QStringLiteral("---\r\n") + tr("Valor Pago:") + QLatin1Char(' ') + valorPago.toString() + QStringLiteral("\r\n");
     r.Extrato += extrato.toStdString();
     r.ValorServicos = servicos.tenThousandths();
-    r.ValorTotal += (servicos - valorPago).tenThousandths();
+    pagamento.ValorPagoOS = valorPago;
+    r.ValorTotal += pagamento.parteServicos().tenThousandths();
     r.NomeClienteOS = query.value(QStringLiteral("NomeClienteOS")).toString().toStdString();
     r.Placa = query.value(QStringLiteral("Placa")).toString().toStdString();
     r.NumeroOS = query.value(QStringLiteral("NumeroOS")).toString().toStdString();
     pagamento.Modos |= TPagamento::OrdemServico;
     pagamento.IdOS = idOS;
-    pagamento.ValorPagoOS = valorPago;
     pagamento.ItensNaoEntreguesOS = query.value(QStringLiteral("ItensNaoEntregues")).toInt();
 
     if (verificaPago && r.ValorTotal <= 0)

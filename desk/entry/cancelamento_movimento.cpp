@@ -3,6 +3,8 @@
 #include "common/formas_pgto_model.h"
 #include "common/sql.h"
 #include "desk/cash/lancamento_caixa.h"
+#include "desk/subscribers/mensalistas_adapter.h"
+#include "desk/subscribers/vagas_mensalista.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -17,6 +19,21 @@ bool CancelamentoMovimento::cancelar(int idMovimento, int idUsuario, const QStri
 {
     Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT Placa FROM movimentos WHERE id=? AND Saida IS NULL FOR UPDATE"));
+    query.addBindValue(idMovimento);
+    Sql::exec(query);
+    if (!query.next())
+        return false;
+    const QString placa = query.value(0).toString();
+
+    // A cancelled stay leaves the yard as an exit does: the spot it held of a subscriber's plan
+    // goes, from now on, to the subscriber's vehicle waiting for one.
+    int proximo = 0;
+    TMensalistaModel mensalista;
+    if (TMensalistasAdapter(m_db).CarregarPorPlaca(placa, false, mensalista))
+        proximo = TVagasMensalista(m_db).Posicao(mensalista.Id, mensalista.Vagas, idMovimento).Proximo;
+
     // The guarded update decides: of two desks cancelling (or one cancelling while another
     // checks the vehicle out) only the one that closes the stay writes the cash entry.
     Sql::prepare(query, QStringLiteral("UPDATE movimentos SET Saida=NOW(), Extrato=? WHERE id=? AND Saida IS NULL"));
@@ -25,12 +42,11 @@ bool CancelamentoMovimento::cancelar(int idMovimento, int idUsuario, const QStri
     Sql::exec(query);
     if (query.numRowsAffected() != 1)
         return false;
+    if (proximo > 0)
+        TVagasMensalista(m_db).OcupaVaga(proximo);
 
-    Sql::prepare(query, QStringLiteral("SELECT Placa FROM movimentos WHERE id=?"));
-    query.addBindValue(idMovimento);
-    Sql::exec(query);
     TLancamentoCaixa lancamento;
-    lancamento.Descricao = QStringLiteral("CANCEL MOV ") + (query.next() ? query.value(0).toString() : QString());
+    lancamento.Descricao = QStringLiteral("CANCEL MOV ") + placa;
     lancamento.IdUsuario = idUsuario;
     lancamento.Tipo = TLancamentoCaixa::Variavel;
     lancamento.FormaPgto = FormaPgto::Cancelamento;

@@ -80,20 +80,22 @@ std::optional<PagamentoMensalOperacoes::Recusa> PagamentoMensalOperacoes::Escolh
         return std::nullopt;
     }
 
-    // A new posting, due a month after the newest one; the first one is due today.
-    Sql::prepare(query, QStringLiteral(
-        "SELECT DataVencimento, DATE_ADD(DataVencimento, INTERVAL 1 MONTH) AS ProximoVencimento "
-        "FROM mensalistas_pagamentos WHERE _active=\"Y\" AND IdMensalista=? ORDER BY DataVencimento DESC LIMIT 1"));
+    // A new posting, due in the month after the newest one on the day of the first posting (the
+    // month's last day when it is shorter), as the billing counts the months; the first one is
+    // due today.
+    Sql::prepare(query, QStringLiteral("SELECT DataVencimento FROM mensalistas_pagamentos WHERE _active=\"Y\" "
+                                       "AND IdMensalista=? ORDER BY DataVencimento DESC LIMIT 1"));
     query.addBindValue(m.IdMensalista);
     Sql::exec(query);
     const QString ate = QCoreApplication::translate("TMensalistasAdapter", "PGTO MENSAL ATE") + QLatin1Char(' ');
     if (query.next()) {
+        const int dia = TMensalistasAdapter(m_db).DiaVencimento(m.IdMensalista);
         m.VencimentoAnterior = query.value(0).toDate();
-        m.Vencimento = query.value(1).toDate();
-        m.Historico = ate + m.Vencimento.addMonths(1).toString(QStringLiteral("dd/MM/yyyy"));
+        m.Vencimento = TMensalistasAdapter::VencimentoSeguinte(m.VencimentoAnterior, dia);
+        m.Historico = ate + TMensalistasAdapter::VencimentoSeguinte(m.Vencimento, dia).toString(QStringLiteral("dd/MM/yyyy"));
     } else {
         m.Vencimento = hoje;
-        m.Historico = ate + m.Vencimento.addMonths(1).toString(QStringLiteral("dd/MM/yy"));
+        m.Historico = ate + TMensalistasAdapter::VencimentoSeguinte(hoje, hoje.day()).toString(QStringLiteral("dd/MM/yy"));
     }
 
     Sql::prepare(query, QStringLiteral("SELECT ValorMensal FROM planos WHERE id=? LIMIT 1"));
@@ -149,7 +151,9 @@ std::optional<PagamentoMensalOperacoes::Recusa> PagamentoMensalOperacoes::Pagar(
 {
     if (mensal.IdMensalista <= 0)
         return Recusa{tr("MENSALISTA"), tr("Você deve selecionar um mensalista digitando seu nome ou placa.")};
-    if (historico.trimmed().isEmpty())
+    // An open posting is paid as it was stored, its history shown and never typed: one stored
+    // without a history is paid all the same.
+    if (mensal.IdLancamento == 0 && historico.trimmed().isEmpty())
         return Recusa{tr("PAGAMENTO"), tr("Você deve informar um histórico.")};
     if (mensal.Valor <= Money())
         return Recusa{tr("PAGAMENTO"), tr("VALOR da mensalidade INCONSISTENTE.")};

@@ -10,18 +10,6 @@
 
 namespace {
 
-// The subscriber's due day: the day of the first posting. Later due dates keep it wherever the
-// month has it, so a fee first due on the 31st is due on 28/02 and again on 31/03.
-int diaDeVencimento(const QSqlDatabase &db, int idMensalista)
-{
-    QSqlQuery query(db);
-    Sql::prepare(query, QStringLiteral("SELECT DataVencimento FROM mensalistas_pagamentos WHERE _active=\"Y\" "
-                                       "AND IdMensalista=? ORDER BY DataVencimento, id LIMIT 1"));
-    query.addBindValue(idMensalista);
-    Sql::exec(query);
-    return query.next() ? query.value(0).toDate().day() : 0;
-}
-
 // The subscriber's active plates, read with the subscriber (plates are letters and digits).
 const QString kPlacasDoMensalista = QStringLiteral(
     "(SELECT GROUP_CONCAT(mensalistas_veiculos.Placa) FROM mensalistas_veiculos "
@@ -38,6 +26,17 @@ QString estadiasDasPlacas(const QStringList &placas)
 }
 
 } // namespace
+
+int TMensalistasAdapter::DiaVencimento(int idMensalista)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    Sql::prepare(query, QStringLiteral("SELECT DataVencimento FROM mensalistas_pagamentos WHERE _active=\"Y\" "
+                                       "AND IdMensalista=? ORDER BY DataVencimento, id LIMIT 1"));
+    query.addBindValue(idMensalista);
+    Sql::exec(query);
+    return query.next() ? query.value(0).toDate().day() : 0;
+}
 
 int TMensalistasAdapter::ContarVencimentos(const QDate &hoje, const QDate &ultimo, int diaVencimento)
 {
@@ -210,7 +209,7 @@ bool TMensalistasAdapter::LancarNaFaturaNaTransacao(int idMensalista, const QStr
     const bool pago = !query.value(2).isNull() && Money::fromSqlValue(query.value(3)) > Money();
 
     if (pago) {
-        const int dia = diaDeVencimento(m_db, idMensalista);
+        const int dia = DiaVencimento(idMensalista);
         const QDate proximo = VencimentoSeguinte(vencimento, dia);
         const QString historico = QCoreApplication::translate("TMensalistasAdapter", "PGTO MENSAL ATE")
                                   + QLatin1Char(' ') + VencimentoSeguinte(proximo, dia).toString(QStringLiteral("dd/MM/yyyy"))

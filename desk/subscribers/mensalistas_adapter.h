@@ -40,6 +40,11 @@ public:
     // is not active or was already paid (by another desk): nothing was written.
     bool PagarLancamento(int idLancamento, Money valorPago, Money acrescimo, Money desconto);
 
+    // The subscriber's due day: the day of the first posting (0 without any). Later due dates keep
+    // it wherever the month has it, so a fee first due on the 31st is due on 28/02 and again on
+    // 31/03.
+    int DiaVencimento(int idMensalista);
+
     // How many monthly due dates lie after `ultimo` up to `hoje` (inclusive): one per calendar
     // month, on day `diaVencimento` or the month's last day when the month is shorter. 0 when
     // ultimo is not before hoje or either year is before 1900. diaVencimento 0 means ultimo's day.

@@ -1,5 +1,6 @@
 #include "common/tv_exception.h"
 #include "desk/checkout/tarifacao_servicos.h"
+#include "desk/services/ordens_servicos_operacoes.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
 #include <QThread>
@@ -138,6 +139,35 @@ TEST_F(CheckoutServicosTest, AnExitWithAnAttachedOrderChargesParkingFromTheDeliv
     // Settled, the order is no longer pending.
     TPagamento depois;
     EXPECT_EQ(TTarifacaoServicos(conexao()).TarifarServicos(idOS, true, depois), TTarifacaoServicos::NaoPendente);
+}
+
+// An item removed from an order after it was paid leaves the order overpaid: it adds nothing to
+// the exit (no money is handed back), the parking is charged in full, the vehicle leaves and the
+// order keeps what it was paid.
+TEST_F(CheckoutServicosTest, AnOrderOverpaidOnceAnItemWasRemovedAddsNothingAndTheVehicleLeaves)
+{
+    const int idOS = ordem(Placa);
+    executa(QStringLiteral("UPDATE ordens_servicos SET ValorPago=55 WHERE id=?"), {idOS});
+    const OrdensServicosOperacoes ordens(conexao());
+    std::optional<TOrdemServico> editada = ordens.carregar(idOS);
+    ASSERT_TRUE(editada);
+    editada->Itens.removeLast(); // the 25,00 of wax: 30,00 left of the 55,00 paid
+    ASSERT_FALSE(ordens.gravar(*editada).has_value());
+    estadia(Placa, 300);
+
+    const TPagamento p = prepara(Placa);
+    ASSERT_EQ(p.IdOS, idOS);
+    EXPECT_EQ(p.valorDevido().toString(), QStringLiteral("10,00")); // the hour since the delivery
+    const TFechamentoPagamento::Resultado r = fecha(p, QStringLiteral("10,00"));
+    ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ValorServicos, ValorPago FROM ordens_servicos"))[0],
+              (QMap<QString, QString>{{"ValorServicos", "30.00"}, {"ValorPago", "55.00"}}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM movimentos WHERE Saida IS NULL")).toInt(), 0);
+
+    // Its items still to deliver keep it pending; on the services page it has nothing to pay.
+    TPagamento pagina;
+    EXPECT_EQ(TTarifacaoServicos(conexao()).TarifarServicos(idOS, true, pagina), TTarifacaoServicos::Quitada);
+    EXPECT_EQ(pagina.valorDevido(), Money());
 }
 
 TEST_F(CheckoutServicosTest, AnOrderOnItsOwnIsTitledByItsCustomerAndRefusedWhenPaid)

@@ -1,5 +1,9 @@
 #include "common/valores_digitados.h"
 #include "desk/checkout/tarifacao_servicos.h"
+#include "desk/entry/cancelamento_movimento.h"
+#include "desk/printing/recibo.h"
+#include "desk/printing/recibo_leitura.h"
+#include "desk/registers/convenios_operacoes.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
 #include <QDateTime>
@@ -23,6 +27,22 @@ struct TextoCaso
 
 class CheckoutTest : public ::testing::Test, public CheckoutFixture
 {
+protected:
+    // The payment the attendance window opens at the entry of stay `idMovimento` with the
+    // prepaid agreement `idConvenio`.
+    TPagamento prePago(int idMovimento, int idConvenio)
+    {
+        TPagamento p;
+        p.Modos = TPagamento::ConvenioPrePago;
+        p.IdMovimento = idMovimento;
+        p.IdConvenio = idConvenio;
+        p.Resultado.Placa = Placa.toStdString();
+        const std::optional<TConvenio> convenio = ConveniosOperacoes(conexao()).ler(idConvenio);
+        EXPECT_TRUE(convenio.has_value());
+        if (convenio)
+            p.Dados = convenio->dadosTarifacao(p.Dados);
+        return p;
+    }
 };
 
 TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
@@ -72,7 +92,7 @@ TEST_F(CheckoutTest, DetailTextOfEachKindOfCharge)
                        {convenio, id});
              return std::pair{0, 0};
          },
-         "Horas: 1\r\n\r\nConvênio pré-pago - LOJA P:R$8,00 - 120 minutos\r\n", "5,00"},
+         "Horas: 1\r\n\r\nConvênio pré-pago - LOJA P:R$8,00 - 120 minutos\r\nPago na entrada: R$8,00\r\n", "5,00"},
         {"percentage agreement",
          [](CheckoutFixture &f) {
              f.estadia(Placa, 160);
@@ -358,6 +378,29 @@ TEST_F(CheckoutTest, TheNextVehicleOfAMultiSpotSubscriberIsCoveredFromTheMomentT
     EXPECT_EQ(Money::fromTenThousandths(p2.Resultado.ValorTotal).toString(), QStringLiteral("15,00"));
 }
 
+// A cancelled stay gives its spot up as an exit does: the vehicle waiting for it is covered from
+// the cancellation on and pays for the time it waited. Cancelling a waiting vehicle moves no spot.
+TEST_F(CheckoutTest, CancellingACoveredStayCoversTheWaitingVehicleFromThatMomentOn)
+{
+    const QString outra = QStringLiteral("DEF5678");
+    const QString terceira = QStringLiteral("GHI9012");
+    mensalista({Placa, outra, terceira}, 1);
+    const int primeira = estadia(Placa, 200);
+    const int segunda = estadia(outra, 160, 0, 43);
+    const int ultima = estadia(terceira, 100, 0, 44);
+    const CancelamentoMovimento cancelamento(conexao());
+
+    ASSERT_TRUE(cancelamento.cancelar(ultima, idUsuario, QStringLiteral("ADMIN")));
+    EXPECT_TRUE(valor(QStringLiteral("SELECT MultivagasEntrada FROM movimentos WHERE id=?"), {segunda}).isNull());
+
+    ASSERT_TRUE(cancelamento.cancelar(primeira, idUsuario, QStringLiteral("ADMIN")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ABS(TIMESTAMPDIFF(SECOND, MultivagasEntrada, NOW())) < 60 FROM movimentos WHERE id=?"),
+                    {segunda}).toInt(), 1);
+    const TPagamento p = prepara(outra);
+    EXPECT_LE(p.Resultado.MinutosMensalista, 1);
+    EXPECT_EQ(Money::fromTenThousandths(p.Resultado.ValorTotal).toString(), QStringLiteral("20,00"));
+}
+
 TEST_F(CheckoutTest, TheSubscribersInvoiceTakesWhatIsDueOrRefusesAndPostsNothingWhenNothingIsDue)
 {
     const int id = mensalista({Placa});
@@ -422,14 +465,7 @@ TEST_F(CheckoutTest, APrepaidAgreementIsPaidOnTheStayWithoutClosingIt)
 {
     const int id = estadia(Placa, 0);
     const int convenio = this->convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true);
-    TPagamento p;
-    p.Modos = TPagamento::ConvenioPrePago;
-    p.IdMovimento = id;
-    p.IdConvenio = convenio;
-    p.Resultado.Placa = Placa.toStdString();
-    p.Dados.ConvenioValor = Money::fromUnits(8).tenThousandths();
-    p.Dados.ConvenioClientePaga = true;
-    const TFechamentoPagamento::Resultado r = fecha(p, QStringLiteral("10,00"), 5);
+    const TFechamentoPagamento::Resultado r = fecha(prePago(id, convenio), QStringLiteral("10,00"), 5);
     ASSERT_TRUE(r.Gravado);
     EXPECT_EQ(r.Troco, Money::fromUnits(2));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Saida, Convenio, ConvenioPagoCliente, ValorConvenio, ValorPago FROM movimentos"))[0],
@@ -440,4 +476,37 @@ TEST_F(CheckoutTest, APrepaidAgreementIsPaidOnTheStayWithoutClosingIt)
                                       {"Valor", "8.00"}, {"FormaPgto", "5"}, {"Convenio", QString::number(convenio)},
                                       {"IdMovimento", QString::number(id)}}));
     EXPECT_EQ(conta("recibos"), 1);
+}
+
+// A stay prepaid at its entry and charged more at its exit keeps both amounts: the stay's
+// ValorPago holds all it was paid, its statement and the exit's receipt name what was paid at the
+// entry, and the cash book holds each amount once: the price paid at the entry is not charged
+// again, even when the agreement stopped being prepaid meanwhile.
+TEST_F(CheckoutTest, AnExitAfterAPrepaidEntryKeepsWhatWasPaidAtTheEntry)
+{
+    const int id = estadia(Placa, 160);
+    const int convenio = this->convenio("LOJA P", "MINUTOS", 120, "8", 0, "0", true);
+    ASSERT_TRUE(fecha(prePago(id, convenio), QStringLiteral("8,00")).Gravado);
+    // No longer prepaid for stays to come: this one has paid its price all the same.
+    executa(QStringLiteral("UPDATE convenios SET PrePago='N' WHERE id=?"), {convenio});
+
+    const TPagamento saida = prepara(Placa);
+    ASSERT_EQ(saida.valorDevido().toString(), QStringLiteral("5,00"));
+    const QString pagoNaEntrada = QStringLiteral("Pago na entrada: R$8,00");
+    EXPECT_TRUE(TDetalhePagamento::Montar(saida).Texto.contains(pagoNaEntrada + QStringLiteral("\r\n")));
+    const TFechamentoPagamento::Resultado r = fecha(saida, QStringLiteral("5,00"));
+    ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ValorPago, ValorConvenio, Extrato LIKE ? AS NomeiaEntrada FROM movimentos"),
+                     {QLatin1Char('%') + pagoNaEntrada + QLatin1Char('%')})[0],
+              (QMap<QString, QString>{{"ValorPago", "13.00"}, {"ValorConvenio", "8.00"}, {"NomeiaEntrada", "1"}}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Valor FROM caixa WHERE IdMovimento=? ORDER BY id"), {id}),
+              (QList<QMap<QString, QString>>{{{"Valor", "8.00"}}, {{"Valor", "5.00"}}}));
+    EXPECT_EQ(Money::fromSqlValue(valor(QStringLiteral("SELECT ValorPago FROM recibos WHERE id=?"), {r.IdRecibo})),
+              Money::fromUnits(5));
+    TRecibo recibo;
+    ASSERT_TRUE(TReciboLeitura(conexao()).Carrega(r.IdRecibo, recibo));
+    const QStringList impresso = recibo.LinhasTexto();
+    EXPECT_EQ(impresso.filter(pagoNaEntrada).size(), 1) << impresso.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(impresso.filter(QStringLiteral("VALOR TOTAL")), QStringList{QStringLiteral("   VALOR TOTAL:  R$ 5,00")});
 }

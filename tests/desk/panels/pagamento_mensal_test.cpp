@@ -192,7 +192,8 @@ TEST_F(PagamentoMensalTest, AFirstFeeIsDueTodayAndANewOneAMonthAfterTheNewestPos
     EXPECT_EQ(m.IdLancamento, 0);
     EXPECT_EQ(m.VencimentoAnterior, QDate(2026, 1, 31));
     EXPECT_EQ(m.Vencimento, QDate(2026, 2, 28));
-    EXPECT_EQ(m.Historico, QStringLiteral("PGTO MENSAL ATE 28/03/2026"));
+    // The months after keep the first posting's day.
+    EXPECT_EQ(m.Historico, QStringLiteral("PGTO MENSAL ATE 31/03/2026"));
     EXPECT_EQ(m.Valor, Money::fromUnits(100));
 }
 

@@ -1,3 +1,4 @@
+#include "desk/panels/pagamento_mensal_operacoes.h"
 #include "tests/desk/checkout/checkout_fixture.h"
 
 #include <QDate>
@@ -91,6 +92,63 @@ TEST_F(VendaMensalidadeTest, APostingRaisedElsewhereSinceThePageReadItIsNotPaidW
     EXPECT_EQ(fecha(p, QStringLiteral("150,00")).Titulo, QStringLiteral("MENSALIDADE"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM mensalistas_pagamentos WHERE DataPagamento IS NULL")).toInt(), 1);
     EXPECT_EQ(conta("caixa"), 0);
+}
+
+// A posting stored without a history (the register adds postings with an empty one) is paid as it
+// stands: the history of an open posting cannot be typed at the fee page, so it is not asked for.
+TEST_F(VendaMensalidadeTest, AnOpenPostingWithoutAHistoryIsPaidAtTheFeePage)
+{
+    const struct
+    {
+        const char *placa;
+        const char *historico;
+    } casos[] = {{"ABC1234", ""}, {"DEF5678", " \r\n "}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.placa);
+        const int id = mensalista({QLatin1String(c.placa)}, 1, false);
+        const int lancamento = executa(QStringLiteral("INSERT INTO mensalistas_pagamentos (IdMensalista, Historico, "
+                                                      "DataVencimento, ValorTotal) VALUES (?, ?, CURDATE(), 150)"),
+                                       {id, QLatin1String(c.historico)});
+        const PagamentoMensalOperacoes pagina(conexao());
+        TPagamentoMensalidade m;
+        ASSERT_FALSE(pagina.Escolher(id, m).has_value());
+        ASSERT_EQ(m.IdLancamento, lancamento);
+        TPagamento p;
+        const auto recusa = pagina.Pagar(m, m.Historico, QString(), p);
+        ASSERT_FALSE(recusa.has_value()) << recusa->Texto.toStdString();
+        const TFechamentoPagamento::Resultado r = fecha(p, QStringLiteral("150,00"));
+        ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT DataPagamento=CURDATE() AND ValorPago=150 FROM mensalistas_pagamentos WHERE id=?"),
+                        {lancamento}).toInt(),
+                  1);
+    }
+}
+
+// New fees keep the day of the first posting wherever the month has it, as the billing counts
+// them: after a first fee due on 31/01 come 29/02 (a leap year), 31/03, 30/04 and 31/05, each
+// chosen and paid at the fee page in turn, each history naming the next one.
+TEST_F(VendaMensalidadeTest, NewFeesKeepTheDayOfTheFirstPostingAtTheEndsOfTheMonths)
+{
+    const int id = mensalista({QStringLiteral("ABC1234")}, 1, false);
+    executa(QStringLiteral("INSERT INTO mensalistas_pagamentos (IdMensalista, Historico, DataVencimento, ValorTotal, "
+                           "DataPagamento, ValorPago) VALUES (?, 'PGTO MENSAL ATE 29/02/2028', '2028-01-31', 150, "
+                           "'2028-01-31', 150)"),
+            {id});
+    const PagamentoMensalOperacoes pagina(conexao());
+    const QList<QDate> vencimentos{QDate(2028, 2, 29), QDate(2028, 3, 31), QDate(2028, 4, 30), QDate(2028, 5, 31),
+                                   QDate(2028, 6, 30)};
+    for (qsizetype i = 0; i + 1 < vencimentos.size(); ++i) {
+        SCOPED_TRACE(vencimentos[i].toString(Qt::ISODate).toStdString());
+        TPagamentoMensalidade m;
+        ASSERT_FALSE(pagina.Escolher(id, m).has_value());
+        EXPECT_EQ(m.IdLancamento, 0);
+        EXPECT_EQ(m.Vencimento, vencimentos[i]);
+        EXPECT_EQ(m.Historico, QStringLiteral("PGTO MENSAL ATE ") + vencimentos[i + 1].toString(QStringLiteral("dd/MM/yyyy")));
+        TPagamento p;
+        ASSERT_FALSE(pagina.Pagar(m, m.Historico, QString(), p).has_value());
+        const TFechamentoPagamento::Resultado r = fecha(p, p.valorDevido().toString());
+        ASSERT_TRUE(r.Gravado) << r.Texto.toStdString();
+    }
 }
 
 TEST_F(VendaMensalidadeTest, AFirstFeeWithSurchargeAndDiscountCreatesItsPaidPostingOnce)
