@@ -214,6 +214,33 @@
     </message>
 </context>
 <context>
+    <name>DocumentoRelatorio</name>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>INSC. MUNICIPAL</source>
+        <translation>MUNICIPAL REG.</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>FROM</translation>
+    </message>
+    <message>
+        <source>À</source>
+        <translation>TO</translation>
+    </message>
+</context>
+<context>
     <name>EntradaVeiculo</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -657,6 +684,17 @@
     <message>
         <source>Você não possui permissão para acessar configurações.</source>
         <translation>You are not allowed to access the settings.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanilhaRelatorio</name>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Could not write %1.</translation>
     </message>
 </context>
 <context>
@@ -3424,6 +3462,61 @@
     <message>
         <source>&amp;SIM</source>
         <translation>&amp;YES</translation>
+    </message>
+</context>
+<context>
+    <name>T_Visualizador</name>
+    <message>
+        <source>VISUALIZAÇÃO DO RELATÓRIO</source>
+        <translation>REPORT PREVIEW</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;PDF</source>
+        <translation>Save as &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Salvar p&amp;lanilha</source>
+        <translation>Save as sp&amp;readsheet</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
+    </message>
+    <message>
+        <source>SALVAR RELATÓRIO</source>
+        <translation>SAVE REPORT</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe. Deseja substituí-lo?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Arquivos HTML (*.html)</source>
+        <translation>HTML files (*.html)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Planilhas (*.xlsx)</source>
+        <translation>Spreadsheets (*.xlsx)</translation>
     </message>
 </context>
 <context>

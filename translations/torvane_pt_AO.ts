@@ -214,6 +214,33 @@
     </message>
 </context>
 <context>
+    <name>DocumentoRelatorio</name>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>INSC. MUNICIPAL</source>
+        <translation>INSC. MUNICIPAL</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>À</source>
+        <translation>À</translation>
+    </message>
+</context>
+<context>
     <name>EntradaVeiculo</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -657,6 +684,17 @@
     <message>
         <source>Você não possui permissão para acessar configurações.</source>
         <translation>Você não possui permissão para acessar configurações.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanilhaRelatorio</name>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1.</source>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
 </context>
 <context>
@@ -3424,6 +3462,61 @@
     <message>
         <source>&amp;SIM</source>
         <translation>&amp;SIM</translation>
+    </message>
+</context>
+<context>
+    <name>T_Visualizador</name>
+    <message>
+        <source>VISUALIZAÇÃO DO RELATÓRIO</source>
+        <translation>VISUALIZAÇÃO DO RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;PDF</source>
+        <translation>Salvar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Salvar p&amp;lanilha</source>
+        <translation>Salvar p&amp;lanilha</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
+    </message>
+    <message>
+        <source>SALVAR RELATÓRIO</source>
+        <translation>SALVAR RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe. Deseja substituí-lo?</source>
+        <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>Arquivos HTML (*.html)</source>
+        <translation>Arquivos HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Planilhas (*.xlsx)</source>
+        <translation>Planilhas (*.xlsx)</translation>
     </message>
 </context>
 <context>
