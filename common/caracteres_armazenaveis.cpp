@@ -1,5 +1,7 @@
 #include "common/caracteres_armazenaveis.h"
 
+#include <QStringView>
+
 #include <algorithm>
 #include <iterator>
 
@@ -52,6 +54,17 @@ QString SomenteArmazenaveis(const QString &texto)
     paraCadaCodigo(texto, [&resultado](char32_t codigo) {
         if (ArmazenavelNoBanco(codigo))
             resultado += QChar(char16_t(codigo));
+    });
+    return resultado;
+}
+
+QString MaiusculasArmazenaveis(const QString &texto)
+{
+    QString resultado;
+    paraCadaCodigo(texto, [&resultado](char32_t codigo) {
+        const QString caractere = QStringView(QChar::fromUcs4(codigo)).toString();
+        const QString maiuscula = caractere.toUpper(); // "ß" becomes "SS"
+        resultado += CaracteresNaoArmazenaveis(maiuscula).isEmpty() ? maiuscula : caractere;
     });
     return resultado;
 }

@@ -17,3 +17,7 @@ bool ArmazenavelNoBanco(char32_t codigo);
 QList<char32_t> CaracteresNaoArmazenaveis(const QString &texto);
 // `texto` without those code points.
 QString SomenteArmazenaveis(const QString &texto);
+// `texto` in capitals, except the characters whose capital the database cannot keep ("µ" would
+// become the Greek "Μ", "ƒ" the "Ƒ"), which stay as they are: for fields that keep what is
+// typed in capitals.
+QString MaiusculasArmazenaveis(const QString &texto);

@@ -30,6 +30,12 @@ TEST(CaracteresArmazenaveis, TheRefusedAreListedOnceInOrderAndLeftOut)
     EXPECT_TRUE(CaracteresNaoArmazenaveis(QStringLiteral("ÇÃÉ ação çãé ÿ ß µ “—” ™")).isEmpty());
 }
 
+TEST(CaracteresArmazenaveis, CapitalsKeepWhatHasNoCapitalTheDatabaseKeeps)
+{
+    EXPECT_EQ(MaiusculasArmazenaveis(QStringLiteral("ação µ ƒ ÿ ß š œ ž ł 🚗")),
+              QStringLiteral("AÇÃO µ ƒ Ÿ SS Š Œ Ž ł 🚗"));
+}
+
 // The set is the server's own: every code point goes through the desk's connection into a
 // column of the schema's character set and is compared with what comes back.
 TEST(CaracteresArmazenaveis, AreExactlyThoseALatin1ColumnGivesBackUnchanged)
