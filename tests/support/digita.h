@@ -14,7 +14,8 @@ inline void digitaTexto(QWidget *alvo, const QString &texto)
             QTest::keyClicks(alvo, caractere);
             continue;
         }
-        const Qt::Key tecla = codigo <= 0xFF ? Qt::Key(QChar::toUpper(codigo)) : Qt::Key_unknown;
+        const char32_t maiuscula = QChar::toUpper(codigo);
+        const Qt::Key tecla = maiuscula <= 0xFF ? Qt::Key(maiuscula) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, alvo, tecla, caractere, Qt::NoModifier);
     }
 }
