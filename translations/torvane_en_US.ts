@@ -2778,6 +2778,17 @@
     </message>
 </context>
 <context>
+    <name>TGuardaCaracteres</name>
+    <message>
+        <source>CARACTERES INVÁLIDOS</source>
+        <translation>INVALID CHARACTERS</translation>
+    </message>
+    <message>
+        <source>O texto colado contém caracteres que o sistema não aceita: %1</source>
+        <translation>The pasted text contains characters the system does not accept: %1</translation>
+    </message>
+</context>
+<context>
     <name>TListaServicoItem</name>
     <message>
         <source>TOTAL:</source>

@@ -2778,6 +2778,17 @@
     </message>
 </context>
 <context>
+    <name>TGuardaCaracteres</name>
+    <message>
+        <source>CARACTERES INVÁLIDOS</source>
+        <translation>CARACTERES INVÁLIDOS</translation>
+    </message>
+    <message>
+        <source>O texto colado contém caracteres que o sistema não aceita: %1</source>
+        <translation>O texto colado contém caracteres que o sistema não aceita: %1</translation>
+    </message>
+</context>
+<context>
     <name>TListaServicoItem</name>
     <message>
         <source>TOTAL:</source>

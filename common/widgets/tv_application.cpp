@@ -1,9 +1,14 @@
 #include "common/widgets/tv_application.h"
 
+#include "common/widgets/guarda_caracteres.h"
+
 #include <cstdio>
 #include <cstdlib>
 
-TVApplication::TVApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TVApplication::TVApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installEventFilter(new TGuardaCaracteres(this));
+}
 
 bool TVApplication::notify(QObject *receiver, QEvent *event)
 {

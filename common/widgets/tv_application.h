@@ -5,7 +5,8 @@
 #include <QApplication>
 
 // The application object of the suite's programs: every exception that escapes an event
-// handler is given to the program's exception handler instead of ending the program.
+// handler is given to the program's exception handler instead of ending the program, and
+// every text field takes only what the database can keep (TGuardaCaracteres).
 class TVApplication : public QApplication
 {
     Q_OBJECT

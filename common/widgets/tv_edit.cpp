@@ -1,13 +1,9 @@
 #include "common/widgets/tv_edit.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 
 namespace {
@@ -115,28 +111,6 @@ void TTVEdit::inputMethodEvent(QInputMethodEvent *event)
     filtered.setCommitString(filtra(event->commitString()), event->replacementStart(),
                              event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
-}
-
-void TTVEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (m_allowSpecialChars) {
-        QLineEdit::contextMenuEvent(event);
-        return;
-    }
-    QMenu *menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard menu's paste action, known by its caption (Qt 6.4 gives it no name); the
-    // caption is Qt's own text, looked up in Qt's catalogue.
-    static const char pasteSource[] = "&Paste";
-    const QString pasteCaption = QCoreApplication::translate("QLineEdit", pasteSource);
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")
-            || action->text().section(u'\t', 0, 0) == pasteCaption) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, &TTVEdit::pasteFiltered);
-        }
-    }
-    menu->popup(event->globalPos());
 }
 
 void TTVEdit::mouseReleaseEvent(QMouseEvent *event)

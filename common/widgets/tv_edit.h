@@ -7,7 +7,8 @@
 // what is typed. Unless AllowSpecialChars is set, each typed character is upper-cased, the
 // accented capitals ÀÁÂÃ ÈÉÊ ÌÍÎ ÒÓÔÕ ÙÚ Ç lose their accents, and then only 0-9, A-Z, Backspace
 // and Enter pass (a space too when AllowSpaces is set); everything else is dropped. Text
-// composed by an input method (dead keys) and pasted text go through the same filter.
+// composed by an input method (dead keys) and pasted text go through the same filter (the
+// context menu's Paste reaches it as the paste key, see TGuardaCaracteres).
 class TTVEdit : public QLineEdit
 {
     Q_OBJECT
@@ -34,7 +35,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "desk/cash/frm_caixa.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/text_functions.h"
 #include "common/widgets/mensagem.h"
@@ -59,7 +60,7 @@ TFrmCaixa::TFrmCaixa(DatabaseConnection *conexao, const TUsuarioAtual *usuario, 
     m_pnlLancamento->setObjectName(QStringLiteral("pnlLancamento"));
     m_txtDescricao->setObjectName(QStringLiteral("txtDescricao"));
     m_txtDescricao->setMaxLength(TCaixaOperacoes::LarguraDescricao);
-    TFrmCadastro::normalizaAoDigitar(m_txtDescricao, [](const QString &t) { return t.toUpper(); });
+    TFrmCadastro::normalizaAoDigitar(m_txtDescricao, &MaiusculasArmazenaveis);
     m_txtValor->setObjectName(QStringLiteral("txtValor"));
     m_txtValor->setMaxLength(13);
     m_txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "desk/registers/anotacoes_operacoes.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
 #include "common/valores_digitados.h"
 #include "desk/registers/trava_nomeada.h"
@@ -25,7 +26,7 @@ std::optional<TFalhaCadastro> AnotacoesOperacoes::gravar(TAnotacao &anotacao) co
 {
     TAnotacao a = anotacao;
     a.Placa = ValoresDigitados::placaGravada(a.Placa);
-    a.Mensagem = a.Mensagem.toUpper().left(50);
+    a.Mensagem = MaiusculasArmazenaveis(a.Mensagem).left(50);
     const QString campoPlaca = QStringLiteral("Placa");
     if (a.Placa.size() <= 3)
         return TFalhaCadastro{tr("FALTA DADOS"), tr("Digite corretamente a PLACA do veículo."), campoPlaca};

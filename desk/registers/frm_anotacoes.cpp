@@ -1,5 +1,6 @@
 #include "desk/registers/frm_anotacoes.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/valores_digitados.h"
 #include "desk/users/usuario_atual.h"
@@ -30,7 +31,7 @@ TFrmAnotacoes::TFrmAnotacoes(DatabaseConnection *conexao, const TUsuarioAtual *u
     areaCampos()->addStretch();
 
     normalizaAoDigitar(m_txtPlaca, &ValoresDigitados::placa);
-    normalizaAoDigitar(m_txtMensagem, [](const QString &texto) { return texto.toUpper(); });
+    normalizaAoDigitar(m_txtMensagem, &MaiusculasArmazenaveis);
     for (QLineEdit *edit : {m_txtPlaca, m_txtMensagem})
         connect(edit, &QLineEdit::textChanged, this, &TFrmAnotacoes::campoAlterado);
     for (QCheckBox *caixa : {m_chkImpedirEntrada, m_chkImprimirNoCupom})

@@ -1,5 +1,6 @@
 #include "desk/registers/frm_tipos_servicos.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/validacao_cadastro.h"
 #include "desk/registers/campo_moeda.h"
@@ -26,7 +27,7 @@ TFrmTiposServicos::TFrmTiposServicos(DatabaseConnection *conexao, QWidget *paren
     areaCampos()->addLayout(campos);
     areaCampos()->addStretch();
 
-    normalizaAoDigitar(m_txtDescricao, [](const QString &texto) { return texto.toUpper(); });
+    normalizaAoDigitar(m_txtDescricao, &MaiusculasArmazenaveis);
     for (QLineEdit *edit : {m_txtDescricao, static_cast<QLineEdit *>(m_txtValor)})
         connect(edit, &QLineEdit::textChanged, this, &TFrmTiposServicos::campoAlterado);
     connect(m_chkPorTamanho, &QCheckBox::toggled, this, &TFrmTiposServicos::campoAlterado);

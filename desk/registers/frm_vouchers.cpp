@@ -1,5 +1,6 @@
 #include "desk/registers/frm_vouchers.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/validacao_cadastro.h"
 #include "common/widgets/tv_edit.h"
@@ -37,7 +38,7 @@ TFrmVouchers::TFrmVouchers(DatabaseConnection *conexao, QWidget *parent)
     // Every text of the form is upper case.
     connect(m_txtDescricao, &QLineEdit::textEdited, this, [this](const QString &texto) {
         const int cursor = m_txtDescricao->cursorPosition();
-        m_txtDescricao->setText(texto.toUpper());
+        m_txtDescricao->setText(MaiusculasArmazenaveis(texto));
         m_txtDescricao->setCursorPosition(cursor);
     });
     for (QLineEdit *edit : {static_cast<QLineEdit *>(m_txtCodigo), m_txtDescricao, static_cast<QLineEdit *>(m_txtPlaca),

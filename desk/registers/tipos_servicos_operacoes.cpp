@@ -1,5 +1,6 @@
 #include "desk/registers/tipos_servicos_operacoes.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
 #include "common/validacao_cadastro.h"
 
@@ -22,7 +23,7 @@ std::optional<TFalhaCadastro> TiposServicosOperacoes::gravar(TTipoServico &tipo)
 {
     if (auto falha = ValidacaoCadastro::valor(tipo.Valor, tr("Valor"), QStringLiteral("Valor")))
         return falha;
-    const QString descricao = tipo.Descricao.toUpper().left(60);
+    const QString descricao = MaiusculasArmazenaveis(tipo.Descricao).left(60);
     QSqlQuery query(m_db);
     if (tipo.id <= 0)
         Sql::prepare(query, QStringLiteral("INSERT INTO tipos_servicos (Descricao, Valor, PorTamanho) VALUES (?, ?, ?)"));

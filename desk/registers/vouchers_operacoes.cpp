@@ -1,5 +1,6 @@
 #include "desk/registers/vouchers_operacoes.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
 #include "common/validacao_cadastro.h"
 #include "common/valores_digitados.h"
@@ -70,8 +71,8 @@ std::optional<TFalhaCadastro> VouchersOperacoes::gravar(TVoucher &voucher) const
 {
     TVoucher v = voucher;
     v.Placa = ValoresDigitados::placa(v.Placa);
-    v.Codigo = v.Codigo.trimmed().toUpper();
-    v.Descricao = v.Descricao.toUpper();
+    v.Codigo = MaiusculasArmazenaveis(v.Codigo.trimmed());
+    v.Descricao = MaiusculasArmazenaveis(v.Descricao);
     const QString campoPlaca = QStringLiteral("Placa");
     const QString campoCodigo = QStringLiteral("Codigo");
     if (!v.Placa.isEmpty() && v.Placa.size() < 4)

@@ -1,5 +1,6 @@
 #include "desk/selection/frm_vouchers_selecao.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/widgets/mensagem.h"
 #include "desk/selection/vouchers_selecao.h"
@@ -21,7 +22,7 @@ TFrmVouchersSelecao::TFrmVouchersSelecao(DatabaseConnection *conexao, QWidget *p
     // Codes are kept in capitals; what is typed is shown that way at once.
     connect(m_codigo, &QLineEdit::textEdited, this, [this](const QString &texto) {
         const int cursor = m_codigo->cursorPosition();
-        m_codigo->setText(texto.toUpper());
+        m_codigo->setText(MaiusculasArmazenaveis(texto));
         m_codigo->setCursorPosition(cursor);
     });
 }

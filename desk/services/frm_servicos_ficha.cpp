@@ -1,5 +1,6 @@
 #include "desk/services/frm_servicos_ficha.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/text_functions.h"
 #include "common/widgets/mensagem.h"
@@ -116,7 +117,7 @@ TFrmServicosFicha::TFrmServicosFicha(DatabaseConnection *conexao, const TUsuario
     layout->addWidget(m_abas, 1);
     layout->addLayout(CamposOrdemServico::botoes(m_btnCancelar, m_btnGravar));
 
-    TFrmCadastro::normalizaAoDigitar(m_txtObservacoes, [](const QString &t) { return t.toUpper(); });
+    TFrmCadastro::normalizaAoDigitar(m_txtObservacoes, &MaiusculasArmazenaveis);
     // Sizes are typed with digits and at most one comma with two decimals.
     m_txtTamanho->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}(,\\d{0,2})?")), m_txtTamanho));

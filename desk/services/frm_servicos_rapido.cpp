@@ -1,5 +1,6 @@
 #include "desk/services/frm_servicos_rapido.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/text_functions.h"
 #include "common/widgets/mensagem.h"
@@ -40,7 +41,7 @@ TFrmServicosRapido::TFrmServicosRapido(DatabaseConnection *conexao, QWidget *par
     layout->addLayout(campos);
     layout->addLayout(CamposOrdemServico::botoes(m_btnCancelar, m_btnGravar));
 
-    TFrmCadastro::normalizaAoDigitar(m_txtObservacoes, [](const QString &t) { return RemoveAcentos(t).toUpper(); });
+    TFrmCadastro::normalizaAoDigitar(m_txtObservacoes, [](const QString &t) { return MaiusculasArmazenaveis(RemoveAcentos(t)); });
     // Enter in the notes goes to "Gravar"; Enter on "Gravar" saves.
     m_txtObservacoes->installEventFilter(this);
     m_btnGravar->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "desk/subscribers/frm_mensalistas.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/database_connection.h"
 #include "common/translation.h"
 #include "common/validacao_cadastro.h"
@@ -852,8 +853,8 @@ bool TFrmMensalistas::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if ((watched == m_txtHistorico || watched == m_txtObservacoes) && !tecla->text().isEmpty()
-            && tecla->text() != tecla->text().toUpper() && !(tecla->modifiers() & Qt::ControlModifier)) {
-            static_cast<QPlainTextEdit *>(watched)->insertPlainText(tecla->text().toUpper());
+            && tecla->text() != MaiusculasArmazenaveis(tecla->text()) && !(tecla->modifiers() & Qt::ControlModifier)) {
+            static_cast<QPlainTextEdit *>(watched)->insertPlainText(MaiusculasArmazenaveis(tecla->text()));
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "desk/subscribers/mensalistas_cadastro.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
 #include "common/validacao_cadastro.h"
 #include "common/valores_digitados.h"
@@ -134,7 +135,7 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::Gravar(TMensalista &m) const
         query.addBindValue(valor);
     query.addBindValue(m.IdPlano);
     query.addBindValue(dataOuNulo(m.Validade));
-    query.addBindValue(m.Observacoes.toUpper());
+    query.addBindValue(MaiusculasArmazenaveis(m.Observacoes));
     if (m.id > 0)
         query.addBindValue(m.id);
     Sql::exec(query);
@@ -302,7 +303,7 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::GravarLancamento(int idMensa
         }
     };
     // The history is a text column that is never NULL.
-    coluna(l.Historico != lido.Historico, "Historico", l.Historico.isNull() ? QStringLiteral("") : l.Historico.toUpper());
+    coluna(l.Historico != lido.Historico, "Historico", l.Historico.isNull() ? QStringLiteral("") : MaiusculasArmazenaveis(l.Historico));
     coluna(l.DataVencimento != lido.DataVencimento, "DataVencimento", l.DataVencimento);
     coluna(l.ValorTotal != lido.ValorTotal, "ValorTotal", l.ValorTotal.toSqlValue());
     coluna(l.DataPagamento != lido.DataPagamento, "DataPagamento", dataOuNulo(l.DataPagamento));

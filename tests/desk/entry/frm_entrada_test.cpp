@@ -9,11 +9,14 @@
 #include "desk/upgrade/adapta_db.h"
 #include "schema/database_schema.h"
 #include "schema/sql_statement.h"
+#include "tests/support/digita.h"
 #include "tests/support/impressao_teste.h"
+#include "tests/support/responde_dialogos.h"
 #include "tests/support/test_server.h"
 #include "tests/desk/app/janela_atendimento_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -114,6 +117,34 @@ TEST_F(EntradaJanelaTest, FourCharactersAreRefusedAndABlockingNoteWritesNothing)
     EXPECT_TRUE(mostradas.empty());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM movimentos").toInt(), 0);
     EXPECT_TRUE(impressos.arquivos().isEmpty());
+}
+
+// The description takes only what the database keeps: such a character is not taken when
+// typed, and a pasted text holding one is refused whole with a message.
+TEST_F(EntradaJanelaTest, TheDescriptionRefusesWhatTheDatabaseCannotKeep)
+{
+    QTest::keyClicks(janela->txtPlaca(), "abc1d23");
+    QTest::keyClick(janela->txtPlaca(), Qt::Key_Return);
+    QTest::keyClick(janela->cmbTipoVeiculo(), Qt::Key_Down);
+    QTest::keyClick(janela->cmbTipoVeiculo(), Qt::Key_Return);
+    TTVEdit *descricao = janela->txtDescricao();
+    ASSERT_EQ(QApplication::focusWidget(), descricao);
+    digitaTexto(descricao, QStringLiteral("gol Ł🚗"));
+    EXPECT_EQ(descricao->text(), "GOL ");
+    QApplication::clipboard()->setText(QStringLiteral("CARRO 🚗 AZUL"));
+    {
+        RespondeDialogos respostas;
+        QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(respostas.vistos.size(), 1);
+        EXPECT_EQ(respostas.vistos[0].titulo, QStringLiteral("CARACTERES INVÁLIDOS"));
+        EXPECT_EQ(respostas.vistos[0].texto,
+                  QStringLiteral("O texto colado contém caracteres que o sistema não aceita: 🚗"));
+    }
+    EXPECT_EQ(descricao->text(), "GOL ");
+    QApplication::clipboard()->setText(QStringLiteral("azul"));
+    QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(descricao, Qt::Key_Return);
+    EXPECT_EQ(valor("SELECT Descricao FROM movimentos WHERE Placa='ABC1D23'").toString(), "GOL AZUL");
 }
 
 TEST_F(EntradaJanelaTest, APrintedNoteAndTheLastStaysDefaultsReachTheTicket)

@@ -5,6 +5,7 @@
 #include "desk/users/usuario_atual.h"
 #include "tests/desk/registers/cadastros_fixture.h"
 #include "tests/desk/users/usuarios_fixture.h"
+#include "tests/support/digita.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,23 @@ TEST(FrmAnotacoes, WithTheRightTheBoxesAreOnTheEnterPath)
     QTest::keyClick(j.janela.btnGravar(), Qt::Key_Return);
     EXPECT_EQ(f.valor("SELECT CONCAT(ImpedirEntrada, ImprimirNoCupom) FROM anotacoes").toString(), "YN");
     EXPECT_TRUE(j.janela.btnExcluir()->isEnabled());
+}
+
+// The note is kept in capitals, but a letter whose capital the database cannot keep stays as
+// typed: "µ" would turn into the Greek "Μ" and be saved as "?".
+TEST(FrmAnotacoes, ANoteInCapitalsKeepsWhatItShows)
+{
+    CadastrosFixture f;
+    const TUsuarioAtual operador;
+    JanelaCadastro<TFrmAnotacoes> j(f, &operador);
+    j.abre();
+    j.janela.btnIncluir()->click();
+    QTest::keyClicks(j.janela.focusWidget(), "abc1234");
+    QTest::keyClick(j.janela.focusWidget(), Qt::Key_Return);
+    digitaTexto(j.janela.focusWidget(), QStringLiteral("peça de 5µ ƒ"));
+    EXPECT_EQ(static_cast<QLineEdit *>(j.janela.campo("Mensagem"))->text(), QStringLiteral("PEÇA DE 5µ ƒ"));
+    j.janela.btnGravar()->click();
+    EXPECT_EQ(f.valor("SELECT Mensagem FROM anotacoes").toString(), QStringLiteral("PEÇA DE 5µ ƒ"));
 }
 
 TEST(FrmEtiquetas, ALabelSavedWithoutTouchingTheColourGetsTheOneShown)

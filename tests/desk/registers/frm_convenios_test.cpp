@@ -3,8 +3,12 @@
 #include "desk/registers/convenios_operacoes.h"
 #include "desk/registers/frm_convenios.h"
 #include "tests/desk/registers/cadastros_fixture.h"
+#include "tests/support/digita.h"
+#include "tests/support/responde_dialogos.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -57,4 +61,35 @@ TEST(FrmConvenios, AKindClearsTheOthersValuesAndPrepaidIsPaidByTheDriver)
     j.janela.campo("Descricao")->setFocus();
     QTest::mouseClick(j.janela.findChild<QLabel *>("lblPercentual"), Qt::LeftButton);
     EXPECT_EQ(j.janela.focusWidget(), j.janela.campo("DescontoPercentual"));
+}
+
+// The description keeps every character it shows: what the database cannot keep is not taken
+// when typed and refused when pasted, and accented text comes back from the server unchanged.
+TEST(FrmConvenios, TheDescriptionTakesOnlyWhatTheDatabaseKeepsAndKeepsItExactly)
+{
+    CadastrosFixture f;
+    JanelaCadastro<TFrmConvenios> j(f);
+    j.abre();
+    j.janela.btnIncluir()->click();
+    auto *descricao = static_cast<QLineEdit *>(j.janela.campo("Descricao"));
+    ASSERT_EQ(j.janela.focusWidget(), descricao);
+    digitaTexto(descricao, QStringLiteral("Convênio ÇÃÉ ŁÓDŹ🚗"));
+    EXPECT_EQ(descricao->text(), QStringLiteral("Convênio ÇÃÉ ÓD"));
+
+    QApplication::clipboard()->setText(QStringLiteral(" CARRO 🚗 AZUL"));
+    {
+        RespondeDialogos respostas;
+        QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(respostas.vistos.size(), 1);
+        EXPECT_EQ(respostas.vistos[0].texto,
+                  QStringLiteral("O texto colado contém caracteres que o sistema não aceita: 🚗"));
+    }
+    EXPECT_EQ(descricao->text(), QStringLiteral("Convênio ÇÃÉ ÓD"));
+    QApplication::clipboard()->setText(QStringLiteral(" € “10%” Œ"));
+    QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+
+    j.janela.radTipo("DESCONTO_PERCENTUAL")->click();
+    j.digita("DescontoPercentual", "10");
+    j.janela.btnGravar()->click();
+    EXPECT_EQ(f.valor("SELECT Descricao FROM convenios").toString(), QStringLiteral("Convênio ÇÃÉ ÓD € “10%” Œ"));
 }

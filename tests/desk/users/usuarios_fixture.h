@@ -4,16 +4,15 @@
 #pragma once
 
 #include "common/connection_settings.h"
-#include "common/widgets/titled_dialog.h"
 #include "desk/users/permissao.h"
 #include "schema/database_schema.h"
 #include "schema/first_rows.h"
+#include "tests/support/responde_dialogos.h"
 #include "tests/support/test_server.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -103,48 +102,6 @@ public:
 
     TestDatabase db;
     QTemporaryDir pasta;
-};
-
-// Answers every message or question dialog that opens while it lives: notes its title and
-// text and presses a key on it (Enter: OK, or No on a question).
-class RespondeDialogos
-{
-public:
-    struct Dialogo
-    {
-        QString titulo;
-        QString texto;
-    };
-
-    explicit RespondeDialogos(Qt::Key tecla = Qt::Key_Return) : m_tecla(tecla)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { verifica(); });
-        m_timer.start(10);
-    }
-
-    QList<Dialogo> vistos;
-
-    QStringList titulos() const
-    {
-        QStringList lista;
-        for (const Dialogo &d : vistos)
-            lista << d.titulo;
-        return lista;
-    }
-
-private:
-    void verifica()
-    {
-        auto *dialogo = qobject_cast<TitledDialog *>(QApplication::activeModalWidget());
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        vistos << Dialogo{dialogo->titleLabel()->text(), dialogo->textLabel()->text()};
-        QWidget *alvo = dialogo->focusWidget() ? dialogo->focusWidget() : dialogo;
-        QTest::keyClick(alvo, m_tecla);
-    }
-
-    Qt::Key m_tecla;
-    QTimer m_timer;
 };
 
 // Runs `acao` once on the first visible modal window of type T (polled every 10 ms), for
