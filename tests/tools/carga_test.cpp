@@ -51,7 +51,7 @@ TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
     EXPECT_GT(contagem(e, "voucher_sales"), 0) << veredito;
     EXPECT_GT(contagem(e, "fees_paid"), 0) << veredito;
     EXPECT_EQ(e.veredito.value("faults").toString(), QString::fromLatin1(GetParam()));
-    // The faults did happen, and the desks came through them.
+    // The faults did happen, however fast or slow the run went, and the desks came through them.
     if (QLatin1String(GetParam()) == QLatin1String("kill-connections"))
         EXPECT_GT(contagem(e, "connections_killed"), 0) << veredito;
     if (QLatin1String(GetParam()) == QLatin1String("kill-server"))

@@ -14,6 +14,7 @@
 #include "desk/panels/venda_voucher_operacoes.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/registers/vouchers_operacoes.h"
+#include "tools/carga/compasso_falhas.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -40,8 +41,11 @@ QString GuicheSimulado::executa()
     m_conexao = DatabaseConnection::create(m_contexto.conexao, false, QStringLiteral("carga_guiche_%1").arg(m_indice));
     reconecta();
     passo([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
-    for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n)
+    for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n) {
+        m_contexto.compasso->antesDoCiclo();
         ciclo();
+        m_contexto.compasso->cicloFeito();
+    }
     m_conexao->close();
     return m_falha;
 }

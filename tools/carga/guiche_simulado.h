@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+class CompassoFalhas;
 class DatabaseConnection;
 
 // One desk of a load run: its own connection and logged-in operator, doing what an operator
@@ -28,6 +29,7 @@ public:
         ConnectionSettings conexao;
         const BancoCarga::Cadastros *cadastros = nullptr;
         RazaoCarga *razao = nullptr;
+        CompassoFalhas *compasso = nullptr;
         int ciclos = 0;
         quint32 semente = 0;
     };
