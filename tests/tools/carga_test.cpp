@@ -1,5 +1,6 @@
 // torvane-carga run as a program, small: every fault mode on a private server of its own ends
-// with "ok", and a desk that draws ticket numbers without the lock is caught.
+// with "ok" with real money charged, and a desk that draws ticket numbers without the lock is
+// caught.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -44,14 +45,20 @@ TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
     EXPECT_EQ(e.status, 0) << veredito;
     EXPECT_TRUE(e.veredito.value("ok").toBool()) << veredito;
     for (const char *falha : {"duplicate_open_ticket_numbers", "plates_open_twice", "stays_closed_twice",
-                              "partial_checkouts", "money_mismatch", "cash_closed_twice", "unexpected_failures"})
+                              "partial_checkouts", "money_mismatch", "cash_closed_twice", "unexpected_failures",
+                              "exits_unpriced_by_full_tables"})
         EXPECT_EQ(contagem(e, falha), 0) << falha << '\n' << veredito;
     EXPECT_GT(contagem(e, "entries"), 0) << veredito;
     EXPECT_GT(contagem(e, "exits"), 0) << veredito;
+    // The money checks run on money: most exits charge something, some at a price the operator
+    // typed, some after a percentage discount that left fractions of a cent.
+    EXPECT_GT(2 * contagem(e, "exits_paid_above_zero"), contagem(e, "exits")) << veredito;
+    EXPECT_GT(contagem(e, "exits_priced_by_hand"), 0) << veredito;
+    EXPECT_GT(contagem(e, "exits_rounded_to_cents"), 0) << veredito;
     EXPECT_GT(contagem(e, "voucher_sales"), 0) << veredito;
     EXPECT_GT(contagem(e, "fees_paid"), 0) << veredito;
     EXPECT_EQ(e.veredito.value("faults").toString(), QString::fromLatin1(GetParam()));
-    // The faults did happen, and the desks came through them.
+    // The faults did happen, however fast or slow the run went, and the desks came through them.
     if (QLatin1String(GetParam()) == QLatin1String("kill-connections"))
         EXPECT_GT(contagem(e, "connections_killed"), 0) << veredito;
     if (QLatin1String(GetParam()) == QLatin1String("kill-server"))

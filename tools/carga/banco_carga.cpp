@@ -4,18 +4,21 @@
 #include "common/database_connection.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
-#include "desk/registers/convenio.h"
 #include "desk/registers/convenios_operacoes.h"
+#include "desk/registers/tipos_veiculos_operacoes.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/grade_plano.h"
 #include "desk/subscribers/mensalistas_cadastro.h"
 #include "desk/subscribers/planos_cadastro.h"
 #include "desk/upgrade/adapta_db.h"
 #include "schema/database_schema.h"
+#include "tools/carga/tabelas_carga.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +64,7 @@ bool BancoCarga::cria(QString *erro, const std::function<void(const QString &)> 
         const auto conexao = DatabaseConnection::create(this->conexao(), true, NomeConexaoBanco);
         if (!criaTabelas(conexao->database(), erro, diz))
             return false;
+        preencheTabelas(conexao->database());
         preencheCadastros(conexao->database());
         criaOperadores(conexao->database());
         diz(QStringLiteral("registers and %1 operators").arg(m_guiches));
@@ -124,15 +128,29 @@ bool BancoCarga::criaTabelas(const QSqlDatabase &db, QString *erro,
     return true;
 }
 
-void BancoCarga::preencheCadastros(const QSqlDatabase &db)
+void BancoCarga::preencheTabelas(const QSqlDatabase &db)
 {
-    QSqlQuery tipos(db);
-    Sql::exec(tipos, QStringLiteral("SELECT id FROM tipos_veiculos WHERE _active=\"Y\" ORDER BY id"));
-    while (tipos.next())
-        m_cadastros.tiposVeiculos.append(tipos.value(0).toInt());
+    const TiposVeiculosOperacoes registro(db);
+    QList<TTipoVeiculo> tipos = registro.listar();
+    std::sort(tipos.begin(), tipos.end(), [](const TTipoVeiculo &a, const TTipoVeiculo &b) { return a.id < b.id; });
+    for (int n = 0; n < tipos.size(); ++n) {
+        TabelasCarga::preenche(tipos[n], n);
+        exigeGravado(registro.gravar(tipos[n]), "vehicle type");
+        m_cadastros.tiposVeiculos.append(tipos[n].id);
+    }
+    TTipoVeiculo soPrimeiraHora = TabelasCarga::soPrimeiraHora();
+    exigeGravado(registro.gravar(soPrimeiraHora), "vehicle type");
+    m_cadastros.tipoSoPrimeiraHora = soPrimeiraHora.id;
+    // The desk names the tables that cannot price an ordinary stay: only the one left so on
+    // purpose may be among them, or exits the run means to be priced would be typed by hand.
+    const QStringList incompletas = registro.tabelasIncompletas();
+    if (incompletas != QStringList{soPrimeiraHora.Descricao})
+        throw TVException(QStringLiteral("tables that cannot price an ordinary stay: %1").arg(incompletas.join(QStringLiteral(", "))));
+}
 
+QList<TConvenio> BancoCarga::modelosConvenio()
+{
     // One agreement of every kind, and both ways of paying a time agreement.
-    const ConveniosOperacoes convenios(db);
     struct Modelo
     {
         const char *descricao;
@@ -145,9 +163,11 @@ void BancoCarga::preencheCadastros(const QSqlDatabase &db)
     const Modelo modelos[] = {
         {"CARGA PREPAGO 2H", "MINUTOS", 120, 1500, true, 0},
         {"CARGA TEMPO 1H", "MINUTOS", 60, 500, false, 0},
-        {"CARGA DESCONTO 20", "DESCONTO_PERCENTUAL", 0, 0, false, 20},
+        // 15 % of prices in odd cents leaves fractions of a cent: 15 % off 10,05 is 8,5425.
+        {"CARGA DESCONTO 15", "DESCONTO_PERCENTUAL", 0, 0, false, 15},
         {"CARGA DESCONTO 3", "DESCONTO_VALOR", 0, 300, false, 0},
     };
+    QList<TConvenio> convenios;
     for (const Modelo &modelo : modelos) {
         TConvenio convenio;
         convenio.Descricao = QLatin1String(modelo.descricao);
@@ -159,10 +179,21 @@ void BancoCarga::preencheCadastros(const QSqlDatabase &db)
             convenio.DescontoValor = Money::fromCents(modelo.centavos);
         else
             convenio.Valor = Money::fromCents(modelo.centavos);
+        convenios.append(convenio);
+    }
+    return convenios;
+}
+
+void BancoCarga::preencheCadastros(const QSqlDatabase &db)
+{
+    const ConveniosOperacoes convenios(db);
+    for (TConvenio convenio : modelosConvenio()) {
         exigeGravado(convenios.gravar(convenio), "agreement");
         m_cadastros.convenios.append(convenio.id);
         if (convenio.PrePago)
             m_cadastros.conveniosPrePagos.append(convenio.id);
+        if (convenio.DescontoPercentual > 0)
+            m_cadastros.convenioPercentual = convenio.id;
     }
 
     // The register does not make agreements that switch the tariff table; lots that have them

@@ -14,6 +14,8 @@
 #include "desk/panels/venda_voucher_operacoes.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/registers/vouchers_operacoes.h"
+#include "tools/carga/compasso_falhas.h"
+#include "tools/carga/tabelas_carga.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -40,8 +42,11 @@ QString GuicheSimulado::executa()
     m_conexao = DatabaseConnection::create(m_contexto.conexao, false, QStringLiteral("carga_guiche_%1").arg(m_indice));
     reconecta();
     passo([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
-    for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n)
+    for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n) {
+        m_contexto.compasso->antesDoCiclo();
         ciclo();
+        m_contexto.compasso->cicloFeito();
+    }
     m_conexao->close();
     return m_falha;
 }
@@ -124,6 +129,28 @@ QString GuicheSimulado::sorteiaPlaca()
     return QStringLiteral("CGA%1").arg(sorteia(0, 40 * c.operadores.size()), 4, 10, QLatin1Char('0'));
 }
 
+int GuicheSimulado::sorteiaTipo()
+{
+    // One new vehicle in six is of the type whose longer stays the operator prices.
+    const BancoCarga::Cadastros &c = *m_contexto.cadastros;
+    if (c.tipoSoPrimeiraHora > 0 && sorteia(0, 5) == 0)
+        return c.tipoSoPrimeiraHora;
+    return c.tiposVeiculos.at(sorteia(0, int(c.tiposVeiculos.size()) - 1));
+}
+
+int GuicheSimulado::sorteiaConvenio()
+{
+    // A third of the exits carry an agreement, most of them the percentage discount, so that
+    // amounts with fractions of a cent come up in every run.
+    const BancoCarga::Cadastros &c = *m_contexto.cadastros;
+    const int sorte = sorteia(0, 99);
+    if (sorte < 20 && c.convenioPercentual > 0)
+        return c.convenioPercentual;
+    if (sorte < 35 && !c.convenios.isEmpty())
+        return c.convenios.at(sorteia(0, int(c.convenios.size()) - 1));
+    return 0;
+}
+
 int GuicheSimulado::sorteiaMovimentoPatio(QString *placa)
 {
     QList<TListaPatioItem> patio;
@@ -149,10 +176,9 @@ void GuicheSimulado::entra()
     }
     if (preparacao.ImpedirEntrada)
         return;
-    const QList<int> &tipos = m_contexto.cadastros->tiposVeiculos;
     TDadosEntrada dados;
     dados.Placa = placa;
-    dados.IdTipoVeiculo = preparacao.IdTipoPadrao > 0 ? preparacao.IdTipoPadrao : tipos.at(sorteia(0, int(tipos.size()) - 1));
+    dados.IdTipoVeiculo = preparacao.IdTipoPadrao > 0 ? preparacao.IdTipoPadrao : sorteiaTipo();
     dados.Descricao = preparacao.DescricaoPadrao.isEmpty() ? QStringLiteral("VEICULO %1").arg(sorteia(1, 30))
                                                            : preparacao.DescricaoPadrao;
     TResultadoEntrada resultado;
@@ -176,7 +202,7 @@ void GuicheSimulado::entra()
 
 void GuicheSimulado::recuaEntrada(int idMovimento)
 {
-    const int minutos = sorteia(0, 100) < 80 ? sorteia(0, 600) : sorteia(600, 4000);
+    const int minutos = sorteia(0, 100) < 80 ? sorteia(0, 600) : sorteia(600, RecuoMaximoMinutos);
     passo([&] {
         QSqlQuery recua(m_conexao->database());
         Sql::prepare(recua, QStringLiteral("UPDATE movimentos SET Entrada = Entrada - INTERVAL ? MINUTE"
@@ -208,10 +234,20 @@ GuicheSimulado::Situacao GuicheSimulado::leMovimento(int idMovimento)
     return situacao;
 }
 
+Money GuicheSimulado::comDesconto(Money preco, Money percentual, bool *fracao)
+{
+    // Ten-thousandths of a real times ten-thousandths of a per cent: the exact amount in
+    // 10^-10 of a real, of which 10^8 make a cent.
+    const __int128 exato = __int128(preco.tenThousandths()) * (100 * Money::Scale - percentual.tenThousandths());
+    constexpr __int128 PorCentavo = __int128(Money::Scale) * Money::Scale;
+    *fracao = exato % PorCentavo != 0;
+    return Money::fromCents(qint64((exato + PorCentavo / 2) / PorCentavo));
+}
+
 void GuicheSimulado::sai(const QString &placa)
 {
     const BancoCarga::Cadastros &c = *m_contexto.cadastros;
-    const int idConvenio = sorteia(0, 99) < 15 && !c.convenios.isEmpty() ? c.convenios.at(sorteia(0, int(c.convenios.size()) - 1)) : 0;
+    const int idConvenio = sorteiaConvenio();
     const int idVoucher = sorteia(0, 99) < 10 && !c.vouchersLivres.isEmpty()
                               ? c.vouchersLivres.at(sorteia(0, int(c.vouchersLivres.size()) - 1)) : 0;
     QElapsedTimer relogio;
@@ -229,9 +265,28 @@ void GuicheSimulado::sai(const QString &placa)
     entrada.Detalhe = QStringLiteral("CARGA");
     const Money devido = pagamento.valorDevido();
     entrada.ValorInformado = (entrada.FormaPgto == 1 ? devido + Money::fromUnits(sorteia(0, 3) * 5) : devido).toString();
-    // A stay the tables cannot price is charged what the operator types, as at the desk.
-    if (pagamento.PrecoManual)
-        entrada.ValorInformado = Money::fromUnits(sorteia(1, 4) * 5).toString();
+
+    // What the book says the stay must be charged: the desk's price, worked out again by the
+    // tool where the desk has to round, or the price the operator typed.
+    RazaoCarga::Saida livro{devido, pagamento.IdVoucher > 0 ? pagamento.parteVoucher() : Money(), pagamento.IdVoucher,
+                            entrada.FormaPgto};
+    if (pagamento.PrecoManual) {
+        // A stay the tables cannot price is charged what the operator types, as at the desk.
+        const Money digitado = Money::fromUnits(sorteia(1, 4) * 5);
+        entrada.ValorInformado = digitado.toString();
+        livro.devido = devido + digitado;
+        livro.precoDigitado = true;
+        const bool soPrimeiraHora = pagamento.Dados.ConvenioIdTabela == 0
+            && QString::fromStdString(pagamento.Resultado.DescricaoTipoVeiculo) == TabelasCarga::soPrimeiraHora().Descricao;
+        if (!pagamento.RelogioAtrasado && !soPrimeiraHora)
+            m_contexto.razao->tabelaSemPreco();
+    } else if (pagamento.Resultado.DescontoPercentual > 0) {
+        bool fracao = false;
+        const Money total = comDesconto(Money::fromTenThousandths(pagamento.Resultado.ValorTarifa),
+                                        Money::fromTenThousandths(pagamento.Resultado.DescontoPercentual), &fracao);
+        livro.devido = total - livro.voucher;
+        livro.centavosArredondados = fracao;
+    }
 
     const TFechamentoPagamento fechamento(m_conexao->database());
     TFechamentoPagamento::Resultado resultado;
@@ -239,18 +294,17 @@ void GuicheSimulado::sai(const QString &placa)
         // The commit is in doubt: the stay tells. Closed with this operator's entries, or
         // closed with nothing to pay, is this desk's own closing.
         const Situacao situacao = leMovimento(pagamento.IdMovimento);
-        if (situacao.fechado && (situacao.pagamentosDoUsuario > 0 || situacao.valorPago == Money()))
-            m_contexto.razao->saidaLida(pagamento.IdMovimento,
-                                        {situacao.valorPago - situacao.valorVoucher, situacao.valorVoucher,
-                                         pagamento.IdVoucher, entrada.FormaPgto});
+        if (situacao.fechado && (situacao.pagamentosDoUsuario > 0 || situacao.valorPago == Money())) {
+            RazaoCarga::Saida lida = livro;
+            lida.devido = situacao.valorPago - situacao.valorVoucher;
+            lida.voucher = situacao.valorVoucher;
+            m_contexto.razao->saidaLida(pagamento.IdMovimento, lida);
+        }
         return;
     }
     if (!resultado.Gravado)
         return; // refused: the stay left by another desk, a voucher short of balance, ...
-    m_contexto.razao->saida(pagamento.IdMovimento,
-                            {resultado.ValorDevido, pagamento.IdVoucher > 0 ? pagamento.parteVoucher() : Money(),
-                             pagamento.IdVoucher, entrada.FormaPgto},
-                            double(relogio.nsecsElapsed()) / 1e6);
+    m_contexto.razao->saida(pagamento.IdMovimento, livro, double(relogio.nsecsElapsed()) / 1e6);
 }
 
 void GuicheSimulado::vendeVoucher()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+class CompassoFalhas;
 class DatabaseConnection;
 
 // One desk of a load run: its own connection and logged-in operator, doing what an operator
@@ -28,12 +29,21 @@ public:
         ConnectionSettings conexao;
         const BancoCarga::Cadastros *cadastros = nullptr;
         RazaoCarga *razao = nullptr;
+        CompassoFalhas *compasso = nullptr;
         int ciclos = 0;
         quint32 semente = 0;
     };
 
+    // The longest a stay's entry is moved back, in minutes: the tables must price it.
+    static constexpr int RecuoMaximoMinutos = 4000;
+
     GuicheSimulado(const Contexto &contexto, int indice);
     ~GuicheSimulado();
+
+    // What a customer owes for `preco` after a discount of `percentual` per cent, worked out by
+    // the tool on its own: exact, then rounded once to the cent, a half cent up. `*fracao` tells
+    // whether the exact amount had fractions of a cent.
+    static Money comDesconto(Money preco, Money percentual, bool *fracao);
 
     // Runs every cycle; call on the desk's own thread (a connection belongs to the thread that
     // opened it). Gives the first failure that was not a lost connection, or an empty text.
@@ -49,6 +59,8 @@ private:
     QString sorteiaPlaca();
     // A random open stay of the yard as the yard list shows it; 0 when the yard is empty.
     int sorteiaMovimentoPatio(QString *placa);
+    int sorteiaTipo();
+    int sorteiaConvenio();
     int sorteia(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(m_sorteio); }
 
     void entra();

@@ -1,22 +1,23 @@
 #include "tools/carga/injetor_falhas.h"
 
 #include "common/database_connection.h"
+#include "common/tv_exception.h"
+#include "tools/carga/compasso_falhas.h"
 #include "tools/carga/servidor_carga.h"
 
 #include <QSqlQuery>
 #include <QThread>
 
-#include <chrono>
-
 namespace {
-// A server killed this many times shows the recovery of every kind of step without making the
-// run mostly downtime.
-constexpr int MortesServidor = 3;
+// A connection kill that finds nothing to kill is tried again this often, this many times,
+// before the injection counts as failed: the desks hold their connections open all the run.
+constexpr int EsperaNovaTentativaMs = 10;
+constexpr int TentativasConexao = 3000;
 } // namespace
 
 InjetorFalhas::InjetorFalhas(OpcoesCarga::Falhas tipo, const ConnectionSettings &conexao, ServidorCarga *servidor,
-                             quint32 semente)
-    : m_tipo(tipo), m_conexao(conexao), m_servidor(servidor), m_sorteio(semente ^ 0x5eedfa11u)
+                             CompassoFalhas *compasso, quint32 semente)
+    : m_tipo(tipo), m_conexao(conexao), m_servidor(servidor), m_compasso(compasso), m_sorteio(semente ^ 0x5eedfa11u)
 {
 }
 
@@ -26,64 +27,72 @@ void InjetorFalhas::inicia()
 {
     if (m_tipo == OpcoesCarga::Nenhuma || m_thread.joinable())
         return;
-    m_thread = std::thread([this] { m_tipo == OpcoesCarga::MataConexoes ? mataConexoes() : mataServidor(); });
+    m_thread = std::thread([this] {
+        m_tipo == OpcoesCarga::MataConexoes ? mataConexoes() : mataServidor();
+        // Whatever ended the injection, no desk waits for a fault any more.
+        m_compasso->libera();
+    });
 }
 
 void InjetorFalhas::para()
 {
     m_fim = true;
+    m_compasso->libera();
     if (m_thread.joinable())
         m_thread.join();
-}
-
-bool InjetorFalhas::esperaOuFim(int milissegundos)
-{
-    for (int passado = 0; passado < milissegundos && !m_fim; passado += 10)
-        QThread::msleep(10);
-    return !m_fim;
 }
 
 void InjetorFalhas::mataConexoes()
 {
     const auto conexao = DatabaseConnection::create(m_conexao, false, QStringLiteral("carga_injetor"));
-    // The first kill comes early, so that even a short run meets one.
-    std::uniform_int_distribution<int> intervalo(150, 450);
-    int espera = 60;
-    while (esperaOuFim(espera)) {
-        espera = intervalo(m_sorteio);
-        try {
-            if (!conexao->isOpen())
-                conexao->open();
-            QSqlQuery lista(conexao->database());
-            lista.prepare(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"
-                                         " WHERE DB = ? AND ID <> CONNECTION_ID() AND COMMAND <> 'Daemon'"));
-            lista.addBindValue(m_conexao.databaseName);
-            if (!lista.exec())
-                continue;
-            QList<qlonglong> ids;
-            while (lista.next())
-                ids.append(lista.value(0).toLongLong());
-            if (ids.isEmpty())
-                continue;
-            const qlonglong alvo = ids.at(std::uniform_int_distribution<int>(0, int(ids.size()) - 1)(m_sorteio));
-            // KILL takes no parameter marker; the id is a number the server itself gave.
-            QSqlQuery kill(conexao->database());
-            if (kill.exec(QStringLiteral("KILL CONNECTION %1").arg(alvo)))
-                ++m_conexoesMortas;
-        } catch (...) {
-            conexao->close();
+    while (m_compasso->esperaProxima()) {
+        int tentativas = 0;
+        while (!m_fim && !mataUmaConexao(*conexao)) {
+            if (++tentativas == TentativasConexao) {
+                m_erro = QStringLiteral("no connection of the run could be killed");
+                conexao->close();
+                return;
+            }
+            QThread::msleep(EsperaNovaTentativaMs);
         }
+        m_compasso->feita();
     }
     conexao->close();
 }
 
+bool InjetorFalhas::mataUmaConexao(DatabaseConnection &conexao)
+{
+    try {
+        if (!conexao.isOpen())
+            conexao.open();
+        QSqlQuery lista(conexao.database());
+        lista.prepare(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST"
+                                     " WHERE DB = ? AND ID <> CONNECTION_ID() AND COMMAND <> 'Daemon'"));
+        lista.addBindValue(m_conexao.databaseName);
+        if (!lista.exec())
+            return false;
+        QList<qlonglong> ids;
+        while (lista.next())
+            ids.append(lista.value(0).toLongLong());
+        if (ids.isEmpty())
+            return false;
+        const qlonglong alvo = ids.at(std::uniform_int_distribution<int>(0, int(ids.size()) - 1)(m_sorteio));
+        // KILL takes no parameter marker; the id is a number the server itself gave.
+        QSqlQuery kill(conexao.database());
+        if (!kill.exec(QStringLiteral("KILL CONNECTION %1").arg(alvo)))
+            return false;
+        ++m_conexoesMortas;
+        return true;
+    } catch (const DatabaseException &) {
+        // The injector's own connection went (the server is busy or restarting): try again.
+        conexao.close();
+        return false;
+    }
+}
+
 void InjetorFalhas::mataServidor()
 {
-    // The first kill comes early, so that even a short run meets one.
-    std::uniform_int_distribution<int> intervalo(1500, 3500);
-    int espera = 200;
-    while (m_servidorMorto < MortesServidor && esperaOuFim(espera)) {
-        espera = intervalo(m_sorteio);
+    while (m_compasso->esperaProxima()) {
         QString erro;
         if (!m_servidor->mata(&erro)) {
             m_erro = erro;
@@ -96,5 +105,6 @@ void InjetorFalhas::mataServidor()
             m_erro = erro;
             return;
         }
+        m_compasso->feita();
     }
 }

@@ -9,15 +9,18 @@
 #include <random>
 #include <thread>
 
+class CompassoFalhas;
+class DatabaseConnection;
 class ServidorCarga;
 
-// Breaks the run on purpose while the desks work: kills random desk connections from a
-// connection of its own every few hundred milliseconds, or kills the private server a few
-// times and starts it again.
+// Breaks the run on purpose while the desks work, when the compass says a fault is due: kills a
+// random desk connection from a connection of its own, or kills the private server and starts
+// it again.
 class InjetorFalhas
 {
 public:
-    InjetorFalhas(OpcoesCarga::Falhas tipo, const ConnectionSettings &conexao, ServidorCarga *servidor, quint32 semente);
+    InjetorFalhas(OpcoesCarga::Falhas tipo, const ConnectionSettings &conexao, ServidorCarga *servidor,
+                  CompassoFalhas *compasso, quint32 semente);
     ~InjetorFalhas();
 
     void inicia();
@@ -31,12 +34,14 @@ public:
 
 private:
     void mataConexoes();
+    // Kills one connection of the run's database other than its own; false when none was.
+    bool mataUmaConexao(DatabaseConnection &conexao);
     void mataServidor();
-    bool esperaOuFim(int milissegundos);
 
     OpcoesCarga::Falhas m_tipo;
     ConnectionSettings m_conexao;
     ServidorCarga *m_servidor;
+    CompassoFalhas *m_compasso;
     std::mt19937 m_sorteio;
     std::atomic<bool> m_fim{false};
     std::thread m_thread;

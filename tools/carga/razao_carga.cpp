@@ -87,6 +87,12 @@ void RazaoCarga::fechamento(const QList<int> &idsFechados)
     }
 }
 
+void RazaoCarga::tabelaSemPreco()
+{
+    std::lock_guard lock(m_trava);
+    ++m_dados.tabelasSemPreco;
+}
+
 void RazaoCarga::novaTentativa()
 {
     std::lock_guard lock(m_trava);

@@ -21,6 +21,10 @@ public:
         Money voucher;    // the voucher's share
         int idVoucher = 0;
         int formaPgto = 0;
+        bool precoDigitado = false; // the table could not price the stay: the operator typed it
+        bool centavosArredondados = false; // a percentage discount left fractions of a cent
+
+        Money pago() const { return devido + voucher; }
     };
 
     void entrada(int idMovimento, double milissegundos);
@@ -34,6 +38,8 @@ public:
     void mensalidade(Money valor); // a subscriber's fee paid at a desk
     void caixaManual(int tipo, Money valor); // supply or withdrawal
     void fechamento(const QList<int> &idsFechados);
+    // An exit the run's full tables should have priced and could not.
+    void tabelaSemPreco();
     void novaTentativa();
     void falhaInesperada();
 
@@ -49,6 +55,7 @@ public:
         int fechamentos = 0;
         int tentativas = 0;
         int falhasInesperadas = 0;
+        int tabelasSemPreco = 0;
         int saidasRepetidas = 0;       // a stay the desks closed twice
         int lancamentosFechadosDuasVezes = 0;
         QHash<int, Saida> saidasPorMovimento;

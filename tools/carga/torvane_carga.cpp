@@ -5,6 +5,7 @@
 #include "common/tv_exception.h"
 #include "desk/entry/entrada_veiculo.h"
 #include "tools/carga/banco_carga.h"
+#include "tools/carga/compasso_falhas.h"
 #include "tools/carga/guiche_simulado.h"
 #include "tools/carga/injetor_falhas.h"
 #include "tools/carga/opcoes_carga.h"
@@ -127,7 +128,8 @@ int main(int argc, char *argv[])
     }
 
     EntradaVeiculo::defineSorteioSemTrava(opcoes->quebraTravaCupom);
-    InjetorFalhas injetor(opcoes->falhas, conexao, &servidorProprio, semente);
+    CompassoFalhas compasso(opcoes->falhas, qint64(opcoes->guiches) * opcoes->ciclos, semente);
+    InjetorFalhas injetor(opcoes->falhas, conexao, &servidorProprio, &compasso, semente);
     Vigia vigia(conexao);
     QElapsedTimer relogio;
     relogio.start();
@@ -137,7 +139,7 @@ int main(int argc, char *argv[])
     QStringList falhas(opcoes->guiches);
     for (int n = 0; n < opcoes->guiches; ++n) {
         threads.emplace_back([&, n] {
-            GuicheSimulado::Contexto contexto{conexao, &banco.cadastros(), &razao, opcoes->ciclos, semente};
+            GuicheSimulado::Contexto contexto{conexao, &banco.cadastros(), &razao, &compasso, opcoes->ciclos, semente};
             try {
                 falhas[n] = GuicheSimulado(contexto, n).executa();
             } catch (const TVException &e) {

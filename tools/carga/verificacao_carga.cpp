@@ -70,7 +70,7 @@ VerificacaoCarga::Amostra VerificacaoCarga::amostra(const QSqlDatabase &db)
 bool VerificacaoCarga::Veredito::ok() const
 {
     return cuponsDuplicados == 0 && placasAbertasDuasVezes == 0 && saidasDuplicadas == 0 && saidasParciais == 0 &&
-           divergenciasValores == 0 && caixasFechadosDuasVezes == 0;
+           divergenciasValores == 0 && caixasFechadosDuasVezes == 0 && tabelasSemPreco == 0;
 }
 
 VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, const Marcas &marcas,
@@ -146,11 +146,11 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
             v.detalhes << QStringLiteral("stay %1: receipt %2, payment entry %3, voucher entry %4")
                               .arg(id).arg(!semRecibo).arg(!semPagamento).arg(!semVoucher);
         }
-        if (pago != saida->devido + saida->voucher || voucher != saida->voucher) {
+        if (pago != saida->pago() || voucher != saida->voucher) {
             ++v.divergenciasValores;
             v.detalhes << QStringLiteral("stay %1 stores %2 (voucher %3), the book says %4 (voucher %5)")
-                              .arg(id).arg(pago.toSqlText(), voucher.toSqlText(),
-                                           (saida->devido + saida->voucher).toSqlText(), saida->voucher.toSqlText());
+                              .arg(id).arg(pago.toSqlText(), voucher.toSqlText(), saida->pago().toSqlText(),
+                                           saida->voucher.toSqlText());
         }
     }
 
@@ -224,6 +224,9 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
     }
 
     v.caixasFechadosDuasVezes = razao.lancamentosFechadosDuasVezes;
+    v.tabelasSemPreco = razao.tabelasSemPreco;
+    if (v.tabelasSemPreco > 0)
+        v.detalhes << QStringLiteral("%1 exits on full tables could not be priced").arg(v.tabelasSemPreco);
     return v;
 }
 
@@ -244,9 +247,18 @@ QJsonObject VerificacaoCarga::json(const Veredito &v, const RazaoCarga::Retrato 
                            {QStringLiteral("p95"), arredonda(percentil(valores, 95))},
                            {QStringLiteral("p99"), arredonda(percentil(valores, 99))}};
     };
+    int pagas = 0, digitadas = 0, arredondadas = 0;
+    for (const RazaoCarga::Saida &saida : razao.saidasPorMovimento) {
+        pagas += saida.pago() > Money();
+        digitadas += saida.precoDigitado;
+        arredondadas += saida.centavosArredondados;
+    }
     QJsonObject resultado = execucao;
     resultado.insert(QStringLiteral("entries"), razao.entradas);
     resultado.insert(QStringLiteral("exits"), razao.saidas);
+    resultado.insert(QStringLiteral("exits_paid_above_zero"), pagas);
+    resultado.insert(QStringLiteral("exits_priced_by_hand"), digitadas);
+    resultado.insert(QStringLiteral("exits_rounded_to_cents"), arredondadas);
     resultado.insert(QStringLiteral("cancellations"), razao.cancelamentos);
     resultado.insert(QStringLiteral("payments"), razao.pagamentos);
     resultado.insert(QStringLiteral("voucher_sales"), razao.vendasVoucher);
@@ -260,6 +272,7 @@ QJsonObject VerificacaoCarga::json(const Veredito &v, const RazaoCarga::Retrato 
     resultado.insert(QStringLiteral("partial_checkouts"), v.saidasParciais);
     resultado.insert(QStringLiteral("money_mismatch"), v.divergenciasValores);
     resultado.insert(QStringLiteral("cash_closed_twice"), v.caixasFechadosDuasVezes);
+    resultado.insert(QStringLiteral("exits_unpriced_by_full_tables"), v.tabelasSemPreco);
     resultado.insert(QStringLiteral("entry_ms"), latencias(razao.latenciaEntrada));
     resultado.insert(QStringLiteral("checkout_ms"), latencias(razao.latenciaSaida));
     if (!v.detalhes.isEmpty())

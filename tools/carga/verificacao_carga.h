@@ -42,6 +42,7 @@ public:
         int saidasParciais = 0;
         int divergenciasValores = 0;
         int caixasFechadosDuasVezes = 0;
+        int tabelasSemPreco = 0; // exits the full tables should have priced
         QStringList detalhes; // one line per fault found, for whoever reads the run
         bool ok() const;
     };
@@ -49,8 +50,9 @@ public:
     static Veredito verifica(const QSqlDatabase &db, const Marcas &marcas, const RazaoCarga::Retrato &razao,
                              const Amostra &piorAmostra);
 
-    // The JSON object the tool prints: counts done, retries, fault counts, latency percentiles
-    // and "ok".
+    // The JSON object the tool prints: counts done (exits among them: paid above zero, priced
+    // by hand, rounded to cents after a percentage discount), retries, fault counts, latency
+    // percentiles and "ok".
     static QJsonObject json(const Veredito &veredito, const RazaoCarga::Retrato &razao, const QJsonObject &execucao);
 
     // The p-th percentile (0-100) of the values, by the nearest rank; 0 for none.
