@@ -2789,6 +2789,29 @@
     </message>
 </context>
 <context>
+    <name>TJanelaRelatorio</name>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA (dia/mês/ano).</source>
+        <translation>Enter the DATE correctly (day/month/year).</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO</source>
+        <translation>REPORT</translation>
+    </message>
+    <message>
+        <source>Sem registros para exibir.</source>
+        <translation>No records to show.</translation>
+    </message>
+</context>
+<context>
     <name>TListaServicoItem</name>
     <message>
         <source>TOTAL:</source>

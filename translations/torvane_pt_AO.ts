@@ -2789,6 +2789,29 @@
     </message>
 </context>
 <context>
+    <name>TJanelaRelatorio</name>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Gerar</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA (dia/mês/ano).</source>
+        <translation>Digite corretamente a DATA (dia/mês/ano).</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO</source>
+        <translation>RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>Sem registros para exibir.</source>
+        <translation>Sem registros para exibir.</translation>
+    </message>
+</context>
+<context>
     <name>TListaServicoItem</name>
     <message>
         <source>TOTAL:</source>

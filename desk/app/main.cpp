@@ -8,6 +8,8 @@
 #include "desk/users/autenticacao.h"
 #include "desk/app/desk_exception_handler.h"
 #include "desk/app/frm_atendimento.h"
+#include "desk/app/relatorios_menu.h"
+#include "desk/reports/janela_relatorio.h"
 #include "desk/registers/frm_anotacoes.h"
 #include "desk/registers/frm_convenios.h"
 #include "desk/registers/frm_etiquetas.h"
@@ -76,6 +78,10 @@ int main(int argc, char **argv)
         return prompt.VerificarSenha(usuario);
     };
     ambiente.abreJanelaMenu = [&](int entrada) {
+        if (auto relatorio = JanelaRelatorioDoMenu(entrada, connection.database(), &desk)) {
+            relatorio->exec();
+            return true;
+        }
         if (entrada == SystemMenu::AlterarSenha) {
             TFrmSenhaAlterar window(&connection, &desk.usuario(), &desk);
             window.exec();
