@@ -698,6 +698,13 @@
     </message>
 </context>
 <context>
+    <name>ProtecaoRelogio</name>
+    <message>
+        <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
+        <translation>This computer's clock cannot be set from the server's: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecibosRecentes</name>
     <message>
         <source>Horário</source>
@@ -714,6 +721,13 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>RelogioSistema</name>
+    <message>
+        <source>este usuário não tem permissão para acertar o relógio</source>
+        <translation>this user is not allowed to set the clock</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1768,10 @@
     <message>
         <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
         <translation>The server&apos;s clock reads a time before this vehicle&apos;s entry: set the clock right and type the amount to charge.</translation>
+    </message>
+    <message>
+        <source>O relógio não é acertado pelo do servidor: %1</source>
+        <translation>The clock is not set from the server's: %1</translation>
     </message>
 </context>
 <context>
@@ -3478,6 +3496,21 @@
     <message>
         <source>Senha INCORRETA!</source>
         <translation>WRONG password!</translation>
+    </message>
+</context>
+<context>
+    <name>T_BloqueioSistema</name>
+    <message>
+        <source>PROTEÇÃO DO SISTEMA</source>
+        <translation>SYSTEM PROTECTION</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
+        <translation>A change of the operating system's date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
     </message>
 </context>
 <context>

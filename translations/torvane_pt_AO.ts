@@ -698,6 +698,13 @@
     </message>
 </context>
 <context>
+    <name>ProtecaoRelogio</name>
+    <message>
+        <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
+        <translation>O relógio deste computador não pode ser acertado pelo do servidor: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecibosRecentes</name>
     <message>
         <source>Horário</source>
@@ -714,6 +721,13 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>RelogioSistema</name>
+    <message>
+        <source>este usuário não tem permissão para acertar o relógio</source>
+        <translation>este usuário não tem permissão para acertar o relógio</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1768,10 @@
     <message>
         <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
         <translation>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</translation>
+    </message>
+    <message>
+        <source>O relógio não é acertado pelo do servidor: %1</source>
+        <translation>O relógio não é acertado pelo do servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -3478,6 +3496,21 @@
     <message>
         <source>Senha INCORRETA!</source>
         <translation>Senha INCORRETA!</translation>
+    </message>
+</context>
+<context>
+    <name>T_BloqueioSistema</name>
+    <message>
+        <source>PROTEÇÃO DO SISTEMA</source>
+        <translation>PROTEÇÃO DO SISTEMA</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
+        <translation>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</translation>
     </message>
 </context>
 <context>
