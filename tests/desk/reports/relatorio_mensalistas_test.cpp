@@ -1,5 +1,7 @@
 // The subscribers' report against a real server: the debt of each subscriber as the desk reckons
 // it, the defaulters' cut, days without use, the document's rows and footer, and its window.
+#include "desk/app/relatorios_menu.h"
+#include "desk/app/system_menu.h"
 #include "desk/reports/documento_mensalistas.h"
 #include "desk/reports/rel_mensalistas.h"
 #include "desk/reports/relatorio_mensalistas.h"
@@ -174,7 +176,10 @@ TEST(RelatorioMensalistas, NobodyOwingSaysSoUnderTheDefaultersTitle)
 TEST(TRelMensalistas, KeysChooseThePlanAndTheDefaultersAndEnterGenerates)
 {
     Carteira c;
-    TRelMensalistas janela(c.f.conexao());
+    // The menu entry opens this window.
+    const auto daEntrada = JanelaRelatorioDoMenu(SystemMenu::RelatorioMensalistas, c.f.conexao(), nullptr);
+    ASSERT_NE(dynamic_cast<TRelMensalistas *>(daEntrada.get()), nullptr);
+    TRelMensalistas &janela = static_cast<TRelMensalistas &>(*daEntrada);
     QStringList mensagens;
     QString titulo;
     QStringList corpo;

@@ -1,6 +1,8 @@
 // The overview against a real server: the months of three years with real money, the comparison
 // row both ways, the average length by hour of entry, the subscribers' figures and lists, and
 // its window.
+#include "desk/app/relatorios_menu.h"
+#include "desk/app/system_menu.h"
 #include "desk/reports/documento_situacao_geral.h"
 #include "desk/reports/rel_situacao_geral.h"
 #include "desk/reports/situacao_geral.h"
@@ -220,7 +222,10 @@ TEST(SituacaoGeral, WithoutPostingsOrExitsEveryFigureSaysSemDados)
 TEST(TRelSituacaoGeral, KeysTickTheSectionsAndEnterGenerates)
 {
     RelatoriosMensalistasFixture f;
-    TRelSituacaoGeral janela(f.conexao());
+    // The menu entry opens this window.
+    const auto daEntrada = JanelaRelatorioDoMenu(SystemMenu::Overview, f.conexao(), nullptr);
+    ASSERT_NE(dynamic_cast<TRelSituacaoGeral *>(daEntrada.get()), nullptr);
+    TRelSituacaoGeral &janela = static_cast<TRelSituacaoGeral &>(*daEntrada);
     QString titulo;
     QStringList corpo;
     QStringList mensagens;
