@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -286,6 +287,74 @@ bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &do
     impressora.setColorMode(QPrinter::GrayScale);
     documento.print(&impressora);
     if (impressora.printerState() == QPrinter::Error)
+        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    return true;
+}
+
+namespace {
+
+// Landscape A4 with 10 mm margins: a chart is wider than tall.
+QPageLayout paginaImagem()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+// Draws the picture as large as the painter's page allows, keeping its proportions, centred.
+void desenhaImagem(QPainter &painter, const QRect &area, const QImage &imagem)
+{
+    QSize tamanho = imagem.size();
+    tamanho.scale(area.size(), Qt::KeepAspectRatio);
+    const QRect destino(area.x() + (area.width() - tamanho.width()) / 2, area.y() + (area.height() - tamanho.height()) / 2,
+                        tamanho.width(), tamanho.height());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(destino, imagem);
+}
+
+} // namespace
+
+bool Impressora::imprimeImagem(const QString &titulo, const QImage &imagem)
+{
+    m_motivo.clear();
+    if (!esperaImpressoraLivre())
+        return false;
+    const DocumentoEmCurso emCurso;
+    if (m_destino.paraPasta()) {
+        QString erro;
+        const QString caminho = caminhoNovo(titulo, QStringLiteral("pdf"), &erro);
+        if (caminho.isEmpty())
+            return falha(erro);
+        QSaveFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::WriteOnly))
+            return falha(tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+        {
+            QPdfWriter pdf(&arquivo);
+            pdf.setTitle(titulo);
+            pdf.setCreator(QStringLiteral("TORVANE"));
+            pdf.setPageLayout(paginaImagem());
+            QPainter painter;
+            if (!painter.begin(&pdf))
+                return falha(tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)));
+            // The painter's origin is the top-left corner of the printable area.
+            const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
+            desenhaImagem(painter, QRect(QPoint(0, 0), area.size()), imagem);
+            painter.end();
+        }
+        if (!arquivo.commit())
+            return falha(tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+        return true;
+    }
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (padrao.isNull())
+        return falha(tr("Nenhuma impressora padrão está configurada."));
+    QPrinter impressora(padrao, QPrinter::HighResolution);
+    impressora.setDocName(titulo);
+    impressora.setPageLayout(paginaImagem());
+    QPainter painter;
+    if (!painter.begin(&impressora))
+        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    const QRect area = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    desenhaImagem(painter, QRect(QPoint(0, 0), area.size()), imagem);
+    if (!painter.end() || impressora.printerState() == QPrinter::Error)
         return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
     return true;
 }

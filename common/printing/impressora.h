@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class PaginaImpressao;
+class QImage;
 class QTextDocument;
 
 // The printing layer. Line mode sends raw text lines to the line printer (a device file or a
@@ -34,6 +35,8 @@ public:
     virtual bool imprimePagina(const QString &titulo, const PaginaImpressao &pagina);
     // A rich-text document (a report): every page, A4 with 1 mm margins, black on white.
     virtual bool imprimeDocumento(const QString &titulo, const QTextDocument &documento);
+    // A picture (a chart) on one landscape A4 page, as large as fits, centred.
+    virtual bool imprimeImagem(const QString &titulo, const QImage &imagem);
     // The same pages as a PDF file at `caminho`, written whole or not at all.
     static bool gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
                                   QString *erro);

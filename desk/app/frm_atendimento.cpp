@@ -33,6 +33,7 @@
 #include "desk/printing/frm_termo_extravio_cupom.h"
 #include "desk/printing/recibo.h"
 #include "desk/printing/recibo_leitura.h"
+#include "desk/reports/frm_estatisticas.h"
 #include "desk/registers/convenio.h"
 #include "desk/registers/tipos_veiculos_operacoes.h"
 #include "desk/services/frm_servicos_rapido.h"
@@ -753,6 +754,11 @@ void TFrmAtendimento::criaPaginaEntrada(QWidget *pagina)
     connect(m_entrada, &TPaginaEntrada::entradaGravada, this, &TFrmAtendimento::atualizaListas);
     connect(m_entrada, &TPaginaEntrada::convenioPrePagoSolicitado, this, &TFrmAtendimento::PagaConvenioPrePago);
     connect(m_entrada, &TPaginaEntrada::etiquetasSolicitadas, this, &TFrmAtendimento::abreEtiquetas);
+    connect(m_entrada, &TPaginaEntrada::estatisticasSolicitadas, this, [this] {
+        TFrmEstatisticas estatisticas(m_connection->database(), this);
+        estatisticas.ambiente().mensagem = m_ambiente.mensagem;
+        estatisticas.exec();
+    });
 }
 
 void TFrmAtendimento::criaPaineis()

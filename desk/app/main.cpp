@@ -82,6 +82,10 @@ int main(int argc, char **argv)
             relatorio->exec();
             return true;
         }
+        if (auto grafico = JanelaGraficoDoMenu(entrada, connection.database(), &desk)) {
+            grafico->exec();
+            return true;
+        }
         if (entrada == SystemMenu::AlterarSenha) {
             TFrmSenhaAlterar window(&connection, &desk.usuario(), &desk);
             window.exec();

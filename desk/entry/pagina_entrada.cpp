@@ -230,7 +230,7 @@ bool TPaginaEntrada::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched == m_lblContador && event->type() == QEvent::MouseButtonRelease) {
-        mensagem(2, tr("ESTATÍSTICAS"), tr("Esta função não está disponível nesta versão do TORVANE."));
+        emit estatisticasSolicitadas();
         return true;
     }
     TTVEdit *descricao = m_txtDescricao;

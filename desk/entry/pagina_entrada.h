@@ -127,6 +127,8 @@ signals:
     void convenioPrePagoSolicitado(const TConvenio &convenio, int idMovimento, const QString &placa);
     // The labels of the selected stay (a right click on the yard list).
     void etiquetasSolicitadas();
+    // The statistics of the yard (a click on the counter).
+    void estatisticasSolicitadas();
 
 private:
     QSqlDatabase db() const;
