@@ -203,6 +203,37 @@
     </message>
 </context>
 <context>
+    <name>DadosGraficos</name>
+    <message>
+        <source>veículos</source>
+        <translation>vehicles</translation>
+    </message>
+    <message>
+        <source>às</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Avulsos</source>
+        <translation>Single stays</translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Subscribers</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
@@ -963,7 +994,7 @@
     <name>ProtecaoRelogio</name>
     <message>
         <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
-        <translation>This computer's clock cannot be set from the server's: %1</translation>
+        <translation>This computer&apos;s clock cannot be set from the server&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -2033,7 +2064,7 @@
     </message>
     <message>
         <source>O relógio não é acertado pelo do servidor: %1</source>
-        <translation>The clock is not set from the server's: %1</translation>
+        <translation>The clock is not set from the server&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -2221,6 +2252,21 @@
     <message>
         <source>SELECIONAR CONVÊNIO</source>
         <translation>SELECT PARTNER AGREEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmEstatisticas</name>
+    <message>
+        <source>  ESTATÍSTICAS</source>
+        <translation>  STATISTICS</translation>
+    </message>
+    <message>
+        <source>SEM REGISTROS</source>
+        <translation>NO RECORDS</translation>
+    </message>
+    <message>
+        <source>Não existem veículos na PERMANÊNCIA para gerar uma ESTATÍSTICA.</source>
+        <translation>There are no vehicles in the YARD to produce STATISTICS.</translation>
     </message>
 </context>
 <context>
@@ -3058,6 +3104,34 @@
     </message>
 </context>
 <context>
+    <name>TGraFaturamento</name>
+    <message>
+        <source>Gráfico de faturamento (últimos 3 meses)</source>
+        <translation>Revenue chart (last 3 months)</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoHora</name>
+    <message>
+        <source>Gráfico de movimentação por horário</source>
+        <translation>Movement chart by time of day</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoPermanencia</name>
+    <message>
+        <source>Gráfico de movimentação por permanência</source>
+        <translation>Movement chart by length of stay</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoTipoVeiculo</name>
+    <message>
+        <source>Gráfico de movimentação por tipo de veículo</source>
+        <translation>Movement chart by vehicle type</translation>
+    </message>
+</context>
+<context>
     <name>TGuardaCaracteres</name>
     <message>
         <source>CARACTERES INVÁLIDOS</source>
@@ -3066,6 +3140,21 @@
     <message>
         <source>O texto colado contém caracteres que o sistema não aceita: %1</source>
         <translation>The pasted text contains characters the system does not accept: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TJanelaGrafico</name>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Gerando gráfico... aguarde...</source>
+        <translation>Generating chart... please wait...</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>PRINTING</translation>
     </message>
 </context>
 <context>
@@ -3189,14 +3278,6 @@
     <message>
         <source>Entrada ou saída</source>
         <translation>Entry or exit</translation>
-    </message>
-    <message>
-        <source>ESTATÍSTICAS</source>
-        <translation>STATISTICS</translation>
-    </message>
-    <message>
-        <source>Esta função não está disponível nesta versão do TORVANE.</source>
-        <translation>This function is not available in this version of TORVANE.</translation>
     </message>
     <message>
         <source>FALTA DADOS</source>
@@ -3830,7 +3911,7 @@
     </message>
     <message>
         <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
-        <translation>A change of the operating system's date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
+        <translation>A change of the operating system&apos;s date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
     </message>
 </context>
 <context>

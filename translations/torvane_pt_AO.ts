@@ -203,6 +203,37 @@
     </message>
 </context>
 <context>
+    <name>DadosGraficos</name>
+    <message>
+        <source>veículos</source>
+        <translation>veículos</translation>
+    </message>
+    <message>
+        <source>às</source>
+        <translation>às</translation>
+    </message>
+    <message>
+        <source>à</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>Avulsos</source>
+        <translation>Avulsos</translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Mensalistas</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Serviços</translation>
+    </message>
+    <message>
+        <source>R$</source>
+        <translation>R$</translation>
+    </message>
+</context>
+<context>
     <name>DatabaseConnection</name>
     <message>
         <source>A porta &quot;%1&quot; do arquivo CONFIG.ini não é válida.</source>
@@ -2224,6 +2255,21 @@
     </message>
 </context>
 <context>
+    <name>TFrmEstatisticas</name>
+    <message>
+        <source>  ESTATÍSTICAS</source>
+        <translation>  ESTATÍSTICAS</translation>
+    </message>
+    <message>
+        <source>SEM REGISTROS</source>
+        <translation>SEM REGISTROS</translation>
+    </message>
+    <message>
+        <source>Não existem veículos na PERMANÊNCIA para gerar uma ESTATÍSTICA.</source>
+        <translation>Não existem veículos na PERMANÊNCIA para gerar uma ESTATÍSTICA.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmEtiquetas</name>
     <message>
         <source>  ETIQUETAS</source>
@@ -3058,6 +3104,34 @@
     </message>
 </context>
 <context>
+    <name>TGraFaturamento</name>
+    <message>
+        <source>Gráfico de faturamento (últimos 3 meses)</source>
+        <translation>Gráfico de faturamento (últimos 3 meses)</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoHora</name>
+    <message>
+        <source>Gráfico de movimentação por horário</source>
+        <translation>Gráfico de movimentação por horário</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoPermanencia</name>
+    <message>
+        <source>Gráfico de movimentação por permanência</source>
+        <translation>Gráfico de movimentação por permanência</translation>
+    </message>
+</context>
+<context>
+    <name>TGraMovimentoTipoVeiculo</name>
+    <message>
+        <source>Gráfico de movimentação por tipo de veículo</source>
+        <translation>Gráfico de movimentação por tipo de veículo</translation>
+    </message>
+</context>
+<context>
     <name>TGuardaCaracteres</name>
     <message>
         <source>CARACTERES INVÁLIDOS</source>
@@ -3066,6 +3140,21 @@
     <message>
         <source>O texto colado contém caracteres que o sistema não aceita: %1</source>
         <translation>O texto colado contém caracteres que o sistema não aceita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TJanelaGrafico</name>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Gerando gráfico... aguarde...</source>
+        <translation>Gerando gráfico... aguarde...</translation>
+    </message>
+    <message>
+        <source>IMPRESSÃO</source>
+        <translation>IMPRESSÃO</translation>
     </message>
 </context>
 <context>
@@ -3189,14 +3278,6 @@
     <message>
         <source>Entrada ou saída</source>
         <translation>Entrada ou saída</translation>
-    </message>
-    <message>
-        <source>ESTATÍSTICAS</source>
-        <translation>ESTATÍSTICAS</translation>
-    </message>
-    <message>
-        <source>Esta função não está disponível nesta versão do TORVANE.</source>
-        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
     </message>
     <message>
         <source>FALTA DADOS</source>
