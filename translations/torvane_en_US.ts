@@ -963,7 +963,7 @@
     <name>ProtecaoRelogio</name>
     <message>
         <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
-        <translation>This computer's clock cannot be set from the server's: %1</translation>
+        <translation>This computer&apos;s clock cannot be set from the server&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -2033,7 +2033,7 @@
     </message>
     <message>
         <source>O relógio não é acertado pelo do servidor: %1</source>
-        <translation>The clock is not set from the server's: %1</translation>
+        <translation>The clock is not set from the server&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -3830,7 +3830,7 @@
     </message>
     <message>
         <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
-        <translation>A change of the operating system's date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
+        <translation>A change of the operating system&apos;s date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
     </message>
 </context>
 <context>
