@@ -2,15 +2,16 @@
 
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
+#include "desk/reports/rel_caixa.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
     // One line per report: its menu entry and its window.
     switch (entrada) {
+    case SystemMenu::RelatorioCaixa:
+        return std::make_unique<TRelCaixa>(db, parent);
     default:
         break;
     }
-    Q_UNUSED(db);
-    Q_UNUSED(parent);
     return nullptr;
 }
