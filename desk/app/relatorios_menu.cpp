@@ -3,11 +3,17 @@
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
 #include "desk/reports/rel_caixa.h"
+#include "desk/reports/rel_mensalistas.h"
+#include "desk/reports/rel_situacao_geral.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
     // One line per report: its menu entry and its window.
     switch (entrada) {
+    case SystemMenu::Overview:
+        return std::make_unique<TRelSituacaoGeral>(db, parent);
+    case SystemMenu::RelatorioMensalistas:
+        return std::make_unique<TRelMensalistas>(db, parent);
     case SystemMenu::RelatorioCaixa:
         return std::make_unique<TRelCaixa>(db, parent);
     default:
