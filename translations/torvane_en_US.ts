@@ -214,6 +214,93 @@
     </message>
 </context>
 <context>
+    <name>DocumentoCaixa</name>
+    <message>
+        <source>RELATÓRIO ANALÍTICO DE CAIXAS</source>
+        <translation>ANALYTIC CASH REPORT</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE CAIXAS</source>
+        <translation>CASH REPORT</translation>
+    </message>
+    <message>
+        <source>ABERTOS</source>
+        <translation>OPEN</translation>
+    </message>
+    <message>
+        <source>ENCERRADOS</source>
+        <translation>CLOSED</translation>
+    </message>
+    <message>
+        <source>USUÁRIO</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>TOTALIZADOR DO RELATÓRIO</source>
+        <translation>REPORT TOTALS</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>SANGRIA</source>
+        <translation>WITHDRAWAL</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPPLY</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRY</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Date / Time</translation>
+    </message>
+    <message>
+        <source>Forma de pagamento</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cash boxes</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3585,6 +3672,41 @@
     <message>
         <source>Recibo para simples conferencia - sem valor fiscal</source>
         <translation>Receipt for checking only - not a tax document</translation>
+    </message>
+</context>
+<context>
+    <name>TRelCaixa</name>
+    <message>
+        <source>  RELATÓRIO DE CAIXA</source>
+        <translation>  CASH REPORT</translation>
+    </message>
+    <message>
+        <source>Caixas abertos</source>
+        <translation>Open cash boxes</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados</source>
+        <translation>Closed cash boxes</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado)</source>
+        <translation>Analytic report (detailed)</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>* Este relatório pode ser impresso na impressora térmica (80mm)</source>
+        <translation>* This report can be printed on the thermal printer (80mm)</translation>
     </message>
 </context>
 <context>

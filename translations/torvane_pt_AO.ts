@@ -214,6 +214,93 @@
     </message>
 </context>
 <context>
+    <name>DocumentoCaixa</name>
+    <message>
+        <source>RELATÓRIO ANALÍTICO DE CAIXAS</source>
+        <translation>RELATÓRIO ANALÍTICO DE CAIXAS</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE CAIXAS</source>
+        <translation>RELATÓRIO DE CAIXAS</translation>
+    </message>
+    <message>
+        <source>ABERTOS</source>
+        <translation>ABERTOS</translation>
+    </message>
+    <message>
+        <source>ENCERRADOS</source>
+        <translation>ENCERRADOS</translation>
+    </message>
+    <message>
+        <source>USUÁRIO</source>
+        <translation>USUÁRIO</translation>
+    </message>
+    <message>
+        <source>TOTALIZADOR DO RELATÓRIO</source>
+        <translation>TOTALIZADOR DO RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Fechamento</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Convênios</translation>
+    </message>
+    <message>
+        <source>SANGRIA</source>
+        <translation>SANGRIA</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPRIMENTO</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRADA</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Data / Hora</translation>
+    </message>
+    <message>
+        <source>Forma de pagamento</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Caixas</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3585,6 +3672,41 @@
     <message>
         <source>Recibo para simples conferencia - sem valor fiscal</source>
         <translation>Recibo para simples conferencia - sem valor fiscal</translation>
+    </message>
+</context>
+<context>
+    <name>TRelCaixa</name>
+    <message>
+        <source>  RELATÓRIO DE CAIXA</source>
+        <translation>  RELATÓRIO DE CAIXA</translation>
+    </message>
+    <message>
+        <source>Caixas abertos</source>
+        <translation>Caixas abertos</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados</source>
+        <translation>Caixas encerrados</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado)</source>
+        <translation>Relatório analítico (detalhado)</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>* Este relatório pode ser impresso na impressora térmica (80mm)</source>
+        <translation>* Este relatório pode ser impresso na impressora térmica (80mm)</translation>
     </message>
 </context>
 <context>

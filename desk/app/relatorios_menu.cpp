@@ -2,6 +2,7 @@
 
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
+#include "desk/reports/rel_caixa.h"
 #include "desk/reports/rel_mensalistas.h"
 #include "desk/reports/rel_situacao_geral.h"
 
@@ -13,6 +14,8 @@ std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlD
         return std::make_unique<TRelSituacaoGeral>(db, parent);
     case SystemMenu::RelatorioMensalistas:
         return std::make_unique<TRelMensalistas>(db, parent);
+    case SystemMenu::RelatorioCaixa:
+        return std::make_unique<TRelCaixa>(db, parent);
     default:
         break;
     }
