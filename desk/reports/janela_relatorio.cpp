@@ -32,7 +32,9 @@ TJanelaRelatorio::TJanelaRelatorio(const QSqlDatabase &db, const QString &titulo
 void TJanelaRelatorio::monta(const QList<QWidget *> &ordem, int larguraMinima)
 {
     MontaFormularioTitulado(this, windowTitle(), m_campos, m_btnGerar, larguraMinima);
-    EnterAvanca::instala(ordem, [this] { m_btnGerar->setFocus(); });
+    // The button is the last stop: with no default button in the window, Enter on it would
+    // otherwise do nothing.
+    EnterAvanca::instala(QList<QWidget *>(ordem) << m_btnGerar, [this] { Gerar(); });
 }
 
 QLineEdit *TJanelaRelatorio::campoData()
