@@ -4,19 +4,23 @@
 #include "desk/reports/janela_relatorio.h"
 #include "desk/reports/rel_movimento.h"
 #include "desk/reports/rel_movimento_por_dia.h"
+#include "desk/reports/rel_mensalistas.h"
+#include "desk/reports/rel_situacao_geral.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
     // One line per report: its menu entry and its window.
     switch (entrada) {
+    case SystemMenu::Overview:
+        return std::make_unique<TRelSituacaoGeral>(db, parent);
     case SystemMenu::Movimentacao:
         return std::make_unique<TRelMovimento>(db, parent);
     case SystemMenu::MovimentoPorDia:
         return std::make_unique<TRelMovimentoPorDia>(db, parent);
+    case SystemMenu::RelatorioMensalistas:
+        return std::make_unique<TRelMensalistas>(db, parent);
     default:
         break;
     }
-    Q_UNUSED(db);
-    Q_UNUSED(parent);
     return nullptr;
 }
