@@ -424,6 +424,140 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMovimento</name>
+    <message>
+        <source>RELATÓRIO DE</source>
+        <translation>REPORT OF</translation>
+    </message>
+    <message>
+        <source>VEÍCULOS NO PATIO</source>
+        <translation>VEHICLES IN THE YARD</translation>
+    </message>
+    <message>
+        <source>ENTRADAS</source>
+        <translation>ENTRIES</translation>
+    </message>
+    <message>
+        <source>SAÍDAS</source>
+        <translation>EXITS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>OF SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>SOMENTE CONVÊNIOS</source>
+        <translation>AGREEMENTS ONLY</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Anotação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>RPS</source>
+        <translation>RPS</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Entry date/time</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Exit date/time</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>TOTALIZADORES</source>
+        <translation>TOTALS</translation>
+    </message>
+    <message>
+        <source>Quantidade de veículos</source>
+        <translation>Number of vehicles</translation>
+    </message>
+    <message>
+        <source>Quantidade de avulsos</source>
+        <translation>Number of casual stays</translation>
+    </message>
+    <message>
+        <source>Quantidade de mensalistas</source>
+        <translation>Number of subscriber stays</translation>
+    </message>
+    <message>
+        <source>Quantidade de convênios</source>
+        <translation>Number of agreement stays</translation>
+    </message>
+    <message>
+        <source>CONVÊNIOS</source>
+        <translation>AGREEMENTS</translation>
+    </message>
+    <message>
+        <source>TIPOS DE VEÍCULOS</source>
+        <translation>VEHICLE TYPES</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Agreement</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoMovimentoPorDia</name>
+    <message>
+        <source>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>MOVEMENT REPORT BY DAY</translation>
+    </message>
+    <message>
+        <source>COM MENSALISTAS</source>
+        <translation>WITH SUBSCRIBERS</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Exits</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -1070,6 +1204,13 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMovimento</name>
+    <message>
+        <source>[BLOQUEADO]</source>
+        <translation>[BLOCKED]</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3891,68 @@
     <message>
         <source>Ordenar por:</source>
         <translation>Order by:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimento</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO</source>
+        <translation>  MOVEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Subscriber:</translation>
+    </message>
+    <message>
+        <source>Somente convênios</source>
+        <translation>Agreements only</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio</source>
+        <translation>Yard vehicles only</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações</source>
+        <translation>Show notes</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas</source>
+        <translation>Show labels</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRY</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimentoPorDia</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>  MOVEMENT REPORT BY DAY</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas</source>
+        <translation>Include subscribers' movements</translation>
     </message>
 </context>
 <context>

@@ -424,6 +424,140 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMovimento</name>
+    <message>
+        <source>RELATÓRIO DE</source>
+        <translation>RELATÓRIO DE</translation>
+    </message>
+    <message>
+        <source>VEÍCULOS NO PATIO</source>
+        <translation>VEÍCULOS NO PATIO</translation>
+    </message>
+    <message>
+        <source>ENTRADAS</source>
+        <translation>ENTRADAS</translation>
+    </message>
+    <message>
+        <source>SAÍDAS</source>
+        <translation>SAÍDAS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>DO MENSALISTA</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>SOMENTE CONVÊNIOS</source>
+        <translation>SOMENTE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Anotação</source>
+        <translation>Anotação</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>RPS</source>
+        <translation>RPS</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Data/Hora de entrada</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Data/Hora de saída</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Valor pago</translation>
+    </message>
+    <message>
+        <source>TOTALIZADORES</source>
+        <translation>TOTALIZADORES</translation>
+    </message>
+    <message>
+        <source>Quantidade de veículos</source>
+        <translation>Quantidade de veículos</translation>
+    </message>
+    <message>
+        <source>Quantidade de avulsos</source>
+        <translation>Quantidade de avulsos</translation>
+    </message>
+    <message>
+        <source>Quantidade de mensalistas</source>
+        <translation>Quantidade de mensalistas</translation>
+    </message>
+    <message>
+        <source>Quantidade de convênios</source>
+        <translation>Quantidade de convênios</translation>
+    </message>
+    <message>
+        <source>CONVÊNIOS</source>
+        <translation>CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>TIPOS DE VEÍCULOS</source>
+        <translation>TIPOS DE VEÍCULOS</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Convênio</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoMovimentoPorDia</name>
+    <message>
+        <source>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</translation>
+    </message>
+    <message>
+        <source>COM MENSALISTAS</source>
+        <translation>COM MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Saídas</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -1070,6 +1204,13 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMovimento</name>
+    <message>
+        <source>[BLOQUEADO]</source>
+        <translation>[BLOQUEADO]</translation>
     </message>
 </context>
 <context>
@@ -3750,6 +3891,68 @@
     <message>
         <source>Ordenar por:</source>
         <translation>Ordenar por:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimento</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO</source>
+        <translation>  RELATÓRIO DE MOVIMENTAÇÃO</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Mensalista:</translation>
+    </message>
+    <message>
+        <source>Somente convênios</source>
+        <translation>Somente convênios</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio</source>
+        <translation>Somente veículos no pátio</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações</source>
+        <translation>Mostrar anotações</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas</source>
+        <translation>Mostrar etiquetas</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRADA</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>SAÍDA</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimentoPorDia</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas</source>
+        <translation>Incluir movimentação de mensalistas</translation>
     </message>
 </context>
 <context>

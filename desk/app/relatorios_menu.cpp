@@ -3,6 +3,8 @@
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
 #include "desk/reports/rel_caixa.h"
+#include "desk/reports/rel_movimento.h"
+#include "desk/reports/rel_movimento_por_dia.h"
 #include "desk/reports/rel_mensalistas.h"
 #include "desk/reports/rel_situacao_geral.h"
 
@@ -12,6 +14,10 @@ std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlD
     switch (entrada) {
     case SystemMenu::Overview:
         return std::make_unique<TRelSituacaoGeral>(db, parent);
+    case SystemMenu::Movimentacao:
+        return std::make_unique<TRelMovimento>(db, parent);
+    case SystemMenu::MovimentoPorDia:
+        return std::make_unique<TRelMovimentoPorDia>(db, parent);
     case SystemMenu::RelatorioMensalistas:
         return std::make_unique<TRelMensalistas>(db, parent);
     case SystemMenu::RelatorioCaixa:
