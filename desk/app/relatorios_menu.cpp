@@ -2,15 +2,22 @@
 
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
+#include "desk/reports/rel_convenios.h"
+#include "desk/reports/rel_pagamentos_mensalistas.h"
+#include "desk/reports/rel_servicos.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
     // One line per report: its menu entry and its window.
     switch (entrada) {
+    case SystemMenu::RelatorioConvenios:
+        return std::make_unique<TRelConvenios>(db, parent);
+    case SystemMenu::RelatorioPagamentos:
+        return std::make_unique<TRelPagamentosMensalistas>(db, parent);
+    case SystemMenu::RelatorioServicos:
+        return std::make_unique<TRelServicos>(db, parent);
     default:
         break;
     }
-    Q_UNUSED(db);
-    Q_UNUSED(parent);
     return nullptr;
 }
