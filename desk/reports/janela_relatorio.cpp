@@ -33,7 +33,8 @@ TJanelaRelatorio::TJanelaRelatorio(const QSqlDatabase &db, const QString &titulo
 void TJanelaRelatorio::monta(const QList<QWidget *> &ordem, int larguraMinima)
 {
     MontaFormularioTitulado(this, windowTitle(), m_campos, m_btnGerar, larguraMinima);
-    EnterAvanca::instala(ordem, [this] { m_btnGerar->setFocus(); });
+    // Enter in the last filter moves on to "&Gerar", and Enter there generates.
+    EnterAvanca::instala(ordem + QList<QWidget *>{m_btnGerar}, [this] { m_btnGerar->click(); });
 }
 
 QLineEdit *TJanelaRelatorio::campoData()

@@ -87,18 +87,17 @@ TEST(TRelConvenios, TheTickedFiltersTypedByKeysMakeTheReport)
     j.tecla(Qt::Key_Space);
     j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.nomeDoFoco(), QStringLiteral("cmbConvenio"));
-    j.tecla(Qt::Key_Down); // FARMACIA, LOJA A: the second is LOJA A
-    j.tecla(Qt::Key_Up);   // back to FARMACIA
+    j.tecla(Qt::Key_Down); // FARMACIA first, then LOJA A
     j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.nomeDoFoco(), QStringLiteral("btnGerar"));
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
 
     EXPECT_TRUE(j.mensagens.isEmpty()) << j.mensagens.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(j.documentos.size(), 1u);
     EXPECT_EQ(j.documentos[0].titulo, QStringLiteral("RELATÓRIO DE CONVÊNIOS NÃO FATURADOS DE 05/03/2024 À 05/03/2024 "
-                                                     "(PLACA: ABC1234) (CONVÊNIO: FARMACIA)"));
+                                                     "(PLACA: ABC1234) (CONVÊNIO: LOJA A)"));
     EXPECT_TRUE(j.html().contains(QStringLiteral("Registros: 1")));
-    EXPECT_TRUE(j.html().contains(QStringLiteral("Total:12,50")));
+    EXPECT_TRUE(j.html().contains(QStringLiteral("Total:4,00")));
     EXPECT_EQ(j.documentos[0].tabela.linhas.size(), 1);
     EXPECT_FALSE(j.janela.isVisible());
 }
@@ -130,7 +129,7 @@ TEST(TRelServicos, ASubscriberWithoutPlatesListsNothingAndTheWindowStays)
     j.tecla(Qt::Key_Return);
     j.tecla(Qt::Key_Down); // BRUNO, who has no plates
     j.tecla(Qt::Key_Return);
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.mensagens, QStringList{QStringLiteral("RELATÓRIO / Sem registros para exibir.")});
     EXPECT_TRUE(j.documentos.empty());
     EXPECT_TRUE(j.janela.isVisible());
@@ -138,7 +137,7 @@ TEST(TRelServicos, ASubscriberWithoutPlatesListsNothingAndTheWindowStays)
     j.janela.findChild<QWidget *>(QStringLiteral("cmbMensalista"))->setFocus();
     j.tecla(Qt::Key_Up); // ANA
     j.tecla(Qt::Key_Return);
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
     ASSERT_EQ(j.documentos.size(), 1u);
     EXPECT_EQ(j.documentos[0].titulo, QStringLiteral("RELATÓRIO DE SERVIÇOS DO MENSALISTA \"ANA\""));
     EXPECT_TRUE(j.html().contains(QStringLiteral("POLIMENTO (12,50m²)")));
@@ -161,13 +160,13 @@ TEST(TRelPagamentosMensalistas, TheTypedMonthListsItsPaymentsOrSaysWhatIsWrong)
     j.tecla(Qt::Key_Return);
     j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.nomeDoFoco(), QStringLiteral("btnGerar"));
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.mensagens, QStringList{QStringLiteral("DADOS INCORRETOS / Digite corretamente o MÊS (mês/ano).")});
     EXPECT_EQ(j.nomeDoFoco(), QStringLiteral("edtMes"));
 
     j.digita(QStringLiteral("032024"));
     j.janela.btnGerar()->setFocus();
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
     EXPECT_EQ(j.mensagens.last(), QStringLiteral("RELATÓRIO / Sem registros para exibir."));
 
     j.janela.findChild<QWidget *>(QStringLiteral("edtMes"))->setFocus();
@@ -176,7 +175,7 @@ TEST(TRelPagamentosMensalistas, TheTypedMonthListsItsPaymentsOrSaysWhatIsWrong)
     j.tecla(Qt::Key_Space); // plan filter on
     j.tecla(Qt::Key_Return);
     j.tecla(Qt::Key_Return);
-    j.tecla(Qt::Key_Space);
+    j.tecla(Qt::Key_Return);
     ASSERT_EQ(j.documentos.size(), 1u);
     EXPECT_EQ(j.documentos[0].titulo, QStringLiteral("RELATÓRIO DE PAGAMENTOS (02/2024) (PLANO: MENSAL CARRO)"));
     EXPECT_TRUE(j.html().contains(QStringLiteral("<td align=\"right\">157,50</td>")));
