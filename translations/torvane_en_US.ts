@@ -269,6 +269,129 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE MENSALISTAS</source>
+        <translation>MONTHLY SUBSCRIBER REPORT</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>INADIMPLENTES</source>
+        <translation>IN ARREARS</translation>
+    </message>
+    <message>
+        <source>EM DIA</source>
+        <translation>UP TO DATE</translation>
+    </message>
+    <message>
+        <source>DÍVIDA REC.</source>
+        <translation>REC. DEBT</translation>
+    </message>
+    <message>
+        <source>1 MÊS</source>
+        <translation>1 MONTH</translation>
+    </message>
+    <message>
+        <source>MESES</source>
+        <translation>MONTHS</translation>
+    </message>
+    <message>
+        <source>SEM PLANO ASSOCIADO</source>
+        <translation>NO PLAN ASSIGNED</translation>
+    </message>
+    <message>
+        <source>EMITIDO EM</source>
+        <translation>ISSUED ON</translation>
+    </message>
+    <message>
+        <source>Mensalista</source>
+        <translation>Subscriber</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Venc/S.U.</source>
+        <translation>Due/D.U.</translation>
+    </message>
+    <message>
+        <source>Atraso</source>
+        <translation>Arrears</translation>
+    </message>
+    <message>
+        <source>Saldo Devedor</source>
+        <translation>Balance due</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nenhum mensalista inadimplente</source>
+        <translation>No subscriber in arrears</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Último vencimento</source>
+        <translation>Last due date</translation>
+    </message>
+    <message>
+        <source>Dias sem uso</source>
+        <translation>Days without use</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoPagamentosMensalistas</name>
     <message>
         <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
@@ -399,6 +522,145 @@
     <message>
         <source>Total pago</source>
         <translation>Total paid</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoSituacaoGeral</name>
+    <message>
+        <source>Situação geral do estacionamento (Overview)</source>
+        <translation>Parking lot overview</translation>
+    </message>
+    <message>
+        <source>Sem dados</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>1 mês</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movements</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Revenue</translation>
+    </message>
+    <message>
+        <source>Média do período</source>
+        <translation>Period average</translation>
+    </message>
+    <message>
+        <source>veículos</source>
+        <translation>vehicles</translation>
+    </message>
+    <message>
+        <source>Tempo médio</source>
+        <translation>Average time</translation>
+    </message>
+    <message>
+        <source>:00 às </source>
+        <translation>:00 to </translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Subscribers</translation>
+    </message>
+    <message>
+        <source>Inadimplência geral</source>
+        <translation>Overall late payment</translation>
+    </message>
+    <message>
+        <source>Dias de atraso (média)</source>
+        <translation>Days late (average)</translation>
+    </message>
+    <message>
+        <source>Perdas últimos 3 meses</source>
+        <translation>Losses last 3 months</translation>
+    </message>
+    <message>
+        <source>Perdas últimos 6 meses</source>
+        <translation>Losses last 6 months</translation>
+    </message>
+    <message>
+        <source>em</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>vezes</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>Clientes que menos atrasam</source>
+        <translation>Customers who are least late</translation>
+    </message>
+    <message>
+        <source>nunca atrasou</source>
+        <translation>never late</translation>
+    </message>
+    <message>
+        <source>atrasou uma vez</source>
+        <translation>late once</translation>
+    </message>
+    <message>
+        <source>atrasou</source>
+        <translation>late</translation>
+    </message>
+    <message>
+        <source>Usam pouco o estacionamento</source>
+        <translation>Use the lot little</translation>
+    </message>
+    <message>
+        <source>Clientes mais antigos</source>
+        <translation>Oldest customers</translation>
+    </message>
+    <message>
+        <source>chegou agora</source>
+        <translation>just arrived</translation>
+    </message>
+    <message>
+        <source>Usam muito o estacionamento</source>
+        <translation>Use the lot a lot</translation>
+    </message>
+    <message>
+        <source>ao dia</source>
+        <translation>a day</translation>
+    </message>
+    <message>
+        <source>Clientes que mais atrasam</source>
+        <translation>Customers who are most late</translation>
+    </message>
+    <message>
+        <source>atrasou um dia</source>
+        <translation>one day late</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Clientes que menos pagam</source>
+        <translation>Customers who pay least</translation>
+    </message>
+    <message>
+        <source>pagou</source>
+        <translation>paid</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Vehicles</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1121,13 @@
     </message>
 </context>
 <context>
+    <name>ProtecaoRelogio</name>
+    <message>
+        <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
+        <translation>This computer&apos;s clock cannot be set from the server&apos;s: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecibosRecentes</name>
     <message>
         <source>Horário</source>
@@ -875,6 +1144,13 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>RelogioSistema</name>
+    <message>
+        <source>este usuário não tem permissão para acertar o relógio</source>
+        <translation>this user is not allowed to set the clock</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2191,10 @@
     <message>
         <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
         <translation>The server&apos;s clock reads a time before this vehicle&apos;s entry: set the clock right and type the amount to charge.</translation>
+    </message>
+    <message>
+        <source>O relógio não é acertado pelo do servidor: %1</source>
+        <translation>The clock is not set from the server&apos;s: %1</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3772,49 @@
     </message>
 </context>
 <context>
+    <name>TRelMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE MENSALISTAS</source>
+        <translation>MONTHLY SUBSCRIBER REPORT</translation>
+    </message>
+    <message>
+        <source>Somente inadimplentes</source>
+        <translation>Only those in arrears</translation>
+    </message>
+    <message>
+        <source>Mostrar pagamentos</source>
+        <translation>Show payments</translation>
+    </message>
+    <message>
+        <source>Mostrar veículos</source>
+        <translation>Show vehicles</translation>
+    </message>
+    <message>
+        <source>Mostrar inativos</source>
+        <translation>Show inactive</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Ordenar por:</source>
+        <translation>Order by:</translation>
+    </message>
+</context>
+<context>
     <name>TRelPagamentosMensalistas</name>
     <message>
         <source>  RELATÓRIO DE PAGAMENTOS</source>
@@ -3531,6 +3854,21 @@
     <message>
         <source>Mensalista:</source>
         <translation>Subscriber:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelSituacaoGeral</name>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movements</translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Subscribers</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
     </message>
 </context>
 <context>
@@ -3704,6 +4042,21 @@
     <message>
         <source>Senha INCORRETA!</source>
         <translation>WRONG password!</translation>
+    </message>
+</context>
+<context>
+    <name>T_BloqueioSistema</name>
+    <message>
+        <source>PROTEÇÃO DO SISTEMA</source>
+        <translation>SYSTEM PROTECTION</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
+        <translation>A change of the operating system&apos;s date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,129 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE MENSALISTAS</source>
+        <translation>RELATÓRIO DE MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLANO</translation>
+    </message>
+    <message>
+        <source>INADIMPLENTES</source>
+        <translation>INADIMPLENTES</translation>
+    </message>
+    <message>
+        <source>EM DIA</source>
+        <translation>EM DIA</translation>
+    </message>
+    <message>
+        <source>DÍVIDA REC.</source>
+        <translation>DÍVIDA REC.</translation>
+    </message>
+    <message>
+        <source>1 MÊS</source>
+        <translation>1 MÊS</translation>
+    </message>
+    <message>
+        <source>MESES</source>
+        <translation>MESES</translation>
+    </message>
+    <message>
+        <source>SEM PLANO ASSOCIADO</source>
+        <translation>SEM PLANO ASSOCIADO</translation>
+    </message>
+    <message>
+        <source>EMITIDO EM</source>
+        <translation>EMITIDO EM</translation>
+    </message>
+    <message>
+        <source>Mensalista</source>
+        <translation>Mensalista</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Venc/S.U.</source>
+        <translation>Venc/S.U.</translation>
+    </message>
+    <message>
+        <source>Atraso</source>
+        <translation>Atraso</translation>
+    </message>
+    <message>
+        <source>Saldo Devedor</source>
+        <translation>Saldo Devedor</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Nenhum mensalista inadimplente</source>
+        <translation>Nenhum mensalista inadimplente</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Último vencimento</source>
+        <translation>Último vencimento</translation>
+    </message>
+    <message>
+        <source>Dias sem uso</source>
+        <translation>Dias sem uso</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoPagamentosMensalistas</name>
     <message>
         <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
@@ -399,6 +522,145 @@
     <message>
         <source>Total pago</source>
         <translation>Total pago</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoSituacaoGeral</name>
+    <message>
+        <source>Situação geral do estacionamento (Overview)</source>
+        <translation>Situação geral do estacionamento (Overview)</translation>
+    </message>
+    <message>
+        <source>Sem dados</source>
+        <translation>Sem dados</translation>
+    </message>
+    <message>
+        <source>1 mês</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>meses</source>
+        <translation>meses</translation>
+    </message>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movimentação</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Faturamento</translation>
+    </message>
+    <message>
+        <source>Média do período</source>
+        <translation>Média do período</translation>
+    </message>
+    <message>
+        <source>veículos</source>
+        <translation>veículos</translation>
+    </message>
+    <message>
+        <source>Tempo médio</source>
+        <translation>Tempo médio</translation>
+    </message>
+    <message>
+        <source>:00 às </source>
+        <translation>:00 às </translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Mensalistas</translation>
+    </message>
+    <message>
+        <source>Inadimplência geral</source>
+        <translation>Inadimplência geral</translation>
+    </message>
+    <message>
+        <source>Dias de atraso (média)</source>
+        <translation>Dias de atraso (média)</translation>
+    </message>
+    <message>
+        <source>Perdas últimos 3 meses</source>
+        <translation>Perdas últimos 3 meses</translation>
+    </message>
+    <message>
+        <source>Perdas últimos 6 meses</source>
+        <translation>Perdas últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>em</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>vezes</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>Clientes que menos atrasam</source>
+        <translation>Clientes que menos atrasam</translation>
+    </message>
+    <message>
+        <source>nunca atrasou</source>
+        <translation>nunca atrasou</translation>
+    </message>
+    <message>
+        <source>atrasou uma vez</source>
+        <translation>atrasou uma vez</translation>
+    </message>
+    <message>
+        <source>atrasou</source>
+        <translation>atrasou</translation>
+    </message>
+    <message>
+        <source>Usam pouco o estacionamento</source>
+        <translation>Usam pouco o estacionamento</translation>
+    </message>
+    <message>
+        <source>Clientes mais antigos</source>
+        <translation>Clientes mais antigos</translation>
+    </message>
+    <message>
+        <source>chegou agora</source>
+        <translation>chegou agora</translation>
+    </message>
+    <message>
+        <source>Usam muito o estacionamento</source>
+        <translation>Usam muito o estacionamento</translation>
+    </message>
+    <message>
+        <source>ao dia</source>
+        <translation>ao dia</translation>
+    </message>
+    <message>
+        <source>Clientes que mais atrasam</source>
+        <translation>Clientes que mais atrasam</translation>
+    </message>
+    <message>
+        <source>atrasou um dia</source>
+        <translation>atrasou um dia</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>dias</translation>
+    </message>
+    <message>
+        <source>Clientes que menos pagam</source>
+        <translation>Clientes que menos pagam</translation>
+    </message>
+    <message>
+        <source>pagou</source>
+        <translation>pagou</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Mês</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Veículos</source>
+        <translation>Veículos</translation>
     </message>
 </context>
 <context>
@@ -859,6 +1121,13 @@
     </message>
 </context>
 <context>
+    <name>ProtecaoRelogio</name>
+    <message>
+        <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
+        <translation>O relógio deste computador não pode ser acertado pelo do servidor: %1</translation>
+    </message>
+</context>
+<context>
     <name>RecibosRecentes</name>
     <message>
         <source>Horário</source>
@@ -875,6 +1144,13 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>RelogioSistema</name>
+    <message>
+        <source>este usuário não tem permissão para acertar o relógio</source>
+        <translation>este usuário não tem permissão para acertar o relógio</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2191,10 @@
     <message>
         <source>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</source>
         <translation>O relógio do servidor marca uma hora anterior à entrada deste veículo: acerte o relógio e digite o valor a cobrar.</translation>
+    </message>
+    <message>
+        <source>O relógio não é acertado pelo do servidor: %1</source>
+        <translation>O relógio não é acertado pelo do servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -3492,6 +3772,49 @@
     </message>
 </context>
 <context>
+    <name>TRelMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE MENSALISTAS</source>
+        <translation>RELATÓRIO DE MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>Somente inadimplentes</source>
+        <translation>Somente inadimplentes</translation>
+    </message>
+    <message>
+        <source>Mostrar pagamentos</source>
+        <translation>Mostrar pagamentos</translation>
+    </message>
+    <message>
+        <source>Mostrar veículos</source>
+        <translation>Mostrar veículos</translation>
+    </message>
+    <message>
+        <source>Mostrar inativos</source>
+        <translation>Mostrar inativos</translation>
+    </message>
+    <message>
+        <source>CÓDIGO</source>
+        <translation>CÓDIGO</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLANO</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plano:</translation>
+    </message>
+    <message>
+        <source>Ordenar por:</source>
+        <translation>Ordenar por:</translation>
+    </message>
+</context>
+<context>
     <name>TRelPagamentosMensalistas</name>
     <message>
         <source>  RELATÓRIO DE PAGAMENTOS</source>
@@ -3531,6 +3854,21 @@
     <message>
         <source>Mensalista:</source>
         <translation>Mensalista:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelSituacaoGeral</name>
+    <message>
+        <source>Movimentação</source>
+        <translation>Movimentação</translation>
+    </message>
+    <message>
+        <source>Mensalistas</source>
+        <translation>Mensalistas</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Serviços</translation>
     </message>
 </context>
 <context>
@@ -3704,6 +4042,21 @@
     <message>
         <source>Senha INCORRETA!</source>
         <translation>Senha INCORRETA!</translation>
+    </message>
+</context>
+<context>
+    <name>T_BloqueioSistema</name>
+    <message>
+        <source>PROTEÇÃO DO SISTEMA</source>
+        <translation>PROTEÇÃO DO SISTEMA</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
+        <translation>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_edit.h"
 #include "common/widgets/windows_color.h"
+#include "common/error_log.h"
+#include "common/sql.h"
 #include "desk/users/permissao.h"
 #include "desk/app/system_menu.h"
 #include "desk/app/system_menu_delegate.h"
@@ -35,7 +37,11 @@
 #include "desk/registers/tipos_veiculos_operacoes.h"
 #include "desk/services/frm_servicos_rapido.h"
 #include "desk/services/pagina_servicos.h"
+#include "desk/users/autenticacao.h"
+#include "desk/users/frm_senha.h"
 #include "desk/users/usuarios_operacoes.h"
+#include "desk/app/t_bloqueio_sistema.h"
+#include "common/platform/relogio_sistema.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -52,6 +58,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSqlQuery>
+#include <QSysInfo>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -135,10 +143,31 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     m_tmrAssistente.setInterval(16);
     connect(&m_tmrAssistente, &QTimer::timeout, this, &TFrmAtendimento::tickAssistente);
     m_tmrChecagemDataHora.setInterval(5000);
-    connect(&m_tmrChecagemDataHora, &QTimer::timeout, this, [this] {
-        const bool online = m_connection && m_connection->isOpen();
-        m_lblInternet->setStyleSheet(online ? QStringLiteral("color: #2E7D32;") : QStringLiteral("color: #C62828;"));
-    });
+    connect(&m_tmrChecagemDataHora, &QTimer::timeout, this, &TFrmAtendimento::TmrChecagemDataHoraTimer);
+    m_ambiente.mostraBloqueio = [this] {
+        T_BloqueioSistema bloqueio(this);
+        return bloqueio.exec();
+    };
+    ProtecaoRelogio::Ambiente relogio;
+    relogio.agora = [] { return QDateTime::currentDateTime(); };
+    // The name as the desks have always stored it: at most 15 characters.
+    relogio.computador = [] { return QSysInfo::machineHostName().left(15); };
+    relogio.acertaRelogio = [](const QDateTime &instante, QString *erro) { return RelogioSistema::acerta(instante, erro); };
+    relogio.mostraBloqueio = [this] { return m_ambiente.mostraBloqueio(); };
+    relogio.autorizaAdministrador = [this] {
+        int idUsuario = 0;
+        return m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QString(), &idUsuario) : 7;
+    };
+    relogio.outroDialogoAberto = [] {
+        for (QWidget *janela : QApplication::topLevelWidgets()) {
+            if (janela->isVisible() && (qobject_cast<TFrmSenha *>(janela) || qobject_cast<T_Autenticacao *>(janela)))
+                return true;
+        }
+        return false;
+    };
+    relogio.encerra = [this] { m_ambiente.encerra(); };
+    relogio.registraErro = [this](const QString &texto) { registraErro(QStringLiteral("ProtecaoRelogio"), texto); };
+    m_protecaoRelogio = std::make_unique<ProtecaoRelogio>(relogio);
     qApp->installEventFilter(this);
 }
 
@@ -1130,6 +1159,33 @@ void TFrmAtendimento::avisaTabelasIncompletas()
     }
     if (novo)
         MostraAssistente(AlertaEntrada::tabelasIncompletas(tipos));
+}
+
+void TFrmAtendimento::registraErro(const QString &classe, const QString &texto)
+{
+    ErrorLog::Context contexto = ErrorLog::contextNow(
+        m_programFolder, m_connection ? m_connection->settings().host : QString(), classe, texto);
+    contexto.formName = objectName();
+    contexto.userLoggedIn = !m_usuario.vazio();
+    contexto.userName = m_usuario.Nome;
+    QString erro;
+    ErrorLog::write(ErrorLog::filePath(m_programFolder, QStringLiteral("GUICHE32"), contexto.now),
+                    ErrorLog::deskLines(contexto), &erro);
+}
+
+void TFrmAtendimento::TmrChecagemDataHoraTimer()
+{
+    if (!m_connection || !m_connection->isOpen())
+        return;
+    QSqlQuery query(m_connection->database());
+    Sql::exec(query, QStringLiteral("SELECT InternetAtiva FROM configuracoes"));
+    const bool ativa = query.next() && query.value(0).toString() == QLatin1String("Y");
+    m_lblInternet->setStyleSheet(QStringLiteral("color: %1;").arg(colorFromWindows(ativa ? 8454016 : 14803425).name()));
+    m_protecaoRelogio->verifica(m_connection->database(), m_configuracoes.sincronizarHorarioServidor);
+    // Said where the operator can find it: the desk is not protected by the server's clock.
+    const QString falha = m_protecaoRelogio->falhaAcerto();
+    m_lblInternet->setToolTip(falha.isEmpty() ? QString()
+                                              : tr("O relógio não é acertado pelo do servidor: %1").arg(falha));
 }
 
 void TFrmAtendimento::atualizaRelogio()

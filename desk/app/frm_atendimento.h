@@ -4,6 +4,7 @@
 #include "desk/app/assistant_animation.h"
 #include "desk/app/desk_keys.h"
 #include "desk/app/desk_layout.h"
+#include "desk/app/protecao_relogio.h"
 #include "desk/settings/desk_settings.h"
 #include "desk/users/usuario_atual.h"
 
@@ -61,6 +62,8 @@ public:
         // Runs a desk window that other parts of the program provide, by menu entry or key;
         // false when this build has none for it.
         std::function<bool(int entradaMenu)> abreJanelaMenu;
+        // The lock of a clock set back: 1 when OK was pressed.
+        std::function<int()> mostraBloqueio;
     };
 
     TFrmAtendimento(const QString &programFolder, DatabaseConnection *connection, QWidget *parent = nullptr);
@@ -156,6 +159,10 @@ public:
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
     QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
+    // The 5-second tick: the internet indicator and the clock guard.
+    void TmrChecagemDataHoraTimer();
+    // A line in the desk's error log for something that is not an exception.
+    void registraErro(const QString &classe, const QString &texto);
     DatabaseConnection *conexao() const { return m_connection; }
     TPaginaEntrada *paginaEntrada() const { return m_entrada; }
     TPaginaRecibos *paginaRecibos() const { return m_paginaRecibos; }
@@ -243,4 +250,5 @@ private:
     QTimer m_tmrAtualizarPermanencia;   // yard or services list
     QTimer m_tmrAssistente;             // assistant panel animation
     QTimer m_tmrChecagemDataHora;       // internet indicator and clock protection
+    std::unique_ptr<ProtecaoRelogio> m_protecaoRelogio;
 };

@@ -3,13 +3,19 @@
 #include "desk/app/system_menu.h"
 #include "desk/reports/janela_relatorio.h"
 #include "desk/reports/rel_convenios.h"
+#include "desk/reports/rel_mensalistas.h"
 #include "desk/reports/rel_pagamentos_mensalistas.h"
 #include "desk/reports/rel_servicos.h"
+#include "desk/reports/rel_situacao_geral.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
     // One line per report: its menu entry and its window.
     switch (entrada) {
+    case SystemMenu::Overview:
+        return std::make_unique<TRelSituacaoGeral>(db, parent);
+    case SystemMenu::RelatorioMensalistas:
+        return std::make_unique<TRelMensalistas>(db, parent);
     case SystemMenu::RelatorioConvenios:
         return std::make_unique<TRelConvenios>(db, parent);
     case SystemMenu::RelatorioPagamentos:

@@ -33,8 +33,9 @@ TJanelaRelatorio::TJanelaRelatorio(const QSqlDatabase &db, const QString &titulo
 void TJanelaRelatorio::monta(const QList<QWidget *> &ordem, int larguraMinima)
 {
     MontaFormularioTitulado(this, windowTitle(), m_campos, m_btnGerar, larguraMinima);
-    // Enter in the last filter moves on to "&Gerar", and Enter there generates.
-    EnterAvanca::instala(ordem + QList<QWidget *>{m_btnGerar}, [this] { m_btnGerar->click(); });
+    // The button is the last stop: with no default button in the window, Enter on it would
+    // otherwise do nothing.
+    EnterAvanca::instala(QList<QWidget *>(ordem) << m_btnGerar, [this] { Gerar(); });
 }
 
 QLineEdit *TJanelaRelatorio::campoData()

@@ -130,20 +130,40 @@ void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &
                                        "ORDER BY DataVencimento, id"));
     query.addBindValue(modelo.Id);
     Sql::exec(query);
+    QList<LancamentoDebito> lancamentos;
+    while (query.next())
+        lancamentos.append({query.value(0).toDate(), Money::fromSqlValue(query.value(1)),
+                            Money::fromSqlValue(query.value(2)) + Money::fromSqlValue(query.value(3))});
+    const QDate ultimoQuitado = CalcularDebito(modelo, hoje, lancamentos);
+
+    if (placas.isEmpty())
+        return;
+    // Without a settled posting every stay counts.
+    Sql::prepare(query, QStringLiteral("SELECT COALESCE(SUM(movimentos.MinutosUsoMensalista), 0)") + estadiasDasPlacas(placas)
+                            + QStringLiteral(" AND movimentos.Saida > ?"));
+    for (const QString &placa : placas)
+        query.addBindValue(placa);
+    query.addBindValue(ultimoQuitado.isValid() ? ultimoQuitado : QDate(1899, 12, 30));
+    Sql::exec(query);
+    if (query.next())
+        modelo.MinutosUsados = query.value(0).toInt();
+}
+
+QDate TMensalistasAdapter::CalcularDebito(TMensalistaModel &modelo, const QDate &hoje,
+                                          const QList<LancamentoDebito> &lancamentos)
+{
     QDate ultimoQuitado;
     int dia = 0;
-    while (query.next()) {
-        const QDate vencimento = query.value(0).toDate();
-        const Money total = Money::fromSqlValue(query.value(1));
-        const Money pagoEDesconto = Money::fromSqlValue(query.value(2)) + Money::fromSqlValue(query.value(3));
+    for (const LancamentoDebito &lancamento : lancamentos) {
+        const QDate &vencimento = lancamento.DataVencimento;
         if (dia == 0)
             dia = vencimento.day();
         ++modelo.QuantidadeLancamentos;
         modelo.UltimoVencimento = vencimento;
-        if (total <= pagoEDesconto) {
+        if (lancamento.ValorTotal <= lancamento.ValorPagoEDesconto) {
             ultimoQuitado = vencimento;
         } else if (vencimento <= hoje) {
-            modelo.ValorPendente += total - pagoEDesconto;
+            modelo.ValorPendente += lancamento.ValorTotal - lancamento.ValorPagoEDesconto;
             // The debt is as late as its oldest unpaid fee: a newer one left unpaid as well
             // must not make the subscriber look less late.
             if (!modelo.VencimentoAtrasado.isValid())
@@ -159,18 +179,7 @@ void TMensalistasAdapter::carregarDebito(TMensalistaModel &modelo, const QDate &
     if (modelo.VencimentoAtrasado.isValid())
         modelo.DiasAtraso = static_cast<int>(modelo.VencimentoAtrasado.daysTo(hoje));
     modelo.ValorDevido = modelo.ValorNaoLancado + modelo.ValorPendente;
-
-    if (placas.isEmpty())
-        return;
-    // Without a settled posting every stay counts.
-    Sql::prepare(query, QStringLiteral("SELECT COALESCE(SUM(movimentos.MinutosUsoMensalista), 0)") + estadiasDasPlacas(placas)
-                            + QStringLiteral(" AND movimentos.Saida > ?"));
-    for (const QString &placa : placas)
-        query.addBindValue(placa);
-    query.addBindValue(ultimoQuitado.isValid() ? ultimoQuitado : QDate(1899, 12, 30));
-    Sql::exec(query);
-    if (query.next())
-        modelo.MinutosUsados = query.value(0).toInt();
+    return ultimoQuitado;
 }
 
 bool TMensalistasAdapter::LancarNaFatura(int idMensalista, const QString &texto, Money valor,

@@ -4,6 +4,7 @@
 #include "desk/subscribers/mensalista_model.h"
 
 #include <QDate>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,20 @@ public:
     static int ContarVencimentos(const QDate &hoje, const QDate &ultimo, int diaVencimento = 0);
     // The due date in the month after `data`'s month: day diaVencimento, or that month's last day.
     static QDate VencimentoSeguinte(const QDate &data, int diaVencimento);
+
+    // One fee posting as the debt arithmetic reads it.
+    struct LancamentoDebito
+    {
+        QDate DataVencimento;
+        Money ValorTotal;
+        Money ValorPagoEDesconto;
+    };
+    // What the subscriber owes on `hoje` from their postings in due-date order and the plan fee
+    // already in modelo.ValorMensal: fills ValorDevido, ValorPendente, ValorNaoLancado,
+    // MesesNaoLancados, DiasAtraso, VencimentoAtrasado, QuantidadeLancamentos and
+    // UltimoVencimento. Answers the due date of the last settled posting (null without one).
+    // Reports that read many subscribers' postings at once use it as the desk does for one.
+    static QDate CalcularDebito(TMensalistaModel &modelo, const QDate &hoje, const QList<LancamentoDebito> &lancamentos);
 
 private:
     bool carregar(const QString &sql, const QVariantList &valores, bool comVeiculo, TMensalistaModel &modelo);
