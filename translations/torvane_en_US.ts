@@ -301,6 +301,61 @@
     </message>
 </context>
 <context>
+    <name>DocumentoConvenios</name>
+    <message>
+        <source>RELATÓRIO DE CONVÊNIOS</source>
+        <translation>PARTNER AGREEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>NÃO FATURADOS</source>
+        <translation>NOT INVOICED</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>AGREEMENT</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Entry date/time</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Exit date/time</translation>
+    </message>
+    <message>
+        <source>Valor convênio</source>
+        <translation>Agreement amount</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -558,6 +613,49 @@
     </message>
 </context>
 <context>
+    <name>DocumentoPagamentosMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
+        <translation>PAYMENTS REPORT (%1)</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>Nome do mensalista</source>
+        <translation>Subscriber name</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totals:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -582,6 +680,69 @@
     <message>
         <source>À</source>
         <translation>TO</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoServicos</name>
+    <message>
+        <source>RELATÓRIO DE SERVIÇOS</source>
+        <translation>SERVICES REPORT</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>OF SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Descrição do serviço</source>
+        <translation>Service description</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Completion</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total pago</source>
+        <translation>Total paid</translation>
     </message>
 </context>
 <context>
@@ -3851,6 +4012,29 @@
     </message>
 </context>
 <context>
+    <name>TRelConvenios</name>
+    <message>
+        <source>  RELATÓRIO DE CONVÊNIOS</source>
+        <translation>  PARTNER AGREEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados</source>
+        <translation>Only agreements not invoiced</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Convênio:</source>
+        <translation>Agreement:</translation>
+    </message>
+</context>
+<context>
     <name>TRelMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3952,7 +4136,49 @@
     </message>
     <message>
         <source>Incluir movimentação de mensalistas</source>
-        <translation>Include subscribers' movements</translation>
+        <translation>Include subscribers&apos; movements</translation>
+    </message>
+</context>
+<context>
+    <name>TRelPagamentosMensalistas</name>
+    <message>
+        <source>  RELATÓRIO DE PAGAMENTOS</source>
+        <translation>  PAYMENTS REPORT</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência:</source>
+        <translation>Reference month/year:</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Type the MONTH correctly (month/year).</translation>
+    </message>
+</context>
+<context>
+    <name>TRelServicos</name>
+    <message>
+        <source>  RELATÓRIO DE SERVIÇOS</source>
+        <translation>  SERVICES REPORT</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Subscriber:</translation>
     </message>
 </context>
 <context>

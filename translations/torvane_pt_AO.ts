@@ -301,6 +301,61 @@
     </message>
 </context>
 <context>
+    <name>DocumentoConvenios</name>
+    <message>
+        <source>RELATÓRIO DE CONVÊNIOS</source>
+        <translation>RELATÓRIO DE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>NÃO FATURADOS</source>
+        <translation>NÃO FATURADOS</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>CONVÊNIO</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Data/Hora de entrada</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Data/Hora de saída</translation>
+    </message>
+    <message>
+        <source>Valor convênio</source>
+        <translation>Valor convênio</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -558,6 +613,49 @@
     </message>
 </context>
 <context>
+    <name>DocumentoPagamentosMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
+        <translation>RELATÓRIO DE PAGAMENTOS (%1)</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLANO</translation>
+    </message>
+    <message>
+        <source>Nome do mensalista</source>
+        <translation>Nome do mensalista</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totais:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -582,6 +680,69 @@
     <message>
         <source>À</source>
         <translation>À</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoServicos</name>
+    <message>
+        <source>RELATÓRIO DE SERVIÇOS</source>
+        <translation>RELATÓRIO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>DO MENSALISTA</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Descrição do serviço</source>
+        <translation>Descrição do serviço</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Finalização</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total pago</source>
+        <translation>Total pago</translation>
     </message>
 </context>
 <context>
@@ -3851,6 +4012,29 @@
     </message>
 </context>
 <context>
+    <name>TRelConvenios</name>
+    <message>
+        <source>  RELATÓRIO DE CONVÊNIOS</source>
+        <translation>  RELATÓRIO DE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados</source>
+        <translation>Somente convênios não faturados</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Convênio:</source>
+        <translation>Convênio:</translation>
+    </message>
+</context>
+<context>
     <name>TRelMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3953,6 +4137,48 @@
     <message>
         <source>Incluir movimentação de mensalistas</source>
         <translation>Incluir movimentação de mensalistas</translation>
+    </message>
+</context>
+<context>
+    <name>TRelPagamentosMensalistas</name>
+    <message>
+        <source>  RELATÓRIO DE PAGAMENTOS</source>
+        <translation>  RELATÓRIO DE PAGAMENTOS</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plano:</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência:</source>
+        <translation>Mês/Ano referência:</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Digite corretamente o MÊS (mês/ano).</translation>
+    </message>
+</context>
+<context>
+    <name>TRelServicos</name>
+    <message>
+        <source>  RELATÓRIO DE SERVIÇOS</source>
+        <translation>  RELATÓRIO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Mensalista:</translation>
     </message>
 </context>
 <context>
