@@ -68,6 +68,14 @@ std::optional<QDate> data(const QString &texto)
     return lida;
 }
 
+std::optional<QDate> mesAno(const QString &texto)
+{
+    const QDate lida = QDate::fromString(QStringLiteral("01/") + texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!lida.isValid())
+        return std::nullopt;
+    return lida;
+}
+
 std::optional<QDate> dataDiaMes(const QString &texto, const QDate &hoje, const QDate &gravada)
 {
     const QString t = digitado(texto);

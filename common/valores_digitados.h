@@ -37,6 +37,9 @@ std::optional<QTime> hora(const QString &texto);
 // A date with the mask "99/99/9999", day/month/year: a null date when nothing was typed; nothing
 // when the text is not a real date.
 std::optional<QDate> data(const QString &texto);
+// A month with the mask "99/9999", month/year: its first day; nothing when the text is not a
+// month of a year (nothing typed included).
+std::optional<QDate> mesAno(const QString &texto);
 // A date with the mask "99/99", day/month without a year: this year's, or the next year's when
 // its month has passed on `hoje`; `gravada` keeps its own year while its day and month are the
 // ones typed. A null date when nothing was typed; nothing when the text is not a real date.

@@ -245,6 +245,148 @@
     </message>
 </context>
 <context>
+    <name>DocumentoCaixa</name>
+    <message>
+        <source>RELATÓRIO ANALÍTICO DE CAIXAS</source>
+        <translation>ANALYTIC CASH REPORT</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE CAIXAS</source>
+        <translation>CASH REPORT</translation>
+    </message>
+    <message>
+        <source>ABERTOS</source>
+        <translation>OPEN</translation>
+    </message>
+    <message>
+        <source>ENCERRADOS</source>
+        <translation>CLOSED</translation>
+    </message>
+    <message>
+        <source>USUÁRIO</source>
+        <translation>USER</translation>
+    </message>
+    <message>
+        <source>TOTALIZADOR DO RELATÓRIO</source>
+        <translation>REPORT TOTALS</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>SANGRIA</source>
+        <translation>WITHDRAWAL</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPPLY</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRY</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Date / Time</translation>
+    </message>
+    <message>
+        <source>Forma de pagamento</source>
+        <translation>Payment method</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cash boxes</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoConvenios</name>
+    <message>
+        <source>RELATÓRIO DE CONVÊNIOS</source>
+        <translation>PARTNER AGREEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>NÃO FATURADOS</source>
+        <translation>NOT INVOICED</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>AGREEMENT</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Entry date/time</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Exit date/time</translation>
+    </message>
+    <message>
+        <source>Valor convênio</source>
+        <translation>Agreement amount</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -368,6 +510,183 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMovimento</name>
+    <message>
+        <source>RELATÓRIO DE</source>
+        <translation>REPORT OF</translation>
+    </message>
+    <message>
+        <source>VEÍCULOS NO PATIO</source>
+        <translation>VEHICLES IN THE YARD</translation>
+    </message>
+    <message>
+        <source>ENTRADAS</source>
+        <translation>ENTRIES</translation>
+    </message>
+    <message>
+        <source>SAÍDAS</source>
+        <translation>EXITS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>OF SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>SOMENTE CONVÊNIOS</source>
+        <translation>AGREEMENTS ONLY</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Anotação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>RPS</source>
+        <translation>RPS</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Entry date/time</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Exit date/time</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>TOTALIZADORES</source>
+        <translation>TOTALS</translation>
+    </message>
+    <message>
+        <source>Quantidade de veículos</source>
+        <translation>Number of vehicles</translation>
+    </message>
+    <message>
+        <source>Quantidade de avulsos</source>
+        <translation>Number of casual stays</translation>
+    </message>
+    <message>
+        <source>Quantidade de mensalistas</source>
+        <translation>Number of subscriber stays</translation>
+    </message>
+    <message>
+        <source>Quantidade de convênios</source>
+        <translation>Number of agreement stays</translation>
+    </message>
+    <message>
+        <source>CONVÊNIOS</source>
+        <translation>AGREEMENTS</translation>
+    </message>
+    <message>
+        <source>TIPOS DE VEÍCULOS</source>
+        <translation>VEHICLE TYPES</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Agreement</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoMovimentoPorDia</name>
+    <message>
+        <source>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>MOVEMENT REPORT BY DAY</translation>
+    </message>
+    <message>
+        <source>COM MENSALISTAS</source>
+        <translation>WITH SUBSCRIBERS</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Exits</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoPagamentosMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
+        <translation>PAYMENTS REPORT (%1)</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>Nome do mensalista</source>
+        <translation>Subscriber name</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totals:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -392,6 +711,69 @@
     <message>
         <source>À</source>
         <translation>TO</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoServicos</name>
+    <message>
+        <source>RELATÓRIO DE SERVIÇOS</source>
+        <translation>SERVICES REPORT</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>OF SUBSCRIBER</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLATE</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/time</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>Descrição do serviço</source>
+        <translation>Service description</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Completion</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsible</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Total amount</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total pago</source>
+        <translation>Total paid</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1396,13 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMovimento</name>
+    <message>
+        <source>[BLOQUEADO]</source>
+        <translation>[BLOCKED]</translation>
     </message>
 </context>
 <context>
@@ -3669,6 +4058,64 @@
     </message>
 </context>
 <context>
+    <name>TRelCaixa</name>
+    <message>
+        <source>  RELATÓRIO DE CAIXA</source>
+        <translation>  CASH REPORT</translation>
+    </message>
+    <message>
+        <source>Caixas abertos</source>
+        <translation>Open cash boxes</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados</source>
+        <translation>Closed cash boxes</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado)</source>
+        <translation>Analytic report (detailed)</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>* Este relatório pode ser impresso na impressora térmica (80mm)</source>
+        <translation>* This report can be printed on the thermal printer (80mm)</translation>
+    </message>
+</context>
+<context>
+    <name>TRelConvenios</name>
+    <message>
+        <source>  RELATÓRIO DE CONVÊNIOS</source>
+        <translation>  PARTNER AGREEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados</source>
+        <translation>Only agreements not invoiced</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Convênio:</source>
+        <translation>Agreement:</translation>
+    </message>
+</context>
+<context>
     <name>TRelMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3709,6 +4156,110 @@
     <message>
         <source>Ordenar por:</source>
         <translation>Order by:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimento</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO</source>
+        <translation>  MOVEMENT REPORT</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Subscriber:</translation>
+    </message>
+    <message>
+        <source>Somente convênios</source>
+        <translation>Agreements only</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio</source>
+        <translation>Yard vehicles only</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações</source>
+        <translation>Show notes</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas</source>
+        <translation>Show labels</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRY</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Reference:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimentoPorDia</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>  MOVEMENT REPORT BY DAY</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas</source>
+        <translation>Include subscribers&apos; movements</translation>
+    </message>
+</context>
+<context>
+    <name>TRelPagamentosMensalistas</name>
+    <message>
+        <source>  RELATÓRIO DE PAGAMENTOS</source>
+        <translation>  PAYMENTS REPORT</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência:</source>
+        <translation>Reference month/year:</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Type the MONTH correctly (month/year).</translation>
+    </message>
+</context>
+<context>
+    <name>TRelServicos</name>
+    <message>
+        <source>  RELATÓRIO DE SERVIÇOS</source>
+        <translation>  SERVICES REPORT</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Date range:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Plate:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Subscriber:</translation>
     </message>
 </context>
 <context>

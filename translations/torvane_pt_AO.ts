@@ -245,6 +245,148 @@
     </message>
 </context>
 <context>
+    <name>DocumentoCaixa</name>
+    <message>
+        <source>RELATÓRIO ANALÍTICO DE CAIXAS</source>
+        <translation>RELATÓRIO ANALÍTICO DE CAIXAS</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE CAIXAS</source>
+        <translation>RELATÓRIO DE CAIXAS</translation>
+    </message>
+    <message>
+        <source>ABERTOS</source>
+        <translation>ABERTOS</translation>
+    </message>
+    <message>
+        <source>ENCERRADOS</source>
+        <translation>ENCERRADOS</translation>
+    </message>
+    <message>
+        <source>USUÁRIO</source>
+        <translation>USUÁRIO</translation>
+    </message>
+    <message>
+        <source>TOTALIZADOR DO RELATÓRIO</source>
+        <translation>TOTALIZADOR DO RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Fechamento</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Convênios</translation>
+    </message>
+    <message>
+        <source>SANGRIA</source>
+        <translation>SANGRIA</translation>
+    </message>
+    <message>
+        <source>SUPRIMENTO</source>
+        <translation>SUPRIMENTO</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRADA</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Data / Hora</translation>
+    </message>
+    <message>
+        <source>Forma de pagamento</source>
+        <translation>Forma de pagamento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Caixas</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoConvenios</name>
+    <message>
+        <source>RELATÓRIO DE CONVÊNIOS</source>
+        <translation>RELATÓRIO DE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>NÃO FATURADOS</source>
+        <translation>NÃO FATURADOS</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>CONVÊNIO</source>
+        <translation>CONVÊNIO</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Data/Hora de entrada</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Data/Hora de saída</translation>
+    </message>
+    <message>
+        <source>Valor convênio</source>
+        <translation>Valor convênio</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -368,6 +510,183 @@
     </message>
 </context>
 <context>
+    <name>DocumentoMovimento</name>
+    <message>
+        <source>RELATÓRIO DE</source>
+        <translation>RELATÓRIO DE</translation>
+    </message>
+    <message>
+        <source>VEÍCULOS NO PATIO</source>
+        <translation>VEÍCULOS NO PATIO</translation>
+    </message>
+    <message>
+        <source>ENTRADAS</source>
+        <translation>ENTRADAS</translation>
+    </message>
+    <message>
+        <source>SAÍDAS</source>
+        <translation>SAÍDAS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>DO MENSALISTA</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>SOMENTE CONVÊNIOS</source>
+        <translation>SOMENTE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Anotação</source>
+        <translation>Anotação</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Cupom</source>
+        <translation>Cupom</translation>
+    </message>
+    <message>
+        <source>Tipo de veículo</source>
+        <translation>Tipo de veículo</translation>
+    </message>
+    <message>
+        <source>RPS</source>
+        <translation>RPS</translation>
+    </message>
+    <message>
+        <source>Data/Hora de entrada</source>
+        <translation>Data/Hora de entrada</translation>
+    </message>
+    <message>
+        <source>Data/Hora de saída</source>
+        <translation>Data/Hora de saída</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Valor pago</source>
+        <translation>Valor pago</translation>
+    </message>
+    <message>
+        <source>TOTALIZADORES</source>
+        <translation>TOTALIZADORES</translation>
+    </message>
+    <message>
+        <source>Quantidade de veículos</source>
+        <translation>Quantidade de veículos</translation>
+    </message>
+    <message>
+        <source>Quantidade de avulsos</source>
+        <translation>Quantidade de avulsos</translation>
+    </message>
+    <message>
+        <source>Quantidade de mensalistas</source>
+        <translation>Quantidade de mensalistas</translation>
+    </message>
+    <message>
+        <source>Quantidade de convênios</source>
+        <translation>Quantidade de convênios</translation>
+    </message>
+    <message>
+        <source>CONVÊNIOS</source>
+        <translation>CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>TIPOS DE VEÍCULOS</source>
+        <translation>TIPOS DE VEÍCULOS</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Convênio</source>
+        <translation>Convênio</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoMovimentoPorDia</name>
+    <message>
+        <source>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>RELATÓRIO DE MOVIMENTAÇÃO POR DIA</translation>
+    </message>
+    <message>
+        <source>COM MENSALISTAS</source>
+        <translation>COM MENSALISTAS</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Saídas</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoPagamentosMensalistas</name>
+    <message>
+        <source>RELATÓRIO DE PAGAMENTOS (%1)</source>
+        <translation>RELATÓRIO DE PAGAMENTOS (%1)</translation>
+    </message>
+    <message>
+        <source>PLANO</source>
+        <translation>PLANO</translation>
+    </message>
+    <message>
+        <source>Nome do mensalista</source>
+        <translation>Nome do mensalista</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pagamento</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totais:</translation>
+    </message>
+</context>
+<context>
     <name>DocumentoRelatorio</name>
     <message>
         <source>CPF/CNPJ</source>
@@ -392,6 +711,69 @@
     <message>
         <source>À</source>
         <translation>À</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoServicos</name>
+    <message>
+        <source>RELATÓRIO DE SERVIÇOS</source>
+        <translation>RELATÓRIO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>DO MENSALISTA</source>
+        <translation>DO MENSALISTA</translation>
+    </message>
+    <message>
+        <source>PLACA</source>
+        <translation>PLACA</translation>
+    </message>
+    <message>
+        <source>OS</source>
+        <translation>OS</translation>
+    </message>
+    <message>
+        <source>Nome do cliente</source>
+        <translation>Nome do cliente</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Valor Pago</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Descrição do serviço</source>
+        <translation>Descrição do serviço</translation>
+    </message>
+    <message>
+        <source>Finalização</source>
+        <translation>Finalização</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Responsável</translation>
+    </message>
+    <message>
+        <source>Valor total</source>
+        <translation>Valor total</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total pago</source>
+        <translation>Total pago</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1396,13 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioMovimento</name>
+    <message>
+        <source>[BLOQUEADO]</source>
+        <translation>[BLOQUEADO]</translation>
     </message>
 </context>
 <context>
@@ -3669,6 +4058,64 @@
     </message>
 </context>
 <context>
+    <name>TRelCaixa</name>
+    <message>
+        <source>  RELATÓRIO DE CAIXA</source>
+        <translation>  RELATÓRIO DE CAIXA</translation>
+    </message>
+    <message>
+        <source>Caixas abertos</source>
+        <translation>Caixas abertos</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados</source>
+        <translation>Caixas encerrados</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>até</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado)</source>
+        <translation>Relatório analítico (detalhado)</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>* Este relatório pode ser impresso na impressora térmica (80mm)</source>
+        <translation>* Este relatório pode ser impresso na impressora térmica (80mm)</translation>
+    </message>
+</context>
+<context>
+    <name>TRelConvenios</name>
+    <message>
+        <source>  RELATÓRIO DE CONVÊNIOS</source>
+        <translation>  RELATÓRIO DE CONVÊNIOS</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados</source>
+        <translation>Somente convênios não faturados</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Convênio:</source>
+        <translation>Convênio:</translation>
+    </message>
+</context>
+<context>
     <name>TRelMensalistas</name>
     <message>
         <source>RELATÓRIO DE MENSALISTAS</source>
@@ -3709,6 +4156,110 @@
     <message>
         <source>Ordenar por:</source>
         <translation>Ordenar por:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimento</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO</source>
+        <translation>  RELATÓRIO DE MOVIMENTAÇÃO</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Mensalista:</translation>
+    </message>
+    <message>
+        <source>Somente convênios</source>
+        <translation>Somente convênios</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio</source>
+        <translation>Somente veículos no pátio</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações</source>
+        <translation>Mostrar anotações</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas</source>
+        <translation>Mostrar etiquetas</translation>
+    </message>
+    <message>
+        <source>ENTRADA</source>
+        <translation>ENTRADA</translation>
+    </message>
+    <message>
+        <source>SAÍDA</source>
+        <translation>SAÍDA</translation>
+    </message>
+    <message>
+        <source>Referência:</source>
+        <translation>Referência:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+</context>
+<context>
+    <name>TRelMovimentoPorDia</name>
+    <message>
+        <source>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</source>
+        <translation>  RELATÓRIO DE MOVIMENTAÇÃO POR DIA</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas</source>
+        <translation>Incluir movimentação de mensalistas</translation>
+    </message>
+</context>
+<context>
+    <name>TRelPagamentosMensalistas</name>
+    <message>
+        <source>  RELATÓRIO DE PAGAMENTOS</source>
+        <translation>  RELATÓRIO DE PAGAMENTOS</translation>
+    </message>
+    <message>
+        <source>Plano:</source>
+        <translation>Plano:</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência:</source>
+        <translation>Mês/Ano referência:</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Digite corretamente o MÊS (mês/ano).</translation>
+    </message>
+</context>
+<context>
+    <name>TRelServicos</name>
+    <message>
+        <source>  RELATÓRIO DE SERVIÇOS</source>
+        <translation>  RELATÓRIO DE SERVIÇOS</translation>
+    </message>
+    <message>
+        <source>Intervalo de datas:</source>
+        <translation>Intervalo de datas:</translation>
+    </message>
+    <message>
+        <source>Placa:</source>
+        <translation>Placa:</translation>
+    </message>
+    <message>
+        <source>Mensalista:</source>
+        <translation>Mensalista:</translation>
     </message>
 </context>
 <context>

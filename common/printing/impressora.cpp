@@ -259,6 +259,9 @@ bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo
         pdf.setTitle(titulo);
         pdf.setCreator(QStringLiteral("TORVANE"));
         pdf.setPageLayout(paginaDocumento());
+        // Documents size their text in CSS pixels; at the writer's own 1200 dpi a pixel is a
+        // speck, so the page is laid out at the screen's 96 dpi, where 11 px read as 8.25 pt.
+        pdf.setResolution(96);
         documento.print(&pdf);
     }
     if (!arquivo.commit()) {

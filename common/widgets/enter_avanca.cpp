@@ -24,16 +24,20 @@ bool EnterAvanca::eventFilter(QObject *watched, QEvent *event)
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    for (int i = 0; i < m_campos.size(); ++i) {
-        if (m_campos.at(i) != watched)
-            continue;
-        if (i + 1 < m_campos.size()) {
-            if (m_campos.at(i + 1))
-                m_campos.at(i + 1)->setFocus();
-        } else if (m_aoFinal) {
-            m_aoFinal();
+    qsizetype atual = 0;
+    while (atual < m_campos.size() && m_campos.at(atual) != watched)
+        ++atual;
+    if (atual == m_campos.size())
+        return false;
+    // A field that cannot take the focus now (disabled or hidden) is passed over.
+    for (qsizetype i = atual + 1; i < m_campos.size(); ++i) {
+        QWidget *proximo = m_campos.at(i);
+        if (proximo && proximo->isEnabled() && !proximo->isHidden()) {
+            proximo->setFocus();
+            return true;
         }
-        return true;
     }
-    return false;
+    if (m_aoFinal)
+        m_aoFinal();
+    return true;
 }

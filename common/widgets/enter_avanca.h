@@ -9,7 +9,7 @@
 class QWidget;
 
 // The desk's keyboard rule for a row of fields: Enter in a field moves the focus to the next
-// one, and Enter in the last runs `aoFinal` (typically clicking or focusing the window's
+// one that is enabled and shown, and Enter in the last runs `aoFinal` (typically clicking or focusing the window's
 // button). The key is consumed, so it never reaches a default button as well.
 class EnterAvanca : public QObject
 {

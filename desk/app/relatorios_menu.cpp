@@ -6,7 +6,13 @@
 #include "desk/reports/gra_movimento_permanencia.h"
 #include "desk/reports/gra_movimento_tipo_veiculo.h"
 #include "desk/reports/janela_relatorio.h"
+#include "desk/reports/rel_caixa.h"
+#include "desk/reports/rel_movimento.h"
+#include "desk/reports/rel_movimento_por_dia.h"
+#include "desk/reports/rel_convenios.h"
 #include "desk/reports/rel_mensalistas.h"
+#include "desk/reports/rel_pagamentos_mensalistas.h"
+#include "desk/reports/rel_servicos.h"
 #include "desk/reports/rel_situacao_geral.h"
 
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
@@ -15,8 +21,20 @@ std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlD
     switch (entrada) {
     case SystemMenu::Overview:
         return std::make_unique<TRelSituacaoGeral>(db, parent);
+    case SystemMenu::Movimentacao:
+        return std::make_unique<TRelMovimento>(db, parent);
+    case SystemMenu::MovimentoPorDia:
+        return std::make_unique<TRelMovimentoPorDia>(db, parent);
     case SystemMenu::RelatorioMensalistas:
         return std::make_unique<TRelMensalistas>(db, parent);
+    case SystemMenu::RelatorioCaixa:
+        return std::make_unique<TRelCaixa>(db, parent);
+    case SystemMenu::RelatorioConvenios:
+        return std::make_unique<TRelConvenios>(db, parent);
+    case SystemMenu::RelatorioPagamentos:
+        return std::make_unique<TRelPagamentosMensalistas>(db, parent);
+    case SystemMenu::RelatorioServicos:
+        return std::make_unique<TRelServicos>(db, parent);
     default:
         break;
     }

@@ -6,6 +6,7 @@
 #include "common/widgets/mensagem.h"
 #include "desk/reports/t_visualizador.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,24 @@ std::optional<QDate> TJanelaRelatorio::leData(QLineEdit *campo)
         campo->selectAll();
     }
     return data && !data->isNull() ? data : std::nullopt;
+}
+
+bool TJanelaRelatorio::lePeriodo(const QCheckBox *intervalo, QLineEdit *de, QLineEdit *ate,
+                                 std::optional<QDate> &inicio, std::optional<QDate> &fim)
+{
+    inicio.reset();
+    fim.reset();
+    if (!intervalo->isChecked())
+        return true;
+    const std::optional<QDate> lidoDe = leData(de);
+    if (!lidoDe)
+        return false;
+    const std::optional<QDate> lidoAte = leData(ate);
+    if (!lidoAte)
+        return false;
+    inicio = lidoDe;
+    fim = lidoAte;
+    return true;
 }
 
 void TJanelaRelatorio::semRegistros()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desk/reports/documento_relatorio.h"
 #include "desk/reports/tabela_relatorio.h"
 
 #include <QDate>
@@ -52,8 +53,25 @@ protected:
     // gets the focus, and nothing is returned.
     std::optional<QDate> leData(QLineEdit *campo);
 
+    // The range of an "Intervalo de datas:" row: nothing asked when `intervalo` is not ticked;
+    // false when a date is not real (said by leData), the range then left unset.
+    bool lePeriodo(const QCheckBox *intervalo, QLineEdit *de, QLineEdit *ate, std::optional<QDate> &inicio,
+                   std::optional<QDate> &fim);
+
     // The empty result: "RELATÓRIO" / "Sem registros para exibir."; the window stays open.
     void semRegistros();
+    // A report's result handed on: semRegistros() when `vazio`, else the document and the table
+    // that `Documento` builds from it (its corpo() and tabela()) go to the viewer.
+    template <typename Documento, typename Resultado>
+    void apresenta(bool vazio, const QString &titulo, const Resultado &resultado)
+    {
+        if (vazio) {
+            semRegistros();
+            return;
+        }
+        mostra(titulo, Documento::corpo(titulo, EmpresaRelatorio::carrega(m_db), resultado),
+               Documento::tabela(titulo, resultado));
+    }
     // Hands the document to the viewer, then closes this window.
     void mostra(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela);
 

@@ -149,6 +149,27 @@ TEST(ValoresDigitados, DatesAreRealCalendarDates)
         EXPECT_EQ(data(QString::fromLatin1(c.texto)), c.data) << '"' << c.texto << '"';
 }
 
+TEST(ValoresDigitados, MonthsOfAYearGiveTheirFirstDay)
+{
+    const struct
+    {
+        const char *texto;
+        std::optional<QDate> mes;
+    } casos[] = {
+        {"02/2024", QDate(2024, 2, 1)},
+        {"12/1999", QDate(1999, 12, 1)},
+        {"13/2024", std::nullopt},
+        {"00/2024", std::nullopt},
+        {"02/202_", std::nullopt},
+        {"__/____", std::nullopt},
+        {"  /    ", std::nullopt},
+        {"", std::nullopt},
+        {"2/2024", std::nullopt},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(mesAno(QString::fromLatin1(c.texto)), c.mes) << '"' << c.texto << '"';
+}
+
 TEST(ValoresDigitados, DayMonthDatesAreRealDatesInTheRightYear)
 {
     const QDate dezembro(2026, 12, 13);

@@ -1,0 +1,174 @@
+#include "desk/reports/relatorio_caixa.h"
+
+#include "common/formas_pgto_model.h"
+#include "common/sql.h"
+#include "common/tipos_lancamento_caixa.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using Tipo = TipoLancamentoCaixa::Codigo;
+
+// The amounts are DOUBLE columns holding cents: summed as DECIMAL they add up exactly.
+const QString valorDecimal = QStringLiteral("CAST(caixa.Valor AS DECIMAL(19,2))");
+
+QString soma(const QString &condicao)
+{
+    return QStringLiteral("  SUM(IF(") + condicao + QLatin1Char(',') + valorDecimal + QStringLiteral(",0)), ");
+}
+
+const QString caixaComUsuario = QStringLiteral(" FROM caixa   INNER JOIN usuarios ON usuarios.id = caixa.IdUsuario ");
+
+// The conditions on the entries of the boxes the filter asks for ("(1=1) AND …"), with the
+// values to bind in order.
+struct Selecao
+{
+    QString condicoes;
+    QVariantList valores;
+};
+
+Selecao selecao(const RelatorioCaixa::Filtro &filtro)
+{
+    Selecao s;
+    s.condicoes = QStringLiteral(" (1=1) ");
+    if (!filtro.encerrados) {
+        s.condicoes += QStringLiteral(" AND (ISNULL(caixa.Fechamento)) ");
+    } else {
+        s.condicoes += QStringLiteral(" AND (NOT ISNULL(caixa.Fechamento)) ");
+        // Whole days: a closing at midnight belongs to the day it starts, and to that one only.
+        if (filtro.de && filtro.ate) {
+            s.condicoes += QStringLiteral(" AND (caixa.Fechamento >= ? AND caixa.Fechamento < ?) ");
+            s.valores << *filtro.de << filtro.ate->addDays(1);
+        }
+    }
+    if (filtro.idUsuario > 0) {
+        s.condicoes += QStringLiteral(" AND (caixa.IdUsuario = ?) ");
+        s.valores << filtro.idUsuario;
+    }
+    return s;
+}
+
+void executa(QSqlQuery &query, const QString &sql, const QVariantList &valores)
+{
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    Sql::prepare(query, sql);
+    for (const QVariant &valor : valores)
+        query.addBindValue(valor);
+    Sql::exec(query);
+}
+
+} // namespace
+
+Money RelatorioCaixa::Somas::tipo(int codigo) const
+{
+    return TipoLancamentoCaixa::valido(codigo) ? tipos[codigo] : Money();
+}
+
+Money RelatorioCaixa::Somas::forma(int codigo) const
+{
+    return codigo >= FormaPgto::Dinheiro && codigo <= FormaPgto::FaturaMensalista ? formas[codigo] : Money();
+}
+
+Money RelatorioCaixa::Somas::subtotal() const
+{
+    return tipos[Tipo::Variavel] + tipos[Tipo::Servico] + tipos[Tipo::Mensalista] + tipos[Tipo::Suprimento]
+         + tipos[Tipo::Voucher] + tipos[Tipo::Conta];
+}
+
+Money RelatorioCaixa::Somas::sangrias() const { return tipos[Tipo::Sangria]; }
+
+// Supplies and withdrawals are cash entries: the drawer holds the cash taken in and the
+// supplies, less what was withdrawn.
+Money RelatorioCaixa::Somas::dinheiro() const { return formas[FormaPgto::Dinheiro] - sangrias(); }
+
+RelatorioCaixa::Somas &RelatorioCaixa::Somas::operator+=(const Somas &outras)
+{
+    for (size_t i = 0; i < tipos.size(); ++i)
+        tipos[i] += outras.tipos[i];
+    for (size_t i = 0; i < formas.size(); ++i)
+        formas[i] += outras.formas[i];
+    convenios += outras.convenios;
+    cancelamentos += outras.cancelamentos;
+    return *this;
+}
+
+RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
+{
+    QString sql = QStringLiteral(" SELECT   caixa.IdUsuario,   usuarios.Nome, ");
+    for (const int tipo : TipoLancamentoCaixa::codigos())
+        sql += soma(QStringLiteral("caixa.Tipo=%1").arg(tipo));
+    sql += soma(QStringLiteral("caixa.Convenio>0"));
+    sql += soma(QStringLiteral("caixa.FormaPgto=%1 AND caixa.Tipo<>%2").arg(FormaPgto::Dinheiro).arg(Tipo::Sangria));
+    for (int forma = FormaPgto::Voucher; forma <= FormaPgto::FaturaMensalista; ++forma)
+        sql += soma(QStringLiteral("caixa.FormaPgto=%1").arg(forma));
+    sql += QStringLiteral("  SUM(IF(caixa.FormaPgto=%1,1,0)),   caixa.Fechamento ").arg(FormaPgto::Cancelamento);
+    const Selecao s = selecao(filtro);
+    // The user breaks the tie of the open boxes (no closing moment) and of closings in the same second.
+    sql += caixaComUsuario + QStringLiteral(" WHERE ") + s.condicoes + QStringLiteral(" GROUP BY caixa.IdUsuario, caixa.Fechamento, usuarios.Nome"
+                                  " ORDER BY caixa.Fechamento, caixa.IdUsuario");
+
+    QSqlQuery query(m_db);
+    executa(query, sql, s.valores);
+    Resultado resultado;
+    while (query.next()) {
+        Caixa caixa;
+        int coluna = 0;
+        caixa.idUsuario = query.value(coluna++).toInt();
+        caixa.nome = query.value(coluna++).toString();
+        for (const int tipo : TipoLancamentoCaixa::codigos())
+            caixa.somas.tipos[tipo] = Money::fromSqlValue(query.value(coluna++));
+        caixa.somas.convenios = Money::fromSqlValue(query.value(coluna++));
+        for (int forma = FormaPgto::Dinheiro; forma <= FormaPgto::FaturaMensalista; ++forma)
+            caixa.somas.formas[forma] = Money::fromSqlValue(query.value(coluna++));
+        caixa.somas.cancelamentos = query.value(coluna++).toInt();
+        caixa.fechamento = query.value(coluna++).toDateTime();
+        resultado.totais += caixa.somas;
+        resultado.caixas << caixa;
+    }
+    if (filtro.analitico && !resultado.caixas.isEmpty())
+        leLancamentos(filtro, resultado.caixas);
+    return resultado;
+}
+
+void RelatorioCaixa::leLancamentos(const Filtro &filtro, QList<Caixa> &caixas) const
+{
+    // Each entry goes to the box of its user and its stored closing moment, compared as the
+    // moment it is (a closing at midnight included) — one query for all the boxes.
+    std::map<std::pair<int, QDateTime>, qsizetype> indice;
+    for (qsizetype i = 0; i < caixas.size(); ++i)
+        indice.emplace(std::pair{caixas.at(i).idUsuario, caixas.at(i).fechamento}, i);
+
+    const Selecao s = selecao(filtro);
+    QSqlQuery query(m_db);
+    executa(query,
+            QStringLiteral("SELECT caixa.IdUsuario, caixa.Fechamento, caixa.Descricao, caixa.DataHora, caixa.Tipo,"
+                           " caixa.FormaPgto, caixa.Convenio, ")
+                + valorDecimal + QStringLiteral(", movimentos.Entrada")
+                + caixaComUsuario
+                + QStringLiteral("  LEFT JOIN movimentos ON movimentos.id = caixa.IdMovimento AND caixa.FormaPgto = %1 ")
+                      .arg(FormaPgto::Cancelamento)
+                + QStringLiteral(" WHERE ") + s.condicoes
+                + QStringLiteral(" ORDER BY caixa.DataHora ASC, caixa.id ASC"),
+            s.valores);
+    while (query.next()) {
+        const auto caixa = indice.find(std::pair{query.value(0).toInt(), query.value(1).toDateTime()});
+        if (caixa == indice.end())
+            continue;
+        Lancamento l;
+        l.descricao = query.value(2).toString();
+        l.dataHora = query.value(3).toDateTime();
+        l.tipo = query.value(4).toInt();
+        l.formaPgto = query.value(5).toInt();
+        l.convenio = query.value(6).toInt();
+        l.valor = Money::fromSqlValue(query.value(7));
+        l.entradaCancelado = query.value(8).toDateTime();
+        caixas[caixa->second].lancamentos << l;
+    }
+}

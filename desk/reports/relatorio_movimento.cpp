@@ -1,0 +1,173 @@
+#include "desk/reports/relatorio_movimento.h"
+
+#include "common/sql.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// Id → description of a register, in id order.
+QMap<int, QString> descricoes(const QSqlDatabase &db, const QString &tabela)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Sql::exec(query, QStringLiteral("SELECT id, Descricao FROM %1 ORDER BY id ASC").arg(tabela));
+    QMap<int, QString> mapa;
+    while (query.next())
+        mapa.insert(query.value(0).toInt(), query.value(1).toString());
+    return mapa;
+}
+
+// The latest note of every plate, read once for the whole report.
+QHash<QString, QString> ultimasAnotacoes(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    Sql::exec(query, QStringLiteral("SELECT Placa, Mensagem, ImpedirEntrada FROM anotacoes WHERE _active='Y' ORDER BY id ASC"));
+    QHash<QString, QString> notas;
+    while (query.next()) {
+        QString texto = query.value(1).toString();
+        if (query.value(2).toString() == QLatin1String("Y"))
+            texto += QLatin1Char(' ') + RelatorioMovimento::tr("[BLOQUEADO]");
+        notas.insert(query.value(0).toString().toUpper(), texto);
+    }
+    return notas;
+}
+
+// The descriptions of the label ids held in a stay's text ("3,1"), in label id order.
+QString textoEtiquetas(const QString &ids, const QMap<int, QString> &etiquetas)
+{
+    QList<int> numeros;
+    for (const QString &parte : ids.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = parte.trimmed().toInt(&ok);
+        if (ok && etiquetas.contains(id) && !numeros.contains(id))
+            numeros << id;
+    }
+    std::sort(numeros.begin(), numeros.end());
+    QStringList textos;
+    for (const int id : numeros)
+        textos << etiquetas.value(id);
+    return textos.join(QStringLiteral(", "));
+}
+
+// A duration whose every digit is zero is no duration: a stay still in the yard.
+QString tempoMostrado(const QString &tempo)
+{
+    for (const QChar c : tempo) {
+        if (c.isDigit() && c != QLatin1Char('0'))
+            return tempo;
+    }
+    return QString();
+}
+
+QList<ContagemMovimento> contagens(const QMap<int, QString> &registro, const QHash<int, int> &porId)
+{
+    QList<ContagemMovimento> lista;
+    for (auto it = registro.cbegin(); it != registro.cend(); ++it) {
+        if (porId.value(it.key()) > 0)
+            lista.append({it.value(), porId.value(it.key())});
+    }
+    return lista;
+}
+
+} // namespace
+
+ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const FiltroMovimento &filtro)
+{
+    const QString referencia =
+        filtro.referencia == FiltroMovimento::Entrada ? QStringLiteral("m.Entrada") : QStringLiteral("m.Saida");
+    // The newest fiscal row of a stay gives its RPS: a stay with two fiscal rows stays one row.
+    QString sql = QStringLiteral(
+        "SELECT m.id, m.NumeroCupom, t.Descricao, "
+        "(SELECT f.NumeroRPS FROM fiscal f WHERE f.Referencia = m.id AND f.Origem = 'movimentos' "
+        "ORDER BY f.Id DESC LIMIT 1), "
+        "m.Placa, m.Descricao, m.Entrada, m.Saida, m.Tempo, CAST(m.ValorPago AS DECIMAL(19,2)), "
+        "m.MinutosUsoMensalista, m.Convenio, m.TipoVeiculo, m.Etiquetas "
+        "FROM movimentos m LEFT JOIN tipos_veiculos t ON t.id = m.TipoVeiculo WHERE (1=1)");
+    QVariantList valores;
+    if (filtro.de && filtro.ate) {
+        sql += QStringLiteral(" AND (%1 >= ? AND %1 < ?)").arg(referencia);
+        valores << QVariant(filtro.de->startOfDay()) << QVariant(filtro.ate->addDays(1).startOfDay());
+    }
+    if (!filtro.placa.isEmpty()) {
+        sql += QStringLiteral(" AND (m.Placa LIKE ?)");
+        valores << filtro.placa.toUpper();
+    }
+    if (filtro.somenteConvenios)
+        sql += QStringLiteral(" AND (m.Convenio > 0)");
+    if (filtro.somentePatio)
+        sql += QStringLiteral(" AND (m.Saida IS NULL)");
+    if (filtro.idMensalista > 0) {
+        // A subscriber without plates has no stays.
+        sql += QStringLiteral(" AND (m.Placa IN (SELECT v.Placa FROM mensalistas_veiculos v WHERE v.IdMensalista = ?))");
+        valores << filtro.idMensalista;
+    }
+    sql += QStringLiteral(" ORDER BY %1 ASC, m.id ASC").arg(referencia);
+
+    const QMap<int, QString> etiquetas =
+        filtro.mostrarEtiquetas ? descricoes(db, QStringLiteral("etiquetas")) : QMap<int, QString>();
+    const QHash<QString, QString> anotacoes = filtro.mostrarAnotacoes ? ultimasAnotacoes(db) : QHash<QString, QString>();
+
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    Sql::prepare(query, sql);
+    for (const QVariant &valor : valores)
+        query.addBindValue(valor);
+    Sql::exec(query);
+
+    ResultadoMovimento resultado;
+    QHash<int, int> porConvenio;
+    QHash<int, int> porTipo;
+    while (query.next()) {
+        LinhaMovimento linha;
+        linha.id = query.value(0).toInt();
+        linha.numeroCupom = query.value(1).toInt();
+        linha.tipoVeiculo = query.value(2).toString();
+        linha.numeroRps = query.value(3).toString();
+        linha.placa = query.value(4).toString();
+        linha.descricao = query.value(5).toString();
+        linha.entrada = query.value(6).toDateTime();
+        linha.saida = query.value(7).toDateTime();
+        linha.tempo = tempoMostrado(query.value(8).toString());
+        linha.valorPago = Money::fromSqlValue(query.value(9));
+        if (filtro.mostrarAnotacoes)
+            linha.anotacao = anotacoes.value(linha.placa.toUpper());
+        if (filtro.mostrarEtiquetas)
+            linha.etiquetas = textoEtiquetas(query.value(13).toString(), etiquetas);
+
+        if (query.value(10).toInt() >= 1)
+            ++resultado.mensalistas;
+        else
+            ++resultado.avulsos;
+        const int convenio = query.value(11).toInt();
+        if (convenio > 0) {
+            ++resultado.convenios;
+            ++porConvenio[convenio];
+        }
+        ++porTipo[query.value(12).toInt()];
+        resultado.total += linha.valorPago;
+        resultado.linhas.append(std::move(linha));
+    }
+    if (!resultado.linhas.isEmpty()) {
+        resultado.porConvenio = contagens(descricoes(db, QStringLiteral("convenios")), porConvenio);
+        resultado.porTipoVeiculo = contagens(descricoes(db, QStringLiteral("tipos_veiculos")), porTipo);
+    }
+    return resultado;
+}
+
+QString RelatorioMovimento::nomeMensalista(const QSqlDatabase &db, int idMensalista)
+{
+    QSqlQuery query(db);
+    Sql::prepare(query, QStringLiteral("SELECT NomeCliente FROM mensalistas WHERE id = ?"));
+    query.addBindValue(idMensalista);
+    Sql::exec(query);
+    return query.next() ? query.value(0).toString() : QString();
+}
