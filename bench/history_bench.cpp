@@ -23,6 +23,8 @@
 #include "common/sql.h"
 #include "common/tv_exception.h"
 #include "desk/entry/entrada_veiculo.h"
+#include "desk/reports/dados_graficos.h"
+#include "desk/reports/estatisticas_patio.h"
 #include "desk/entry/patio_operacoes.h"
 #include "desk/entry/sugestoes_descricao.h"
 #include "desk/checkout/detalhe_pagamento.h"
@@ -671,6 +673,55 @@ Flags takeFlags(int &argc, char **argv)
 
 } // namespace
 
+// The charts as the desk reads them (one grouped query each) beside the form with one query per
+// band (8 entry-hour bands, 13 length bands), and the yard statistics.
+void registerCharts(const Databases &databases)
+{
+    const auto fatias = [](QList<FatiaGrafico> (*leitura)(const QSqlDatabase &)) -> Operation {
+        return [leitura](const QSqlDatabase &database) { return qint64(leitura(database).size()); };
+    };
+    registerSideBySide("chart_vehicle_types/grouped", fatias(&DadosGraficos::tiposVeiculo), databases);
+    registerSideBySide("chart_entry_hours/grouped", fatias(&DadosGraficos::horarios), databases);
+    registerSideBySide("chart_lengths/grouped", fatias(&DadosGraficos::permanencias), databases);
+    registerSideBySide("chart_revenue/grouped", fatias(&DadosGraficos::faturamento), databases);
+    registerSideBySide("yard_statistics",
+                       [](const QSqlDatabase &database) { return qint64(EstatisticasPatio::carrega(database).size()); },
+                       databases);
+
+    // One count per band, each scanning the finished stays.
+    const auto porFaixa = [](const QString &sql, const QList<std::pair<QString, QString>> &faixas) -> Operation {
+        return [sql, faixas](const QSqlDatabase &database) {
+            qint64 bandas = 0;
+            for (const auto &[de, ate] : faixas) {
+                QSqlQuery query = run(database, sql, {de, ate});
+                if (query.next() && query.value(0).toLongLong() > 0)
+                    ++bandas;
+            }
+            return bandas;
+        };
+    };
+    QList<std::pair<QString, QString>> horas;
+    for (int inicio = 21; inicio >= 0; inicio -= 3)
+        horas.append({QStringLiteral("%1:00:00").arg(inicio, 2, 10, QLatin1Char('0')),
+                      QStringLiteral("%1:59:59").arg(inicio + 2, 2, 10, QLatin1Char('0'))});
+    registerSideBySide("chart_entry_hours/eight_queries",
+                       porFaixa(QStringLiteral("SELECT COUNT(id) AS Contagem FROM movimentos WHERE NOT ISNULL(Saida) AND "
+                                               "TIME_FORMAT(Entrada, '%H:%i:%s') >= STR_TO_DATE(?, '%H:%i:%s') AND "
+                                               "TIME_FORMAT(Entrada, '%H:%i:%s') <= STR_TO_DATE(?, '%H:%i:%s')"),
+                                horas),
+                       databases);
+    QList<std::pair<QString, QString>> duracoes{{QStringLiteral("00:00:00"), QStringLiteral("00:30:00")},
+                                               {QStringLiteral("00:30:00"), QStringLiteral("01:00:00")}};
+    for (int hora = 1; hora < 12; ++hora)
+        duracoes.append({QStringLiteral("%1:00:00").arg(hora, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("%1:00:00").arg(hora + 1, 2, 10, QLatin1Char('0'))});
+    registerSideBySide("chart_lengths/thirteen_queries",
+                       porFaixa(QStringLiteral("SELECT COUNT(id) AS Contagem FROM movimentos WHERE NOT ISNULL(Saida) AND "
+                                               "TIMEDIFF(Saida, Entrada) > ? AND TIMEDIFF(Saida, Entrada) <= ?"),
+                                duracoes),
+                       databases);
+}
+
 int main(int argc, char **argv)
 {
     const Flags flags = takeFlags(argc, argv);
@@ -697,6 +748,7 @@ int main(int argc, char **argv)
         registerLookups(picks, databases);
         registerEntry(picks, databases);
         registerCheckout(picks, databases);
+        registerCharts(databases);
         benchmark::RunSpecifiedBenchmarks();
         // The registered benchmarks hold the connections; they go before the connections close.
         benchmark::ClearRegisteredBenchmarks();

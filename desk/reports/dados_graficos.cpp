@@ -44,10 +44,13 @@ qint64 DadosGraficos::inteiro(const Money &valor)
 
 QList<FatiaGrafico> DadosGraficos::tiposVeiculo(const QSqlDatabase &db)
 {
+    // Counted per type id first, on the index of exit and type alone, then added up per
+    // description (two types may share one).
     QSqlQuery query = executa(db, QStringLiteral(
-        "SELECT COUNT(movimentos.id) AS Contagem, tipos_veiculos.Descricao FROM movimentos "
-        "INNER JOIN tipos_veiculos ON movimentos.TipoVeiculo = tipos_veiculos.id "
-        "WHERE movimentos.Saida IS NOT NULL GROUP BY tipos_veiculos.Descricao ORDER BY tipos_veiculos.Descricao"));
+        "SELECT SUM(estadias.Contagem) AS Contagem, tipos_veiculos.Descricao FROM "
+        "(SELECT TipoVeiculo, COUNT(id) AS Contagem FROM movimentos WHERE Saida IS NOT NULL GROUP BY TipoVeiculo) AS estadias "
+        "INNER JOIN tipos_veiculos ON estadias.TipoVeiculo = tipos_veiculos.id "
+        "GROUP BY tipos_veiculos.Descricao ORDER BY tipos_veiculos.Descricao"));
     QList<FatiaGrafico> fatias;
     while (query.next()) {
         const qint64 contagem = query.value(0).toLongLong();
@@ -81,19 +84,23 @@ QList<FatiaGrafico> DadosGraficos::horarios(const QSqlDatabase &db)
 
 QList<FatiaGrafico> DadosGraficos::permanencias(const QSqlDatabase &db)
 {
-    // Band 0 holds lengths above zero up to half an hour, band 1 up to one hour, band n (2 to
-    // 12) above n−1 hours up to n hours: each band includes its upper limit.
+    // One pass counting the stays by half hour of length, rounded up: half hour k holds the
+    // lengths above k−1 and up to k half hours, so each band below includes its upper limit.
+    // The length is worked out once per stay; the half hours are banded here.
+    constexpr int MeiaHora = SegundosPorHora / 2;
     QSqlQuery query = executa(db, QStringLiteral(
-        "SELECT CASE WHEN Segundos <= ? THEN 0 WHEN Segundos <= ? THEN 1 ELSE CEILING(Segundos / ?) END AS Faixa, "
-        "COUNT(*) FROM (SELECT TIMESTAMPDIFF(SECOND, Entrada, Saida) AS Segundos FROM movimentos "
-        "WHERE Saida IS NOT NULL AND Entrada IS NOT NULL) AS estadias WHERE Segundos > 0 AND Segundos <= ? "
-        "GROUP BY Faixa"),
-        {SegundosPorHora / 2, SegundosPorHora, SegundosPorHora, 12 * SegundosPorHora});
+        "SELECT (TIMESTAMPDIFF(SECOND, Entrada, Saida) + ?) DIV ? AS MeiasHoras, COUNT(*) FROM movimentos "
+        "WHERE Saida IS NOT NULL AND Entrada IS NOT NULL GROUP BY MeiasHoras"),
+        {MeiaHora - 1, MeiaHora});
     std::array<qint64, FaixasPermanencia> contagens{};
     while (query.next()) {
-        const int banda = query.value(0).toInt();
-        if (banda >= 0 && banda < FaixasPermanencia)
-            contagens[banda] += query.value(1).toLongLong();
+        // Lengths of zero or less fall in half hour 0 or below, over twelve hours beyond 24.
+        const qint64 meiasHoras = query.value(0).toLongLong();
+        if (meiasHoras < 1 || meiasHoras > 2 * (FaixasPermanencia - 1))
+            continue;
+        // Half hours 1 and 2 are bands of their own; then two half hours make an hour's band.
+        const qint64 banda = meiasHoras <= 2 ? meiasHoras - 1 : (meiasHoras + 1) / 2;
+        contagens[banda] += query.value(1).toLongLong();
     }
     // The limits of each band in minutes.
     const auto limite = [](int minutos) {
