@@ -288,6 +288,8 @@ bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &do
     impressora.setDocName(titulo);
     impressora.setPageLayout(paginaDocumento());
     impressora.setColorMode(QPrinter::GrayScale);
+    // The same 96 dpi layout as the PDF, for the same reason: text sized in CSS pixels.
+    impressora.setResolution(96);
     documento.print(&impressora);
     if (impressora.printerState() == QPrinter::Error)
         return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -152,6 +153,14 @@ void T_Visualizador::SalvarPlanilha()
     QString erro;
     if (!PlanilhaRelatorio::grava(caminho, m_tabela, &erro))
         m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
+}
+
+void T_Visualizador::showEvent(QShowEvent *event)
+{
+    // The whole screen, set rather than asked of a window manager there may not be.
+    if (const QScreen *tela = screen())
+        setGeometry(tela->availableGeometry());
+    QDialog::showEvent(event);
 }
 
 void T_Visualizador::keyPressEvent(QKeyEvent *event)
