@@ -159,6 +159,7 @@ public:
     const AssistantAnimation &animacaoAssistente() const { return m_animacao; }
     QTimer *tmrAtualizarPermanencia() { return &m_tmrAtualizarPermanencia; }
     QTimer *tmrChecagemDataHora() { return &m_tmrChecagemDataHora; }
+    QLabel *lblInternet() const { return m_lblInternet; }
     // The 5-second tick: the internet indicator and the clock guard.
     void TmrChecagemDataHoraTimer();
     // A line in the desk's error log for something that is not an exception.

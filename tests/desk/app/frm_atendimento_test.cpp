@@ -608,6 +608,20 @@ TEST_F(DeskWindowTest, AgreementAndVoucherKeysHoldTheChoiceUntilTheDeskReturnsTo
     EXPECT_EQ(window->convenioEscolhido(), 41);
 }
 
+TEST_F(DeskWindowTest, TheFiveSecondTickColoursTheInternetIndicatorAndStoresTheClocksReading)
+{
+    start();
+    for (const auto &[ativa, cor] : {std::pair{"Y", 8454016}, std::pair{"N", 14803425}}) {
+        database.exec(QStringLiteral("UPDATE configuracoes SET InternetAtiva='%1'").arg(QString::fromLatin1(ativa)));
+        window->TmrChecagemDataHoraTimer();
+        EXPECT_TRUE(window->lblInternet()->styleSheet().contains(colorFromWindows(cor).name())) << ativa;
+    }
+    QSqlQuery leitura(database.connection());
+    ASSERT_TRUE(leitura.exec("SELECT COUNT(*) FROM `bloqueio-datahora`") && leitura.next());
+    EXPECT_EQ(leitura.value(0).toInt(), 1);
+    EXPECT_EQ(ended, 0);
+}
+
 TEST_F(DeskWindowTest, TheTopBarsIndicatorsSitSideBySideInsideTheBarAndTheLettersShowTheChoice)
 {
     start();
