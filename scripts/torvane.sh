@@ -18,7 +18,7 @@ PACKAGES=(
   mariadb-server mariadb-client
   libzip-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth poppler-utils zbar-tools cups-client
+  fonts-dejavu-core xvfb xauth poppler-utils zbar-tools cups-client unzip
 )
 
 install_packages() {

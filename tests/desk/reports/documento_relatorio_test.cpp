@@ -22,16 +22,13 @@ QByteArray leArquivo(const QString &caminho)
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
 }
 
-// One member of a zip archive (an .xlsx), read by Python's zipfile.
+// One member of a zip archive (an .xlsx), as unzip reads it.
 QString membroZip(const QString &arquivo, const QString &membro)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sys,zipfile;sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
-                                                       ".read(sys.argv[2]).decode('utf-8'))"),
-                  arquivo, membro});
-    python.waitForFinished(30000);
-    return QString::fromUtf8(python.readAllStandardOutput());
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, membro});
+    unzip.waitForFinished(30000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 } // namespace
