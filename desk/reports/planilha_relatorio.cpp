@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
 #include <xlsxwriter.h>
 
 #include <memory>
@@ -123,12 +125,9 @@ bool PlanilhaRelatorio::grava(const QString &caminho, const TabelaRelatorio &tab
                     .arg(QDir::toNativeSeparators(caminho), QString::fromUtf8(lxw_strerror(resultado)));
         return false;
     }
-    if (QFile::exists(caminho) && !QFile::remove(caminho)) {
-        QFile::remove(temporario.fileName());
-        *erro = tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho));
-        return false;
-    }
-    if (!QFile::rename(temporario.fileName(), caminho)) {
+    // rename() puts the new file in the old one's place in one step: a reader (or a scheduled
+    // job's mail) finds the old workbook or the new one, never none or half of one.
+    if (std::rename(nomeTemporario.constData(), QFile::encodeName(caminho).constData()) != 0) {
         QFile::remove(temporario.fileName());
         *erro = tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho));
         return false;

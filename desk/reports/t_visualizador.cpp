@@ -4,6 +4,7 @@
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "common/widgets/progresso.h"
+#include "desk/reports/arquivo_relatorio.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -39,8 +39,6 @@ T_Visualizador::T_Visualizador(QWidget *parent)
     m_visao->setOpenExternalLinks(false);
     m_visao->setTextInteractionFlags(Qt::NoTextInteraction);
     m_visao->installEventFilter(this);
-    QFont fonte(QStringLiteral("Times New Roman"), 10);
-    m_visao->document()->setDefaultFont(fonte);
     m_visao->setStyleSheet(QStringLiteral("QTextBrowser { background: white; }"));
 
     m_btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
@@ -96,7 +94,7 @@ void T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corp
     T_Progresso *progresso = T_Progresso::instancia();
     progresso->exibir(0, 100, parentWidget());
     progresso->setValue(10);
-    m_visao->setHtml(m_documento.join(QLatin1Char('\n')));
+    ArquivoRelatorio::preparaDocumento(*m_visao->document(), m_documento);
     progresso->setValue(100);
     progresso->fechar();
 }
@@ -104,7 +102,7 @@ void T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corp
 void T_Visualizador::Imprimir()
 {
     Impressora impressora;
-    if (!impressora.imprimeDocumento(QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document()))
+    if (!impressora.imprimeDocumento(ArquivoRelatorio::tituloImpressao(m_titulo), *m_visao->document()))
         m_ambiente.mensagem(0, tr("IMPRESSÃO"), impressora.motivo());
 }
 
@@ -128,11 +126,9 @@ void T_Visualizador::Salvar()
     const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos HTML (*.html)"), QStringLiteral(".html"));
     if (caminho.isEmpty())
         return;
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = DocumentoRelatorio::bytes(m_documento);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"),
-                            tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    QString erro;
+    if (!ArquivoRelatorio::gravaHtml(caminho, m_documento, &erro))
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
 }
 
 void T_Visualizador::SalvarPdf()
@@ -141,7 +137,7 @@ void T_Visualizador::SalvarPdf()
     if (caminho.isEmpty())
         return;
     QString erro;
-    if (!Impressora::gravaDocumentoPdf(caminho, QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document(), &erro))
+    if (!ArquivoRelatorio::gravaPdf(caminho, m_titulo, *m_visao->document(), &erro))
         m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
 }
 
