@@ -159,7 +159,9 @@ QString ajuda(const Tipo *tipo)
         for (const Tipo &t : tipos())
             texto += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(t.nome).leftJustified(20), traduz(t.descricao));
         texto += QLatin1Char('\n') + listaOpcoes(comum) + QLatin1Char('\n')
-               + LeituraPedido::tr("Os filtros de cada relatório: torvane-relatorio RELATÓRIO --help") + QLatin1Char('\n');
+               + LeituraPedido::tr("Os filtros de cada relatório: torvane-relatorio RELATÓRIO --help") + QLatin1Char('\n')
+               + LeituraPedido::tr("Em outra língua, como o guichê: /LANG=en_US ou /LANG=pt_AO antes do relatório.")
+               + QLatin1Char('\n');
     }
     texto += QLatin1Char('\n')
            + LeituraPedido::tr("Saída: 0 arquivo gravado; 3 sem registros (\"Sem registros para exibir.\" na saída de "

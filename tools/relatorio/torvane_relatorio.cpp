@@ -1,5 +1,6 @@
 // torvane-relatorio: a report written to an HTML, PDF or spreadsheet file from the command
 // line, for scheduled jobs. See --help.
+#include "common/translation.h"
 #include "tools/relatorio/comando_relatorio.h"
 
 #include <QCoreApplication>
@@ -37,8 +38,13 @@ int main(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The language as the desk takes it, "/LANG=en_US" first; the report is written in it too.
+    QStringList argumentos = QCoreApplication::arguments();
+    if (argumentos.size() > 1 && argumentos.at(1).startsWith(QLatin1String("/LANG="), Qt::CaseInsensitive)) {
+        InstalaTraducao(IdiomaDosArgumentos(argumentos, 1));
+        argumentos.removeAt(1);
+    }
     QTextStream saida(stdout);
     QTextStream erros(stderr);
-    return ComandoRelatorio::executa(QCoreApplication::arguments(), QCoreApplication::applicationDirPath(), saida,
-                                     erros);
+    return ComandoRelatorio::executa(argumentos, QCoreApplication::applicationDirPath(), saida, erros);
 }

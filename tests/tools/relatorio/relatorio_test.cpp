@@ -129,6 +129,11 @@ TEST_F(RelatorioComandoTest, MovementsAsHtmlAreTheBytesTheViewerSavesAndReplaceA
 TEST_F(RelatorioComandoTest, MovementsAsASpreadsheetHoldMoneyAsNumbersAndTheTotal)
 {
     const QString caminho = arquivo(QStringLiteral("movimento.xlsx"));
+    {
+        QFile antigo(caminho);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("not a workbook");
+    }
     const Execucao e = roda(QStringList{"movimentacao"} + dia5() + QStringList{"--formato", "xlsx", "--saida", caminho});
     ASSERT_EQ(e.status, 0) << e.erros.toStdString();
     const QString folha = executaPrograma(QStringLiteral("unzip"), {"-p", caminho, "xl/worksheets/sheet1.xml"});
@@ -297,4 +302,8 @@ TEST_F(RelatorioComandoTest, TheProgramRunsWithoutADisplayAsAScheduledJobWould)
 
     EXPECT_EQ(programa({"caixa", "--mes", "03/2024", "--formato", "html", "--saida", vazio}, &erros), 2);
     EXPECT_TRUE(erros.contains("Uso: torvane-relatorio caixa")) << erros.toStdString();
+
+    // The desk's language argument, first.
+    EXPECT_EQ(programa({"/LANG=en_US", "caixa", "--abertos", "--formato", "html", "--saida", vazio}, &erros), 3);
+    EXPECT_EQ(erros, "No records to show.\n");
 }
