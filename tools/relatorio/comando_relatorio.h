@@ -18,6 +18,7 @@ public:
     enum Status { Gravado = 0, Falha = 1, OpcoesInvalidas = 2, SemRegistros = 3 };
 
     // The arguments with the program's name first; `pastaPrograma` holds the default CONFIG.ini.
+    // A PDF is laid out with fonts, so it needs a QGuiApplication; the other forms a QCoreApplication.
     static int executa(const QStringList &argumentos, const QString &pastaPrograma, QTextStream &saida,
                        QTextStream &erros);
 };

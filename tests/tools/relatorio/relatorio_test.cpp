@@ -1,9 +1,15 @@
-// torvane-relatorio on a database of the test server: the movement report written as HTML (the
-// viewer's very bytes), as a spreadsheet (money as numbers) and as a PDF (the viewer's own
-// pages), the closed cash boxes of a range of days, the empty result, the names the filters
-// must find, the failures outside the options, and the built program run as a scheduled job
-// would run it.
+// torvane-relatorio on a database of the test server: every report written as the document its
+// window shows; the movement report as HTML (the viewer's very bytes), as a spreadsheet (money
+// as numbers) and as a PDF (the viewer's own pages); the closed cash boxes of a range of days;
+// the empty result; the names the filters must find; the failures outside the options; and the
+// built program run as a scheduled job would run it.
+#include "desk/reports/documento_convenios.h"
+#include "desk/reports/documento_mensalistas.h"
 #include "desk/reports/documento_movimento.h"
+#include "desk/reports/documento_movimento_por_dia.h"
+#include "desk/reports/documento_pagamentos_mensalistas.h"
+#include "desk/reports/documento_servicos.h"
+#include "desk/reports/documento_situacao_geral.h"
 #include "desk/reports/t_visualizador.h"
 #include "tests/desk/reports/relatorio_caixa_fixture.h"
 #include "tools/relatorio/comando_relatorio.h"
@@ -14,6 +20,8 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -165,6 +173,101 @@ TEST_F(RelatorioComandoTest, MovementsAsAPdfAreTheViewersOwnPages)
     visualizador.CarregarHTML(titulo, corpo);
     visualizador.SalvarPdf();
     EXPECT_EQ(executaPrograma(QStringLiteral("pdftotext"), {"-layout", doVisualizador, "-"}), texto);
+}
+
+TEST_F(RelatorioComandoTest, EveryReportWritesTheDocumentItsWindowShowsTitledWithTheNamesOfItsFilters)
+{
+    // A subscriber of the plan LIVRE with the first stay's plate and a fee paid in March, the
+    // second stay charged to an agreement, and a service order for the subscriber's plate.
+    const int idMensalista = mensalista({QStringLiteral("ABC1234")});
+    const int idPlano = valor(QStringLiteral("SELECT IdPlano FROM mensalistas WHERE id=?"), {idMensalista}).toInt();
+    executa(QStringLiteral("INSERT INTO mensalistas_pagamentos (IdMensalista, Historico, DataVencimento, DataPagamento, "
+                           "ValorTotal, ValorPago) VALUES (?, 'MARÇO', '2024-03-10', '2024-03-08', 150.00, 149.90)"),
+            {idMensalista});
+    const int idConvenio = executa(QStringLiteral("INSERT INTO convenios (Descricao) VALUES ('FARMACIA')"));
+    executa(QStringLiteral("UPDATE movimentos SET Convenio=?, ValorConvenio=3.35, ConvenioPagoCliente='N' "
+                           "WHERE Placa='DEF5678'"),
+            {idConvenio});
+    const int idOs = executa(QStringLiteral("INSERT INTO ordens_servicos (NumeroOS, NomeCliente, DataHora, Placa, ValorPago) "
+                                            "VALUES (12, 'MARIA', '2024-03-05 09:00:00', 'ABC1234', 35.50)"));
+    executa(QStringLiteral("INSERT INTO ordens_servicos_itens (IdOS, Descricao, ValorTotal) VALUES (?, 'LAVAGEM', 35.50)"),
+            {idOs});
+    const EmpresaRelatorio empresa = EmpresaRelatorio::carrega(conexao());
+    const QDate dia(2024, 3, 5);
+
+    struct Caso
+    {
+        QStringList argumentos;
+        std::function<QPair<QString, QStringList>()> documento; // title and body as the window builds them
+        QString trecho;                                           // a line of the report's own
+    };
+    const Caso casos[] = {
+        {{"movimentacao", "--mensalista", QString::number(idMensalista), "--anotacoes", "--etiquetas"},
+         [&] {
+             FiltroMovimento f;
+             f.idMensalista = idMensalista;
+             f.mostrarAnotacoes = f.mostrarEtiquetas = true;
+             const QString t = DocumentoMovimento::titulo(f, "MARIA DAS DORES");
+             return qMakePair(t, DocumentoMovimento::corpo(t, empresa, f, RelatorioMovimento::consulta(conexao(), f)));
+         },
+         "MARIA DAS DORES"},
+        {{"movimento-por-dia", "--de", "01/03/2024", "--ate", "31/03/2024", "--incluir-mensalistas"},
+         [&] {
+             FiltroMovimentoPorDia f{QDate(2024, 3, 1), QDate(2024, 3, 31), true};
+             const QString t = DocumentoMovimentoPorDia::titulo(f);
+             return qMakePair(t, DocumentoMovimentoPorDia::corpo(t, empresa, RelatorioMovimentoPorDia::consulta(conexao(), f)));
+         },
+         "(COM MENSALISTAS)"},
+        {{"convenios", "--nao-faturados", "--convenio", QString::number(idConvenio), "--placa", "def5678"},
+         [&] {
+             RelatorioConvenios::Filtro f{true, {}, {}, QStringLiteral("DEF5678"), idConvenio};
+             const QString t = DocumentoConvenios::titulo(f, "FARMACIA");
+             return qMakePair(t, DocumentoConvenios::corpo(t, empresa, RelatorioConvenios(conexao()).consulta(f)));
+         },
+         "(CONVÊNIO: FARMACIA)"},
+        {{"mensalistas", "--plano", QString::number(idPlano), "--pagamentos", "--veiculos", "--ordem", "nome"},
+         [&] {
+             RelatorioMensalistas::Filtros f;
+             f.idPlano = idPlano;
+             f.mostrarPagamentos = f.mostrarVeiculos = true;
+             f.ordem = RelatorioMensalistas::Ordem::Nome;
+             const QString t = DocumentoMensalistas::titulo(f, "LIVRE");
+             return qMakePair(t, DocumentoMensalistas::corpo(t, empresa, f, RelatorioMensalistas::gera(conexao(), f)));
+         },
+         "(PLANO: LIVRE)"},
+        {{"pagamentos", "--mes", "03/2024", "--plano", QString::number(idPlano)},
+         [&] {
+             RelatorioPagamentosMensalistas::Filtro f{dia, idPlano};
+             const QString t = DocumentoPagamentosMensalistas::titulo(f, "LIVRE");
+             return qMakePair(t, DocumentoPagamentosMensalistas::corpo(
+                                     t, empresa, RelatorioPagamentosMensalistas(conexao()).consulta(f)));
+         },
+         "149,90"},
+        {{"servicos", "--de", "05/03/2024", "--ate", "05/03/2024", "--mensalista", QString::number(idMensalista)},
+         [&] {
+             RelatorioServicos::Filtro f{dia, dia, {}, idMensalista};
+             const QString t = DocumentoServicos::titulo(f, "MARIA DAS DORES");
+             return qMakePair(t, DocumentoServicos::corpo(t, empresa, RelatorioServicos(conexao()).consulta(f)));
+         },
+         "LAVAGEM"},
+        {{"visao-geral", "--sem-mensalistas"},
+         [&] {
+             SituacaoGeral::Filtros f{true, false};
+             return qMakePair(DocumentoSituacaoGeral::titulo(),
+                              DocumentoSituacaoGeral::corpo(f, SituacaoGeral::gera(conexao(), f)));
+         },
+         "Faturamento"},
+    };
+    for (const Caso &c : casos) {
+        const QString caminho = arquivo(c.argumentos.first() + QStringLiteral(".html"));
+        const Execucao e = roda(c.argumentos + QStringList{"--formato", "html", "--saida", caminho});
+        ASSERT_EQ(e.status, 0) << c.argumentos.join(' ').toStdString() << '\n' << e.erros.toStdString();
+        const auto [titulo, corpo] = c.documento();
+        const QByteArray bytes = conteudo(caminho);
+        EXPECT_EQ(bytes, DocumentoRelatorio::bytes(DocumentoRelatorio::CarregarHTML(titulo, corpo)))
+            << c.argumentos.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromLatin1(bytes).contains(c.trecho)) << c.argumentos.join(' ').toStdString();
+    }
 }
 
 TEST_F(RelatorioComandoTest, ClosedCashBoxesOfARangeOfDaysAndOfOneUser)
