@@ -1,20 +1,13 @@
 #include "desk/reports/arquivo_relatorio.h"
 
+#include "common/printing/composicao_documento.h"
 #include "common/printing/impressora.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 #include "desk/reports/tabela_relatorio.h"
 
 #include <QDir>
-#include <QFont>
 #include <QSaveFile>
-#include <QTextDocument>
-
-void ArquivoRelatorio::preparaDocumento(QTextDocument &documento, const QStringList &linhas)
-{
-    documento.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
-    documento.setHtml(linhas.join(QLatin1Char('\n')));
-}
 
 QString ArquivoRelatorio::tituloImpressao(const QString &titulo) { return QStringLiteral("TORVANE - ") + titulo; }
 
@@ -28,10 +21,11 @@ bool ArquivoRelatorio::gravaHtml(const QString &caminho, const QStringList &linh
     return false;
 }
 
-bool ArquivoRelatorio::gravaPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
+bool ArquivoRelatorio::gravaPdf(const QString &caminho, const QString &titulo, const QStringList &linhas,
                                 QString *erro)
 {
-    return Impressora::gravaDocumentoPdf(caminho, tituloImpressao(titulo), documento, erro);
+    return Impressora::gravaDocumentoPdf(caminho, tituloImpressao(titulo), *ComposicaoDocumento::paraPaginas(linhas),
+                                         erro);
 }
 
 bool ArquivoRelatorio::grava(Formato formato, const QString &caminho, const QString &titulo, const QStringList &linhas,
@@ -40,11 +34,8 @@ bool ArquivoRelatorio::grava(Formato formato, const QString &caminho, const QStr
     switch (formato) {
     case Html:
         return gravaHtml(caminho, linhas, erro);
-    case Pdf: {
-        QTextDocument documento;
-        preparaDocumento(documento, linhas);
-        return gravaPdf(caminho, titulo, documento, erro);
-    }
+    case Pdf:
+        return gravaPdf(caminho, titulo, linhas, erro);
     case Planilha:
         return PlanilhaRelatorio::grava(caminho, tabela, erro);
     }

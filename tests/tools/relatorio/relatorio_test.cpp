@@ -170,7 +170,7 @@ TEST_F(RelatorioComandoTest, MovementsAsAPdfAreTheViewersOwnPages)
     const QString doVisualizador = arquivo(QStringLiteral("visualizador.pdf"));
     T_Visualizador visualizador;
     visualizador.ambiente().escolheArquivo = [&](const QString &, const QString &) { return doVisualizador; };
-    visualizador.CarregarHTML(titulo, corpo);
+    ASSERT_TRUE(visualizador.CarregarHTML(titulo, corpo));
     visualizador.SalvarPdf();
     EXPECT_EQ(executaPrograma(QStringLiteral("pdftotext"), {"-layout", doVisualizador, "-"}), texto);
 }
