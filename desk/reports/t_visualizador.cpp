@@ -90,22 +90,23 @@ bool T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corp
     if (m_tabela.titulo.isEmpty())
         m_tabela.titulo = titulo;
 
-    // Laid out at the width the view gets on the whole screen, where the window is shown.
+    // Laid out here, where it is shown (a document laid out on another thread keeps that
+    // thread's fonts), at the width the view gets on the whole screen, where the window is
+    // shown; the progress window follows the rows and Esc gives the layout up.
     const QScreen *tela = screen();
     const int largura = m_visao->larguraTexto(tela ? tela->availableGeometry().width() : 1024);
-    const QStringList documento = m_documento;
-    QThread *desk = thread();
-    auto pronto = std::make_shared<std::unique_ptr<QTextDocument>>();
-    const bool composto = T_Progresso::executa(
-        [documento, largura, desk, pronto] {
-            std::unique_ptr<QTextDocument> texto = ComposicaoDocumento::paraTela(documento, largura);
-            texto->moveToThread(desk);
-            *pronto = std::move(texto);
-        },
-        parentWidget(), true);
-    if (!composto)
+    T_Progresso *progresso = T_Progresso::instancia();
+    progresso->iniciaPassos(1, parentWidget(), true);
+    std::unique_ptr<QTextDocument> texto =
+        ComposicaoDocumento::paraTela(m_documento, largura, [progresso](qsizetype feitas, qsizetype total) {
+            if (progresso->maximum() != total)
+                progresso->setRange(0, int(total));
+            return progresso->passo(int(feitas));
+        });
+    progresso->terminaPassos();
+    if (!texto)
         return false;
-    m_visao->defineDocumento(std::move(*pronto));
+    m_visao->defineDocumento(std::move(texto));
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "common/widgets/progresso.h"
 #include "desk/reports/arquivo_relatorio.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
@@ -10,10 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -187,4 +189,45 @@ TEST(T_Visualizador, SavesTheKeptDocumentAsksBeforeReplacingAndPrintsEveryPage)
     visualizador.show();
     QTest::keyClick(visualizador.visao(), Qt::Key_Escape);
     EXPECT_FALSE(visualizador.isVisible());
+}
+
+// A long report is laid out with the progress window following its rows and the desk's events
+// flowing; Esc on that window gives the layout up, and the viewer has nothing to show.
+TEST(T_Visualizador, ALongDocumentMovesTheProgressBarAndEscGivesItUp)
+{
+    const auto corpo = [](int linhas) {
+        QStringList c{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><thead><tr>"
+                                     "<th align=\"left\">Placa</th><th align=\"right\">Valor pago</th></tr></thead><tbody>")};
+        for (int i = 1; i <= linhas; ++i)
+            c << QStringLiteral("<tr style=\"background-color:%1\"><td align=\"left\">P%2</td><td align=\"right\">%2,00</td></tr>")
+                     .arg(DocumentoRelatorio::corLinha(i))
+                     .arg(i);
+        c << QStringLiteral("</tbody></table>");
+        return c;
+    };
+    T_Progresso *progresso = T_Progresso::instancia();
+    QList<int> valores;
+    QMetaObject::Connection acompanha = QObject::connect(progresso->barra(), &QProgressBar::valueChanged,
+                                                         [&](int v) { valores << v; });
+
+    T_Visualizador completo;
+    ASSERT_TRUE(completo.CarregarHTML(QStringLiteral("MOVIMENTAÇÃO"), corpo(3500)));
+    valores.removeAll(0); // the bar's start, told or not depending on where it stood
+    EXPECT_EQ(valores, QList<int>({1000, 2000, 3000, 3500}));
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_TRUE(completo.visao()->documento()->toPlainText().contains(QStringLiteral("P3500")));
+
+    valores.clear();
+    bool tocou = false;
+    QTimer::singleShot(0, [&] {
+        tocou = progresso->isVisible();
+        QTest::keyClick(progresso, Qt::Key_Escape);
+    });
+    T_Visualizador desistido;
+    EXPECT_FALSE(desistido.CarregarHTML(QStringLiteral("MOVIMENTAÇÃO"), corpo(3500)));
+    EXPECT_TRUE(tocou);
+    EXPECT_EQ(valores.last(), 1000);
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_FALSE(desistido.visao()->documento()->toPlainText().contains(QStringLiteral("P1")));
+    QObject::disconnect(acompanha);
 }
