@@ -1,4 +1,5 @@
 #include "common/widgets/progresso.h"
+#include "desk/reports/arquivo_relatorio.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 #include "desk/reports/t_visualizador.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -103,6 +105,38 @@ TEST(PlanilhaRelatorio, CellsAreTypedAndTheTotalsFollowTheRows)
     // A folder that cannot be written is said, and no file appears.
     EXPECT_FALSE(PlanilhaRelatorio::grava(pasta.filePath(QStringLiteral("falta/x.xlsx")), tabela, &erro));
     EXPECT_FALSE(erro.isEmpty());
+}
+
+TEST(PlanilhaRelatorio, AWorkbookGetsTheFileModeOfTheHtmlBesideIt)
+{
+    // Someone else reading the saved reports (the accountant's share) reads the workbooks too:
+    // a new one as readable as a new HTML, a replaced one keeping the mode it had.
+    QTemporaryDir pasta;
+    TabelaRelatorio tabela;
+    tabela.titulo = QStringLiteral("RELATÓRIO");
+    tabela.colunas = {QStringLiteral("Valor")};
+    tabela.linhas.append({CelulaRelatorio::deDinheiro(Money::fromUnitsAndCents(7, 25))});
+    QString erro;
+    const auto grava = [&](const QString &nome) {
+        const QString caminho = pasta.filePath(nome);
+        const bool gravado = nome.endsWith(QLatin1String(".html"))
+                                 ? ArquivoRelatorio::gravaHtml(caminho, {QStringLiteral("<html>")}, &erro)
+                                 : PlanilhaRelatorio::grava(caminho, tabela, &erro);
+        EXPECT_TRUE(gravado) << erro.toStdString();
+        return QFileInfo(caminho).permissions();
+    };
+    EXPECT_EQ(grava(QStringLiteral("novo.xlsx")), grava(QStringLiteral("novo.html")));
+
+    const QFileDevice::Permissions restritas = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                             | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    for (const QString &nome : {QStringLiteral("antigo.xlsx"), QStringLiteral("antigo.html")}) {
+        QFile antigo(pasta.filePath(nome));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.close();
+        ASSERT_TRUE(antigo.setPermissions(restritas));
+    }
+    EXPECT_EQ(grava(QStringLiteral("antigo.xlsx")), restritas);
+    EXPECT_EQ(grava(QStringLiteral("antigo.html")), restritas);
 }
 
 TEST(T_Visualizador, SavesTheKeptDocumentAsksBeforeReplacingAndPrintsEveryPage)
