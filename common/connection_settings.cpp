@@ -9,3 +9,9 @@ int ConnectionSettings::portFromText(const QString &text, bool *ok)
         *ok = valid;
     return valid ? number : 0;
 }
+
+QString ConnectionSettings::tcpHost() const
+{
+    const QString trimmed = host.trimmed();
+    return trimmed.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ? QStringLiteral("127.0.0.1") : trimmed;
+}

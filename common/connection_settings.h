@@ -12,6 +12,10 @@ struct ConnectionSettings
     QString password;
     QString onlineHost; // the remote server's address: kept and edited, used by nothing
 
+    // The address the client library is given. The programs reach even a server on their own
+    // computer over TCP, as they always have: the library would read "localhost" as its
+    // default Unix socket, which is not where the embedded server of the program folder listens.
+    QString tcpHost() const;
     // The port as a number; false in *ok when the text is not a TCP port.
     int portNumber(bool *ok) const { return portFromText(port, ok); }
     // A TCP port written as a whole number from 1 to 65535 (blanks around it allowed); 0, with

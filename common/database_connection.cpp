@@ -50,11 +50,7 @@ void DatabaseConnection::open()
                                 0);
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName) ? QSqlDatabase::database(m_connectionName, false)
                                                                : QSqlDatabase::addDatabase(Driver, m_connectionName);
-    // The desks reach even a server on their own computer over TCP, as they always have: the
-    // client library would read "localhost" as its default Unix socket, which is not where the
-    // embedded server of the program folder listens.
-    const bool local = m_settings.host.trimmed().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
-    db.setHostName(local ? QStringLiteral("127.0.0.1") : m_settings.host.trimmed());
+    db.setHostName(m_settings.tcpHost());
     db.setPort(port);
     db.setDatabaseName(m_settings.databaseName);
     db.setUserName(m_settings.user);

@@ -17,14 +17,6 @@
 
 namespace {
 
-QString findProgram(const QString &name)
-{
-    const QString inPath = QStandardPaths::findExecutable(name);
-    if (!inPath.isEmpty())
-        return inPath;
-    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"});
-}
-
 bool processAlive(qint64 pid)
 {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
@@ -87,6 +79,14 @@ QString MariaDbServer::pidFile() const { return m_folder + "/mariadbd.pid"; }
 QString MariaDbServer::socketFile() const { return m_folder + "/mariadbd.sock"; }
 QString MariaDbServer::logFile() const { return m_folder + "/mariadbd.err"; }
 QString MariaDbServer::temporaryDirectory() const { return m_folder + "/tmp"; }
+
+QString MariaDbServer::findProgram(const QString &name)
+{
+    const QString inPath = QStandardPaths::findExecutable(name);
+    if (!inPath.isEmpty())
+        return inPath;
+    return QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/usr/local/sbin", "/usr/local/bin"});
+}
 
 QString MariaDbServer::findServerProgram() { return findProgram("mariadbd"); }
 QString MariaDbServer::findInstallProgram() { return findProgram("mariadb-install-db"); }

@@ -30,6 +30,9 @@ public:
     void setInstallProgram(const QString &path) { m_installProgram = path; }
     static QString findServerProgram();
     static QString findInstallProgram();
+    // A MariaDB program by name (mariadb, mariadb-dump...) in PATH or the sbin folders; empty
+    // when it is not installed.
+    static QString findProgram(const QString &name);
 
     // Writes the option file (readable by its owner only) with the [mysqld] section;
     // `extraServerLines` go to that section after ours. A [client] section already in the

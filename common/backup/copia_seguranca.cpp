@@ -1,0 +1,88 @@
+#include "common/backup/copia_seguranca.h"
+
+#include "common/backup/arquivo_bkp.h"
+#include "common/backup/espaco_disco.h"
+#include "common/database_connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QUuid>
+
+CopiaSeguranca::CopiaSeguranca(const ConnectionSettings &conexao)
+    : m_conexao(conexao), m_dump(conexao), m_pastaTemporaria(QDir::tempPath())
+{
+}
+
+void CopiaSeguranca::setPastaTemporaria(const QString &pasta)
+{
+    m_pastaTemporaria = pasta;
+    m_dump.setPastaTemporaria(pasta);
+}
+
+void CopiaSeguranca::informa(const QString &texto) const
+{
+    if (m_progresso)
+        m_progresso(texto);
+}
+
+QString CopiaSeguranca::arquivoPadrao(const QString &pastaPrograma, const QDateTime &momento)
+{
+    return QDir(pastaPrograma).filePath(QStringLiteral("backups/TORVANE")
+                                        + momento.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".BKP"));
+}
+
+bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
+{
+    qint64 tamanhoBanco = 0;
+    {
+        const QString nome = QStringLiteral("copia-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const auto conexao = DatabaseConnection::create(m_conexao, false, nome);
+        try {
+            conexao->open();
+        } catch (const std::exception &) {
+            *erro = tr("Não foi possível conectar ao banco de dados %1.").arg(m_conexao.databaseName);
+            return false;
+        }
+        QSqlQuery consulta(conexao->database());
+        consulta.prepare(QStringLiteral("SELECT COALESCE(SUM(DATA_LENGTH), 0) FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA = ?"));
+        consulta.addBindValue(m_conexao.databaseName);
+        if (consulta.exec() && consulta.next())
+            tamanhoBanco = consulta.value(0).toLongLong();
+    }
+    return EspacoDisco::suficiente({{m_pastaTemporaria, tamanhoBanco}, {QFileInfo(destino).absolutePath(), tamanhoBanco}},
+                                   erro);
+}
+
+bool CopiaSeguranca::gera(const QString &destino, QString *erro)
+{
+    if (!m_dump.programaDisponivel()) {
+        *erro = tr("A ferramenta de cópia do banco de dados (mariadb-dump) não está instalada.");
+        return false;
+    }
+    if (!verificaEspaco(destino, erro))
+        return false;
+
+    // Private to its owner and removed when this scope ends, whatever happens.
+    QTemporaryFile dump(QDir(m_pastaTemporaria).filePath(QStringLiteral("torvane-dump-XXXXXX.sql")));
+    if (!dump.open()) {
+        *erro = tr("Não foi possível criar o arquivo temporário da cópia: %1").arg(dump.errorString());
+        return false;
+    }
+    dump.close();
+
+    informa(tr("Copiando o banco de dados %1...").arg(m_conexao.databaseName));
+    if (!m_dump.gera(dump.fileName(), erro))
+        return false;
+    const qint64 tamanho = QFileInfo(dump.fileName()).size();
+    if (!EspacoDisco::suficiente({{QFileInfo(destino).absolutePath(), tamanho}}, erro))
+        return false;
+
+    informa(tr("Compactando a cópia em %1...").arg(QDir::toNativeSeparators(destino)));
+    const QString nomeInterno = QFileInfo(destino).completeBaseName() + QStringLiteral(".sql");
+    if (!ArquivoBkp::compacta(dump.fileName(), nomeInterno, destino, erro))
+        return false;
+    return true;
+}
