@@ -2,15 +2,21 @@
 
 #include "common/config_ini.h"
 #include "common/widgets/mensagem.h"
+#include "common/widgets/pergunta.h"
+#include "dbmanager/backup_commands.h"
 #include "dbmanager/database_installer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,11 +63,13 @@ TFrmManager::TFrmManager(const ServiceControl::Location &location, Modo modo, QW
     m_btnReinstalar = makeButton("btnReinstalar");
     m_btnInstalar = makeButton("btnInstalar");
     m_btnRemover = makeButton("btnRemover");
+    m_btnRestaurar = makeButton("btnRestaurar");
     connect(m_btnIniciar, &QPushButton::clicked, this, &TFrmManager::btnIniciarClick);
     connect(m_btnParar, &QPushButton::clicked, this, &TFrmManager::btnPararClick);
     connect(m_btnReinstalar, &QPushButton::clicked, this, &TFrmManager::btnReinstalarClick);
     connect(m_btnInstalar, &QPushButton::clicked, this, &TFrmManager::btnInstalarClick);
     connect(m_btnRemover, &QPushButton::clicked, this, &TFrmManager::btnRemoverClick);
+    connect(m_btnRestaurar, &QPushButton::clicked, this, &TFrmManager::btnRestaurarClick);
 
     auto *status = new QGridLayout;
     status->addWidget(m_lblSituacao, 0, 0);
@@ -69,7 +77,7 @@ TFrmManager::TFrmManager(const ServiceControl::Location &location, Modo modo, QW
     status->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(status);
-    for (QPushButton *button : {m_btnIniciar, m_btnParar, m_btnReinstalar, m_btnInstalar, m_btnRemover})
+    for (QPushButton *button : {m_btnIniciar, m_btnParar, m_btnReinstalar, m_btnInstalar, m_btnRemover, m_btnRestaurar})
         layout->addWidget(button);
 
     m_tmrStatus = new QTimer(this);
@@ -100,6 +108,7 @@ void TFrmManager::retranslate()
     m_btnReinstalar->setText(tr("&Reinstalar serviço / Reinstall service"));
     m_btnInstalar->setText(tr("I&nstalar serviço / Install service"));
     m_btnRemover->setText(tr("R&emover serviço / Remove service"));
+    m_btnRestaurar->setText(tr("Res&taurar cópia / Restore backup"));
 }
 
 void TFrmManager::changeEvent(QEvent *event)
@@ -136,6 +145,8 @@ void TFrmManager::habilitaBotoes(bool iniciar, bool parar, bool reinstalar, bool
     m_btnReinstalar->setEnabled(reinstalar);
     m_btnInstalar->setEnabled(instalar);
     m_btnRemover->setEnabled(remover);
+    // A backup is restored into the running server only.
+    m_btnRestaurar->setEnabled(parar && m_ultimoEstado == ServiceControl::Running);
 }
 
 void TFrmManager::ampulheta(bool ativa)
@@ -351,4 +362,39 @@ void TFrmManager::btnReinstalarClick()
     }
     if (remocao == removedText() && instalacao == installedText())
         mensagem(2, tr("Serviço re-instalado com sucesso (Service successfully reinstalled)."));
+}
+
+void TFrmManager::btnRestaurarClick()
+{
+    const QString pasta = m_service.location().programFolder;
+    const QString arquivo = m_escolheArquivo
+                                ? m_escolheArquivo()
+                                : QFileDialog::getOpenFileName(this, tr("Restaurar cópia / Restore backup"),
+                                                               QDir(pasta).filePath(QStringLiteral("backups")),
+                                                               tr("Cópias de segurança (*.BKP *.bkp)"));
+    if (arquivo.isEmpty())
+        return;
+    BackupCommands comandos(pasta);
+    const QString pergunta = comandos.perguntaRestauracao(arquivo);
+    const bool confirmado = m_pergunta ? m_pergunta(pergunta)
+                                       : T_Pergunta::exibir(tituloAplicacao(), pergunta, this) == T_Pergunta::Sim;
+    if (!confirmado)
+        return;
+
+    // The restore runs on a thread of its own; the window keeps painting meanwhile.
+    m_tmrStatus->stop();
+    habilitaBotoes(false, false, false, false, false);
+    setStatus(tr("RESTAURANDO..."), m_lblStatus->palette().color(QPalette::WindowText));
+    ampulheta(true);
+    ServerCommands::Outcome resultado;
+    QEventLoop espera;
+    QThread *trabalho = QThread::create([&] { resultado = comandos.restore(arquivo, true, {}, {}); });
+    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
+    trabalho->start();
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+    trabalho->wait();
+    delete trabalho;
+    ampulheta(false);
+    m_tmrStatus->start(1);
+    mensagem(resultado.isError ? 0 : 2, resultado.text);
 }

@@ -30,6 +30,9 @@ public:
 
     // Replaces how messages are shown (tests collect them).
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+    // Replace the file dialog and the question of "Restaurar" (tests answer them).
+    void setEscolheArquivo(std::function<QString()> escolhe) { m_escolheArquivo = std::move(escolhe); }
+    void setPergunta(std::function<bool(const QString &)> pergunta) { m_pergunta = std::move(pergunta); }
 
     QLabel *lblSituacao() const { return m_lblSituacao; }
     QLabel *lblStatus() const { return m_lblStatus; }
@@ -38,6 +41,7 @@ public:
     QPushButton *btnReinstalar() const { return m_btnReinstalar; }
     QPushButton *btnInstalar() const { return m_btnInstalar; }
     QPushButton *btnRemover() const { return m_btnRemover; }
+    QPushButton *btnRestaurar() const { return m_btnRestaurar; }
     QTimer *tmrStatus() const { return m_tmrStatus; }
 
     static QString tituloAplicacao();
@@ -49,6 +53,8 @@ public slots:
     void btnReinstalarClick();
     void btnInstalarClick();
     void btnRemoverClick();
+    // Restores a backup archive the user picks into the installation's database, after asking.
+    void btnRestaurarClick();
 
 signals:
     // The automatic action ended; 0 when it succeeded.
@@ -74,6 +80,8 @@ private:
     ServiceControl m_service;
     Modo m_modo;
     MessageSink m_sink;
+    std::function<QString()> m_escolheArquivo;
+    std::function<bool(const QString &)> m_pergunta;
     bool m_mostrada = false;
     bool m_ampulheta = false;
     int m_ultimoEstado = 1000;
@@ -85,5 +93,6 @@ private:
     QPushButton *m_btnReinstalar;
     QPushButton *m_btnInstalar;
     QPushButton *m_btnRemover;
+    QPushButton *m_btnRestaurar;
     QTimer *m_tmrStatus;
 };

@@ -2,6 +2,7 @@
 // commands and exit statuses (ServerCommands::Usage).
 #include "common/platform/service_control.h"
 #include "common/translation.h"
+#include "dbmanager/backup_commands.h"
 #include "dbmanager/frm_manager.h"
 #include "dbmanager/server_commands.h"
 
@@ -9,6 +10,9 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +21,15 @@ using Command = ServerCommands::Command;
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int report(const ServerCommands::Outcome &outcome)
+{
+    if (outcome.isError)
+        std::fprintf(stderr, "tvman: %s\n", outcome.text.toLocal8Bit().constData());
+    else
+        std::printf("%s\n", outcome.text.toLocal8Bit().constData());
+    return outcome.exitCode;
 }
 
 // start, stop and status: no window, one line, the exit status.
@@ -29,11 +42,50 @@ int runCommand(Command command, const QStringList &arguments, int argc, char **a
     const ServerCommands::Outcome outcome = command == Command::Start  ? commands.start()
                                             : command == Command::Stop ? commands.stop()
                                                                        : commands.status();
-    if (outcome.isError)
-        std::fprintf(stderr, "tvman: %s\n", outcome.text.toLocal8Bit().constData());
-    else
-        std::printf("%s\n", outcome.text.toLocal8Bit().constData());
-    return outcome.exitCode;
+    return report(outcome);
+}
+
+// A yes on the terminal: "s", "sim", "y" or "yes", in any case.
+bool askOnTerminal(const QString &question)
+{
+    std::printf("%s [s/N] ", question.toLocal8Bit().constData());
+    std::fflush(stdout);
+    std::string answer;
+    if (!std::getline(std::cin, answer))
+        return false;
+    const QString text = QString::fromLocal8Bit(answer).trimmed().toLower();
+    return text == "s" || text == "sim" || text == "y" || text == "yes";
+}
+
+// backup and restore: a line per step, then the outcome.
+int runBackupCommand(Command command, const QStringList &arguments, int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tvman"));
+    InstalaTraducao(ServerCommands::language(arguments));
+    QStringList operands = ServerCommands::operands(arguments);
+    const bool yes = operands.removeAll(QStringLiteral("--yes")) > 0;
+    if (operands.size() > 1 || (command == Command::Restore && operands.isEmpty())
+        || (command == Command::Backup && yes)) {
+        std::fputs(ServerCommands::Usage, stderr);
+        return ServerCommands::BadUsage;
+    }
+    // Without a terminal to ask on, a restore goes ahead only when told to.
+    if (command == Command::Restore && !yes && !::isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "tvman: %s\n",
+                     QCoreApplication::translate("BackupCommands", "Sem um terminal para a pergunta, use --yes para "
+                                                                   "restaurar.")
+                         .toLocal8Bit()
+                         .constData());
+        return ServerCommands::BadUsage;
+    }
+    const auto progress = [](const QString &line) {
+        std::printf("%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
+    BackupCommands commands(ServiceControl::Location::fromEnvironment().programFolder);
+    return report(command == Command::Backup ? commands.backup(operands.value(0), progress)
+                                             : commands.restore(operands.value(0), yes, askOnTerminal, progress));
 }
 
 } // namespace
@@ -56,6 +108,9 @@ int main(int argc, char **argv)
     case Command::Stop:
     case Command::Status:
         return runCommand(command, arguments, argc, argv);
+    case Command::Backup:
+    case Command::Restore:
+        return runBackupCommand(command, arguments, argc, argv);
     case Command::Window:
     case Command::Install:
     case Command::Uninstall:

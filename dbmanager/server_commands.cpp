@@ -18,17 +18,23 @@ bool isLanguage(const QString &argument)
 const char ServerCommands::Usage[] =
     "usage: tvman [install|uninstall] [/LANG=en_US|pt_AO]\n"
     "       tvman start|stop|status [/LANG=en_US|pt_AO]\n"
+    "       tvman backup [FILE] [/LANG=en_US|pt_AO]\n"
+    "       tvman restore FILE [--yes] [/LANG=en_US|pt_AO]\n"
     "  install    install the database server of the program folder, start it, create the database\n"
     "             and write the server's port and password to CONFIG.ini\n"
     "  uninstall  stop and remove the database server (its data stay)\n"
     "  start      start the installed database server\n"
     "  stop       stop the installed database server (nothing to do when it is not running)\n"
     "  status     tell whether the database server is installed and running, and on which port\n"
+    "  backup     copy the database that CONFIG.ini names into a .BKP archive (by default\n"
+    "             backups/TORVANE<yyyymmdd-hhnnss>.BKP in the program folder)\n"
+    "  restore    restore a .BKP archive into that database after asking (--yes: without asking);\n"
+    "             the current tables are kept in the database <name>_antes_<yyyymmddhhnnss>\n"
     "  (none)     the manager's window\n"
     "exit status:\n"
     "  0  done; for status: the server is running\n"
     "  1  failed: the server could not be installed, removed, started or stopped, or its folder\n"
-    "     or data directory cannot be used\n"
+    "     or data directory cannot be used; the backup or the restore failed or was declined\n"
     "  2  the server is not installed (start, stop, status), or the command line was not understood\n"
     "  3  status: the server is installed but stopped\n"
     "  4  status: the server process is alive but does not answer yet\n"
@@ -44,7 +50,8 @@ ServerCommands::Command ServerCommands::parse(const QStringList &arguments)
     static const QList<std::pair<QString, Command>> commands{
         {QStringLiteral("install"), Command::Install}, {QStringLiteral("uninstall"), Command::Uninstall},
         {QStringLiteral("start"), Command::Start},     {QStringLiteral("stop"), Command::Stop},
-        {QStringLiteral("status"), Command::Status},   {QStringLiteral("--help"), Command::Help},
+        {QStringLiteral("status"), Command::Status},   {QStringLiteral("backup"), Command::Backup},
+        {QStringLiteral("restore"), Command::Restore}, {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
     for (const auto &[name, command] : commands)
@@ -57,7 +64,19 @@ QString ServerCommands::language(const QStringList &arguments)
 {
     // IdiomaDosArgumentos counts the program's name as argument 0.
     const QStringList withProgram = QStringList{QString()} + arguments;
-    return IdiomaDosArgumentos(withProgram, isLanguage(arguments.value(0)) ? 1 : 2);
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        if (isLanguage(arguments.at(i)))
+            return IdiomaDosArgumentos(withProgram, int(i) + 1);
+    return IdiomaDosArgumentos(withProgram, 0);
+}
+
+QStringList ServerCommands::operands(const QStringList &arguments)
+{
+    QStringList found;
+    for (const QString &argument : arguments.mid(1))
+        if (!isLanguage(argument))
+            found << argument;
+    return found;
 }
 
 ServerCommands::ServerCommands(const ServiceControl::Location &location) : m_service(location) {}

@@ -23,6 +23,8 @@ public:
         Start,
         Stop,
         Status,
+        Backup,  // backup [FILE]
+        Restore, // restore FILE [--yes]
         Help,
         Unknown,
     };
@@ -42,6 +44,8 @@ public:
     static Command parse(const QStringList &arguments);
     // The language the arguments select ("pt_BR" when none).
     static QString language(const QStringList &arguments);
+    // What follows the command, without the language.
+    static QStringList operands(const QStringList &arguments);
 
     struct Outcome
     {

@@ -2,6 +2,9 @@
 
 #include "dbmanager/frm_manager.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QStringList>
@@ -42,6 +45,19 @@ inline std::pair<int, QString> runTvman(const QStringList &arguments, const QStr
 {
     const TvmanRun run = runTvmanFully(arguments, folder, port);
     return {run.code, run.err};
+}
+
+// The files under a folder (relative paths) whose bytes contain the text.
+inline QStringList filesContaining(const QString &folder, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            found << QDir(folder).relativeFilePath(file.fileName());
+    }
+    return found;
 }
 
 // The object names of the window's enabled buttons, in their order.

@@ -63,19 +63,6 @@ int countRows(const QString &connection, const QString &sql)
     return query.value(0).toInt();
 }
 
-// The files under a folder (relative paths) whose bytes contain the text.
-QStringList filesContaining(const QString &folder, const QByteArray &text)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-            found << QDir(folder).relativeFilePath(file.fileName());
-    }
-    return found;
-}
-
 // The processes whose command line contains the text.
 QStringList commandLinesContaining(const QByteArray &text)
 {
