@@ -16,6 +16,7 @@
 #include "desk/registers/frm_tipos_servicos.h"
 #include "desk/registers/frm_tipos_veiculos.h"
 #include "desk/registers/frm_vouchers.h"
+#include "desk/settings/frm_copia_seguranca.h"
 #include "desk/users/frm_senha.h"
 #include "desk/users/frm_senha_alterar.h"
 #include "desk/app/system_menu.h"
@@ -94,6 +95,11 @@ int main(int argc, char **argv)
         }
         if (entrada == SystemMenu::Mensalistas) {
             TFrmMensalistas window(&connection, programFolder, &desk);
+            window.exec();
+            return true;
+        }
+        if (entrada == SystemMenu::CopiaSeguranca) {
+            TFrmCopiaSeguranca window(connection.settings(), &desk);
             window.exec();
             return true;
         }

@@ -1,0 +1,134 @@
+#include "desk/settings/frm_copia_seguranca.h"
+
+#include "common/backup/copia_seguranca.h"
+#include "common/widgets/enter_avanca.h"
+#include "common/widgets/formulario_titulado.h"
+#include "common/widgets/mensagem.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+
+TFrmCopiaSeguranca::TFrmCopiaSeguranca(const ConnectionSettings &conexao, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
+      m_programaDump(DumpBanco(conexao).programa()), m_cboDispositivo(new QComboBox(this)),
+      m_chkNuvem(new QCheckBox(tr("Backup na nuvem "), this)), m_btnCopiar(new QPushButton(tr("&Copiar"), this))
+{
+    setObjectName(QStringLiteral("FrmCopiaSeguranca"));
+    setModal(true);
+    m_cboDispositivo->setObjectName(QStringLiteral("cboDispositivo"));
+    m_chkNuvem->setObjectName(QStringLiteral("chkNuvem"));
+    m_btnCopiar->setObjectName(QStringLiteral("btnCopiar"));
+
+    auto *campos = new QFormLayout;
+    campos->addRow(new QLabel(tr("Selecione o dispositivo"), this));
+    campos->addRow(m_cboDispositivo);
+    campos->addRow(m_chkNuvem);
+    MontaFormularioTitulado(this, tr("CÓPIA DE SEGURANÇA"), campos, m_btnCopiar, 360);
+    EnterAvanca::instala({m_cboDispositivo}, [this] { m_btnCopiar->setFocus(); });
+
+    // The cloud copy goes to the web service; the volume is then of no use.
+    connect(m_chkNuvem, &QCheckBox::toggled, m_cboDispositivo, &QWidget::setDisabled);
+    connect(m_btnCopiar, &QPushButton::clicked, this, &TFrmCopiaSeguranca::btnCopiarClick);
+    setVolumes(VolumesGravaveis::lista());
+}
+
+void TFrmCopiaSeguranca::setVolumes(const QList<VolumeGravavel> &volumes)
+{
+    m_volumes = volumes;
+    m_cboDispositivo->clear();
+    for (const VolumeGravavel &volume : volumes)
+        m_cboDispositivo->addItem(volume.nome == volume.raiz ? volume.raiz
+                                                               : QStringLiteral("%1 (%2)").arg(volume.nome, volume.raiz));
+}
+
+void TFrmCopiaSeguranca::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_cboDispositivo->setFocus();
+}
+
+void TFrmCopiaSeguranca::reject()
+{
+    if (!m_copiando)
+        QDialog::reject();
+}
+
+void TFrmCopiaSeguranca::closeEvent(QCloseEvent *event)
+{
+    if (m_copiando)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TFrmCopiaSeguranca::habilita(bool sim)
+{
+    m_cboDispositivo->setEnabled(sim && !m_chkNuvem->isChecked());
+    m_chkNuvem->setEnabled(sim);
+    m_btnCopiar->setEnabled(sim);
+    m_btnCopiar->setText(sim ? tr("&Copiar") : tr("Copiando.."));
+}
+
+void TFrmCopiaSeguranca::btnCopiarClick()
+{
+    if (m_copiando)
+        return;
+    if (m_chkNuvem->isChecked()) {
+        T_Mensagem::exibir(2, tr("CÓPIA DE SEGURANÇA"),
+                           tr("Esta função não está disponível nesta versão do TORVANE."), this);
+        return;
+    }
+    copiaLocal();
+}
+
+void TFrmCopiaSeguranca::copiaLocal()
+{
+    CopiaSeguranca copia(m_conexao);
+    copia.dump().setPrograma(m_programaDump);
+    // Only the computer that runs the database server has the dump tool.
+    if (!copia.dump().programaDisponivel()) {
+        T_Mensagem::exibir(0, tr("SEM ACESSO"), tr("Esta operação deverá ser executada no SERVIDOR."), this);
+        return;
+    }
+    const int indice = m_cboDispositivo->currentIndex();
+    if (indice < 0 || indice >= m_volumes.size()) {
+        T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"), tr("Nenhum dispositivo gravável foi encontrado."), this);
+        return;
+    }
+    const VolumeGravavel volume = m_volumes.at(indice);
+    const QString destino = QDir(volume.raiz).filePath(
+        QStringLiteral("TORVANE") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".BKP"));
+
+    m_copiando = true;
+    habilita(false);
+    bool ok = false;
+    QString erro;
+    QEventLoop espera;
+    QThread *trabalho = QThread::create([&] { ok = copia.gera(destino, &erro); });
+    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
+    trabalho->start();
+    espera.exec();
+    trabalho->wait();
+    delete trabalho;
+    m_copiando = false;
+    habilita(true);
+
+    if (ok)
+        T_Mensagem::exibir(2, tr("CÓPIA COMPLETA"),
+                           tr("Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO") + QStringLiteral(" \"")
+                               + volume.nome + QStringLiteral("\"."),
+                           this);
+    else
+        T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
+                           tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro,
+                           this);
+    m_btnCopiar->setFocus();
+}
