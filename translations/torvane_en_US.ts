@@ -100,10 +100,72 @@
     </message>
 </context>
 <context>
+    <name>ArquivoBkp</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de cópia de segurança válido: %2</source>
+        <translation>The file %1 is not a valid backup file: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um arquivo de cópia de segurança válido: ele deve conter um só arquivo.</source>
+        <translation>The file %1 is not a valid backup file: it must hold exactly one file.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2</source>
+        <translation>Could not create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível compactar %1: %2</source>
+        <translation>Could not compress %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ArquivoRelatorio</name>
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Could not write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança falhou: %1</source>
+        <translation>The backup failed: %1</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança gravada em %1.</source>
+        <translation>Backup written to %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar %1 sobre o banco de dados %2? Os dados atuais serão guardados em outro banco de dados.</source>
+        <translation>Restore %1 over the database %2? The current data will be kept in another database.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não existe.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Restauração cancelada; nada foi alterado.</source>
+        <translation>Restore cancelled; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>A restauração falhou: %1</source>
+        <translation>The restore failed: %1</translation>
+    </message>
+    <message>
+        <source>Sem um terminal para a pergunta, use --yes para restaurar.</source>
+        <translation>There is no terminal to ask on; use --yes to restore.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +257,25 @@
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Could not write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguranca</name>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1.</source>
+        <translation>Could not connect to the database %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário da cópia: %1</source>
+        <translation>Could not create the backup&apos;s temporary file: %1</translation>
+    </message>
+    <message>
+        <source>Copiando o banco de dados %1...</source>
+        <translation>Copying the database %1...</translation>
+    </message>
+    <message>
+        <source>Compactando a cópia em %1...</source>
+        <translation>Compressing the backup into %1...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1031,33 @@
     </message>
 </context>
 <context>
+    <name>DumpBanco</name>
+    <message>
+        <source>A ferramenta de cópia do banco de dados (mariadb-dump) não está instalada.</source>
+        <translation>The database dump tool (mariadb-dump) is not installed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo temporário de opções: %1</source>
+        <translation>Could not write the temporary option file: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar %1: %2</source>
+        <translation>Could not run %1: %2</translation>
+    </message>
+    <message>
+        <source>A ferramenta de cópia foi interrompida. %1</source>
+        <translation>The dump tool was interrupted. %1</translation>
+    </message>
+    <message>
+        <source>A ferramenta de cópia terminou com o código %1. %2</source>
+        <translation>The dump tool ended with code %1. %2</translation>
+    </message>
+    <message>
+        <source>A cópia do banco de dados terminou incompleta. %1</source>
+        <translation>The database dump ended incomplete. %1</translation>
+    </message>
+</context>
+<context>
     <name>EntradaVeiculo</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -1040,6 +1148,13 @@
     <message>
         <source>FINAL DA MENSAGEM</source>
         <translation>END OF MESSAGE</translation>
+    </message>
+</context>
+<context>
+    <name>EspacoDisco</name>
+    <message>
+        <source>Não há espaço em disco suficiente em %1: são necessários %2 MB e há %3 MB livres.</source>
+        <translation>There is not enough disk space on %1: %2 MB are needed and %3 MB are free.</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1810,69 @@
     <message>
         <source>este usuário não tem permissão para acertar o relógio</source>
         <translation>this user is not allowed to set the clock</translation>
+    </message>
+</context>
+<context>
+    <name>RestauracaoBanco</name>
+    <message>
+        <source>O banco de dados %1 não foi alterado.</source>
+        <translation>The database %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>O programa cliente do banco de dados (mariadb) não está instalado.</source>
+        <translation>The database client program (mariadb) is not installed.</translation>
+    </message>
+    <message>
+        <source>Verificando %1...</source>
+        <translation>Checking %1...</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário: %1</source>
+        <translation>Could not create the temporary file: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não contém uma cópia completa do banco de dados.</source>
+        <translation>The file %1 does not hold a complete copy of the database.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados.</source>
+        <translation>Could not connect to the database server.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o banco de dados %1: %2</source>
+        <translation>Could not create the database %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando a cópia em %1...</source>
+        <translation>Loading the backup into %1...</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar as tabelas: %1</source>
+        <translation>Could not swap the tables: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a cópia: %1</source>
+        <translation>Could not load the backup: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 foi restaurado de %2. Os dados anteriores foram guardados no banco de dados %3.</source>
+        <translation>The database %1 was restored from %2. The previous data were kept in the database %3.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 foi restaurado de %2.</source>
+        <translation>The database %1 was restored from %2.</translation>
+    </message>
+    <message>
+        <source>o programa cliente terminou com o código %1.</source>
+        <translation>the client program ended with code %1.</translation>
+    </message>
+    <message>
+        <source>a cópia não contém tabelas.</source>
+        <translation>the backup holds no tables.</translation>
+    </message>
+    <message>
+        <source>Trocando as tabelas de %1...</source>
+        <translation>Swapping the tables of %1...</translation>
     </message>
 </context>
 <context>
@@ -2929,6 +3107,61 @@
     </message>
 </context>
 <context>
+    <name>TFrmCopiaSeguranca</name>
+    <message>
+        <source>Backup na nuvem </source>
+        <translation>Cloud backup </translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Selecione o dispositivo</source>
+        <translation>Select the device</translation>
+    </message>
+    <message>
+        <source>CÓPIA DE SEGURANÇA</source>
+        <translation>BACKUP</translation>
+    </message>
+    <message>
+        <source>Copiando..</source>
+        <translation>Copying..</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>This function is not available in this version of TORVANE.</translation>
+    </message>
+    <message>
+        <source>SEM ACESSO</source>
+        <translation>NO ACCESS</translation>
+    </message>
+    <message>
+        <source>Esta operação deverá ser executada no SERVIDOR.</source>
+        <translation>This operation must be run on the SERVER.</translation>
+    </message>
+    <message>
+        <source>ERRO NA CÓPIA</source>
+        <translation>BACKUP ERROR</translation>
+    </message>
+    <message>
+        <source>Nenhum dispositivo gravável foi encontrado.</source>
+        <translation>No writable device was found.</translation>
+    </message>
+    <message>
+        <source>CÓPIA COMPLETA</source>
+        <translation>BACKUP COMPLETE</translation>
+    </message>
+    <message>
+        <source>Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO</source>
+        <translation>Your BACKUP was written successfully to the DISK</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.</source>
+        <translation>Writing your BACKUP failed.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmEstatisticas</name>
     <message>
         <source>  ESTATÍSTICAS</source>
@@ -3046,6 +3279,22 @@
     <message>
         <source>A instalação foi desfeita.</source>
         <translation>The installation was undone.</translation>
+    </message>
+    <message>
+        <source>Res&amp;taurar cópia / Restore backup</source>
+        <translation>Res&amp;taurar cópia / Restore backup</translation>
+    </message>
+    <message>
+        <source>Restaurar cópia / Restore backup</source>
+        <translation>Restaurar cópia / Restore backup</translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.BKP *.bkp)</source>
+        <translation>Backups (*.BKP *.bkp)</translation>
+    </message>
+    <message>
+        <source>RESTAURANDO...</source>
+        <translation>RESTORING...</translation>
     </message>
 </context>
 <context>

@@ -100,10 +100,72 @@
     </message>
 </context>
 <context>
+    <name>ArquivoBkp</name>
+    <message>
+        <source>O arquivo %1 não é um arquivo de cópia de segurança válido: %2</source>
+        <translation>O arquivo %1 não é um arquivo de cópia de segurança válido: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não é um arquivo de cópia de segurança válido: ele deve conter um só arquivo.</source>
+        <translation>O arquivo %1 não é um arquivo de cópia de segurança válido: ele deve conter um só arquivo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2</source>
+        <translation>Não foi possível criar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível compactar %1: %2</source>
+        <translation>Não foi possível compactar %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ArquivoRelatorio</name>
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupCommands</name>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança falhou: %1</source>
+        <translation>A cópia de segurança falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança gravada em %1.</source>
+        <translation>Cópia de segurança gravada em %1.</translation>
+    </message>
+    <message>
+        <source>Restaurar %1 sobre o banco de dados %2? Os dados atuais serão guardados em outro banco de dados.</source>
+        <translation>Restaurar %1 sobre o banco de dados %2? Os dados atuais serão guardados em outro banco de dados.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não existe.</source>
+        <translation>O arquivo %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Restauração cancelada; nada foi alterado.</source>
+        <translation>Restauração cancelada; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>A restauração falhou: %1</source>
+        <translation>A restauração falhou: %1</translation>
+    </message>
+    <message>
+        <source>Sem um terminal para a pergunta, use --yes para restaurar.</source>
+        <translation>Sem um terminal para a pergunta, use --yes para restaurar.</translation>
     </message>
 </context>
 <context>
@@ -195,6 +257,25 @@
     <message>
         <source>Não foi possível gravar o arquivo %1: %2</source>
         <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaSeguranca</name>
+    <message>
+        <source>Não foi possível conectar ao banco de dados %1.</source>
+        <translation>Não foi possível conectar ao banco de dados %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário da cópia: %1</source>
+        <translation>Não foi possível criar o arquivo temporário da cópia: %1</translation>
+    </message>
+    <message>
+        <source>Copiando o banco de dados %1...</source>
+        <translation>Copiando o banco de dados %1...</translation>
+    </message>
+    <message>
+        <source>Compactando a cópia em %1...</source>
+        <translation>Compactando a cópia em %1...</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1031,33 @@
     </message>
 </context>
 <context>
+    <name>DumpBanco</name>
+    <message>
+        <source>A ferramenta de cópia do banco de dados (mariadb-dump) não está instalada.</source>
+        <translation>A ferramenta de cópia do banco de dados (mariadb-dump) não está instalada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo temporário de opções: %1</source>
+        <translation>Não foi possível gravar o arquivo temporário de opções: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível executar %1: %2</source>
+        <translation>Não foi possível executar %1: %2</translation>
+    </message>
+    <message>
+        <source>A ferramenta de cópia foi interrompida. %1</source>
+        <translation>A ferramenta de cópia foi interrompida. %1</translation>
+    </message>
+    <message>
+        <source>A ferramenta de cópia terminou com o código %1. %2</source>
+        <translation>A ferramenta de cópia terminou com o código %1. %2</translation>
+    </message>
+    <message>
+        <source>A cópia do banco de dados terminou incompleta. %1</source>
+        <translation>A cópia do banco de dados terminou incompleta. %1</translation>
+    </message>
+</context>
+<context>
     <name>EntradaVeiculo</name>
     <message>
         <source>DADOS INCORRETOS</source>
@@ -1040,6 +1148,13 @@
     <message>
         <source>FINAL DA MENSAGEM</source>
         <translation>FINAL DA MENSAGEM</translation>
+    </message>
+</context>
+<context>
+    <name>EspacoDisco</name>
+    <message>
+        <source>Não há espaço em disco suficiente em %1: são necessários %2 MB e há %3 MB livres.</source>
+        <translation>Não há espaço em disco suficiente em %1: são necessários %2 MB e há %3 MB livres.</translation>
     </message>
 </context>
 <context>
@@ -1695,6 +1810,69 @@
     <message>
         <source>este usuário não tem permissão para acertar o relógio</source>
         <translation>este usuário não tem permissão para acertar o relógio</translation>
+    </message>
+</context>
+<context>
+    <name>RestauracaoBanco</name>
+    <message>
+        <source>O banco de dados %1 não foi alterado.</source>
+        <translation>O banco de dados %1 não foi alterado.</translation>
+    </message>
+    <message>
+        <source>O programa cliente do banco de dados (mariadb) não está instalado.</source>
+        <translation>O programa cliente do banco de dados (mariadb) não está instalado.</translation>
+    </message>
+    <message>
+        <source>Verificando %1...</source>
+        <translation>Verificando %1...</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo temporário: %1</source>
+        <translation>Não foi possível criar o arquivo temporário: %1</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não contém uma cópia completa do banco de dados.</source>
+        <translation>O arquivo %1 não contém uma cópia completa do banco de dados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao servidor do banco de dados.</source>
+        <translation>Não foi possível conectar ao servidor do banco de dados.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o banco de dados %1: %2</source>
+        <translation>Não foi possível criar o banco de dados %1: %2</translation>
+    </message>
+    <message>
+        <source>Carregando a cópia em %1...</source>
+        <translation>Carregando a cópia em %1...</translation>
+    </message>
+    <message>
+        <source>Não foi possível trocar as tabelas: %1</source>
+        <translation>Não foi possível trocar as tabelas: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a cópia: %1</source>
+        <translation>Não foi possível carregar a cópia: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 foi restaurado de %2. Os dados anteriores foram guardados no banco de dados %3.</source>
+        <translation>O banco de dados %1 foi restaurado de %2. Os dados anteriores foram guardados no banco de dados %3.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 foi restaurado de %2.</source>
+        <translation>O banco de dados %1 foi restaurado de %2.</translation>
+    </message>
+    <message>
+        <source>o programa cliente terminou com o código %1.</source>
+        <translation>o programa cliente terminou com o código %1.</translation>
+    </message>
+    <message>
+        <source>a cópia não contém tabelas.</source>
+        <translation>a cópia não contém tabelas.</translation>
+    </message>
+    <message>
+        <source>Trocando as tabelas de %1...</source>
+        <translation>Trocando as tabelas de %1...</translation>
     </message>
 </context>
 <context>
@@ -2929,6 +3107,61 @@
     </message>
 </context>
 <context>
+    <name>TFrmCopiaSeguranca</name>
+    <message>
+        <source>Backup na nuvem </source>
+        <translation>Backup na nuvem </translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Selecione o dispositivo</source>
+        <translation>Selecione o dispositivo</translation>
+    </message>
+    <message>
+        <source>CÓPIA DE SEGURANÇA</source>
+        <translation>CÓPIA DE SEGURANÇA</translation>
+    </message>
+    <message>
+        <source>Copiando..</source>
+        <translation>Copiando..</translation>
+    </message>
+    <message>
+        <source>Esta função não está disponível nesta versão do TORVANE.</source>
+        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
+    </message>
+    <message>
+        <source>SEM ACESSO</source>
+        <translation>SEM ACESSO</translation>
+    </message>
+    <message>
+        <source>Esta operação deverá ser executada no SERVIDOR.</source>
+        <translation>Esta operação deverá ser executada no SERVIDOR.</translation>
+    </message>
+    <message>
+        <source>ERRO NA CÓPIA</source>
+        <translation>ERRO NA CÓPIA</translation>
+    </message>
+    <message>
+        <source>Nenhum dispositivo gravável foi encontrado.</source>
+        <translation>Nenhum dispositivo gravável foi encontrado.</translation>
+    </message>
+    <message>
+        <source>CÓPIA COMPLETA</source>
+        <translation>CÓPIA COMPLETA</translation>
+    </message>
+    <message>
+        <source>Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO</source>
+        <translation>Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO</translation>
+    </message>
+    <message>
+        <source>Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.</source>
+        <translation>Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmEstatisticas</name>
     <message>
         <source>  ESTATÍSTICAS</source>
@@ -3046,6 +3279,22 @@
     <message>
         <source>A instalação foi desfeita.</source>
         <translation>A instalação foi desfeita.</translation>
+    </message>
+    <message>
+        <source>Res&amp;taurar cópia / Restore backup</source>
+        <translation>Res&amp;taurar cópia / Restore backup</translation>
+    </message>
+    <message>
+        <source>Restaurar cópia / Restore backup</source>
+        <translation>Restaurar cópia / Restore backup</translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.BKP *.bkp)</source>
+        <translation>Cópias de segurança (*.BKP *.bkp)</translation>
+    </message>
+    <message>
+        <source>RESTAURANDO...</source>
+        <translation>RESTAURANDO...</translation>
     </message>
 </context>
 <context>

@@ -58,10 +58,6 @@ bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
 
 bool CopiaSeguranca::gera(const QString &destino, QString *erro)
 {
-    if (!m_dump.programaDisponivel()) {
-        *erro = tr("A ferramenta de cópia do banco de dados (mariadb-dump) não está instalada.");
-        return false;
-    }
     if (!verificaEspaco(destino, erro))
         return false;
 
