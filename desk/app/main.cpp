@@ -77,7 +77,7 @@ int main(int argc, char **argv)
         T_Autenticacao prompt(&connection, &desk);
         return prompt.VerificarSenha(usuario);
     };
-    JanelasRelatorioMenu relatorios(connection.database(), &desk);
+    JanelasRelatorioMenu relatorios([&connection] { return connection.database(); }, &desk);
     ambiente.abreJanelaMenu = [&](int entrada) {
         if (TJanelaRelatorio *relatorio = relatorios.janela(entrada)) {
             relatorio->exec();
