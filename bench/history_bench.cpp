@@ -3,6 +3,7 @@
 //
 //   build/bench/history_bench                                   all lookups, times in microseconds
 //   build/bench/history_bench --benchmark_filter=open_stay      some of them
+//   build/bench/history_bench --benchmark_filter=report_        the reports' queries
 //   build/bench/history_bench --refill                          write the history again
 //   build/bench/history_bench --stays=100000                    a smaller history (refilled)
 //
@@ -10,7 +11,7 @@
 // the end. The first run fills 1,000,000 closed stays with their cash entries, receipts and
 // subscribers (a minute or two) and copies them into a second database without the secondary
 // indexes; later runs with the same sizes find both complete (a marker file says so) and start
-// at once. The server keeps the whole history in its buffer pool, so "no_index" times are the
+// at once, after building on the indexed copy any index the schema gained since. The server keeps the whole history in its buffer pool, so "no_index" times are the
 // cost of reading whole tables in memory, not of reading them from disk.
 //
 // Every operation is registered once for both databases (registerSideBySide). Whole desk
@@ -248,12 +249,16 @@ Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &op
     return marker;
 }
 
-// Reads every table of a database once, so that the first measurements do not pay for
-// bringing pages from disk.
+// Reads every table of a database once, and each of its secondary indexes, so that the first
+// measurements do not pay for bringing pages from disk (a server started on a kept history
+// holds nothing yet).
 void warm(const QSqlDatabase &database)
 {
     for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion))
         run(database, "CHECKSUM TABLE `" + table.name + '`');
+    for (const TableDefinition &table : SchemaInspector::read(database))
+        for (const IndexDefinition &index : table.indexes)
+            run(database, "SELECT COUNT(*) FROM `" + table.name + "` FORCE INDEX (`" + index.name + "`)");
 }
 
 using Operation = std::function<qint64(const QSqlDatabase &)>; // returns the rows it read
@@ -266,17 +271,25 @@ struct Databases
 
 // One operation as two benchmarks next to each other: on the indexed rows and on the same rows
 // with primary keys only.
-void registerSideBySide(const std::string &name, const Operation &operation, const Databases &databases)
+double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs,
+                          const std::function<void(const QSqlDatabase &)> &undo = {});
+
+// With `serverRuns`, the counter "server_us" gives the server's own time of that many more runs
+// (see serverMicroseconds): what the program's side adds is the rest.
+void registerSideBySide(const std::string &name, const Operation &operation, const Databases &databases,
+                        int serverRuns = 0)
 {
     const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed},
                                                            {"no_index", databases.plain}};
     for (const auto &[side, database] : sides) {
         benchmark::RegisterBenchmark((name + '/' + side).c_str(),
-                                     [operation, database = database](benchmark::State &state) {
+                                     [operation, serverRuns, database = database](benchmark::State &state) {
                                          qint64 rows = 0;
                                          for (auto _ : state)
                                              rows = operation(database);
                                          state.counters["rows"] = double(rows);
+                                         if (serverRuns > 0)
+                                             state.counters["server_us"] = serverMicroseconds(database, operation, serverRuns);
                                      })
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
@@ -287,7 +300,7 @@ void registerSideBySide(const std::string &name, const Operation &operation, con
 // session's profile records for its statements. An operation that writes gives `undo`, which
 // puts the rows back after each run, outside the profile.
 double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs,
-                          const std::function<void(const QSqlDatabase &)> &undo = {})
+                          const std::function<void(const QSqlDatabase &)> &undo)
 {
     run(database, QStringLiteral("SET SESSION profiling_history_size=0"));
     run(database, QStringLiteral("SET SESSION profiling_history_size=100"));
@@ -744,6 +757,25 @@ void registerCharts(const Databases &databases)
                        databases);
 }
 
+// A report's filter over the whole days from `de` to `ate`.
+template <class Filtro>
+Filtro comPeriodo(const QDate &de, const QDate &ate)
+{
+    Filtro filtro;
+    filtro.de = de;
+    filtro.ate = ate;
+    return filtro;
+}
+
+// The entries of the cash report's boxes.
+qint64 lancamentos(const RelatorioCaixa::Resultado &resultado)
+{
+    qint64 total = 0;
+    for (const RelatorioCaixa::Caixa &caixa : resultado.caixas)
+        total += caixa.lancamentos.size();
+    return total;
+}
+
 // The query side of every report as its window runs it (the operation, without the document),
 // over one month and over one year of the history: the last full calendar year, and the month
 // two months before the newest exit, so that the month lies wholly inside the history and its
@@ -770,66 +802,48 @@ void registerReports(const Databases &databases)
 
         // By entry, with the notes and the labels: the costlier form.
         registerSideBySide("report_movements" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            FiltroMovimento filtro;
-            filtro.de = de;
-            filtro.ate = ate;
+            FiltroMovimento filtro = comPeriodo<FiltroMovimento>(de, ate);
             filtro.mostrarAnotacoes = true;
             filtro.mostrarEtiquetas = true;
             return RelatorioMovimento::consulta(database, filtro).linhas.size();
-        }, databases);
+        }, databases, 1);
         registerSideBySide("report_movements_by_exit" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            FiltroMovimento filtro;
+            FiltroMovimento filtro = comPeriodo<FiltroMovimento>(de, ate);
             filtro.referencia = FiltroMovimento::Saida;
-            filtro.de = de;
-            filtro.ate = ate;
             return RelatorioMovimento::consulta(database, filtro).linhas.size();
-        }, databases);
+        }, databases, 1);
         registerSideBySide("report_movements_per_day" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            return RelatorioMovimentoPorDia::consulta(database, {de, ate, false}).size();
-        }, databases);
+            return RelatorioMovimentoPorDia::consulta(database, comPeriodo<FiltroMovimentoPorDia>(de, ate)).size();
+        }, databases, 1);
         registerSideBySide("report_agreements" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            RelatorioConvenios::Filtro filtro;
-            filtro.de = de;
-            filtro.ate = ate;
-            return RelatorioConvenios(database).consulta(filtro).linhas.size();
-        }, databases);
+            return RelatorioConvenios(database).consulta(comPeriodo<RelatorioConvenios::Filtro>(de, ate)).linhas.size();
+        }, databases, 1);
         registerSideBySide("report_services" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            RelatorioServicos::Filtro filtro;
-            filtro.de = de;
-            filtro.ate = ate;
-            return RelatorioServicos(database).consulta(filtro).ordens.size();
-        }, databases);
+            return RelatorioServicos(database).consulta(comPeriodo<RelatorioServicos::Filtro>(de, ate)).ordens.size();
+        }, databases, 1);
         registerSideBySide("report_cash_closed_analytic" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
-            RelatorioCaixa::Filtro filtro;
+            RelatorioCaixa::Filtro filtro = comPeriodo<RelatorioCaixa::Filtro>(de, ate);
             filtro.encerrados = true;
-            filtro.de = de;
-            filtro.ate = ate;
             filtro.analitico = true;
-            qint64 lancamentos = 0;
-            for (const RelatorioCaixa::Caixa &caixa : RelatorioCaixa(database).consulta(filtro).caixas)
-                lancamentos += caixa.lancamentos.size();
-            return lancamentos;
-        }, databases);
+            return lancamentos(RelatorioCaixa(database).consulta(filtro));
+        }, databases, 1);
     }
 
     // The fee payments report is of one month.
     registerSideBySide("report_subscriber_payments/month", [mes](const QSqlDatabase &database) -> qint64 {
         return RelatorioPagamentosMensalistas(database).consulta({mes, 0}).linhas.size();
-    }, databases);
+    }, databases, 1);
     // The agreement stays not billed yet, whenever they left: the usual question before billing.
     registerSideBySide("report_agreements/unbilled", [](const QSqlDatabase &database) -> qint64 {
         RelatorioConvenios::Filtro filtro;
         filtro.somenteNaoFaturados = true;
         return RelatorioConvenios(database).consulta(filtro).linhas.size();
-    }, databases);
+    }, databases, 1);
     registerSideBySide("report_cash_open_analytic", [](const QSqlDatabase &database) -> qint64 {
         RelatorioCaixa::Filtro filtro;
         filtro.analitico = true;
-        qint64 lancamentos = 0;
-        for (const RelatorioCaixa::Caixa &caixa : RelatorioCaixa(database).consulta(filtro).caixas)
-            lancamentos += caixa.lancamentos.size();
-        return lancamentos;
-    }, databases);
+        return lancamentos(RelatorioCaixa(database).consulta(filtro));
+    }, databases, 1);
     // Every subscriber with postings and vehicles, and the overview's two parts (three years of
     // months and this year's hours; the subscribers' figures and rankings).
     registerSideBySide("report_subscribers/all", [](const QSqlDatabase &database) -> qint64 {
@@ -837,13 +851,13 @@ void registerReports(const Databases &databases)
         filtros.mostrarPagamentos = true;
         filtros.mostrarVeiculos = true;
         return RelatorioMensalistas::gera(database, filtros).linhas.size();
-    }, databases);
+    }, databases, 1);
     registerSideBySide("report_overview/movements", [](const QSqlDatabase &database) -> qint64 {
         return SituacaoGeral::gera(database, {true, false}).horas.size();
-    }, databases);
+    }, databases, 1);
     registerSideBySide("report_overview/subscribers", [](const QSqlDatabase &database) -> qint64 {
         return SituacaoGeral::gera(database, {false, true}).maisAntigos.size();
-    }, databases);
+    }, databases, 1);
 }
 
 int main(int argc, char **argv)
