@@ -19,11 +19,14 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QThread>
+
+#include <atomic>
 
 namespace {
 
-int documentosEmCurso = 0;
+std::atomic<int> documentosEmCurso = 0;
 
 // Draws the page with its canvas scaled by `escala` device units per canvas unit.
 void desenha(QPainter &painter, const PaginaImpressao &pagina, double escala)
@@ -245,6 +248,16 @@ QPageLayout paginaDocumento()
 }
 
 } // namespace
+
+void Impressora::preparaPaginas(QTextDocument &documento)
+{
+    // The printable area at the 96 dpi the pages are laid out at (below); the page's own
+    // margins stand in for the frame's.
+    documento.setPageSize(paginaDocumento().paintRectPixels(96).size());
+    QTextFrameFormat moldura = documento.rootFrame()->frameFormat();
+    moldura.setMargin(0);
+    documento.rootFrame()->setFrameFormat(moldura);
+}
 
 bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
                                    QString *erro)

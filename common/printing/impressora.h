@@ -37,6 +37,9 @@ public:
     virtual bool imprimeDocumento(const QString &titulo, const QTextDocument &documento);
     // A picture (a chart) on one landscape A4 page, as large as fits, centred.
     virtual bool imprimeImagem(const QString &titulo, const QImage &imagem);
+    // Lays a document out on the pages imprimeDocumento prints, so that printing it draws it as
+    // it stands instead of laying out a copy of it for the printer.
+    static void preparaPaginas(QTextDocument &documento);
     // The same pages as a PDF file at `caminho`, written whole or not at all.
     static bool gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
                                   QString *erro);

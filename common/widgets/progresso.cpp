@@ -2,8 +2,13 @@
 
 #include "common/widgets/shared_window.h"
 
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
+
+#include <memory>
 
 T_Progresso::T_Progresso()
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
@@ -64,4 +69,50 @@ int T_Progresso::maximum() const
 void T_Progresso::fechar()
 {
     close();
+}
+
+void T_Progresso::keyPressEvent(QKeyEvent *event)
+{
+    // The window is no dialog to dismiss: Esc only gives up a work that may be given up.
+    if (event->key() == Qt::Key_Escape) {
+        if (m_cancelavel)
+            emit cancelado();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool T_Progresso::executa(const std::function<void()> &trabalho, QWidget *parent, bool cancelavel)
+{
+    T_Progresso *janela = instancia();
+    QThread *linha = QThread::create(trabalho);
+    // The thread object belongs to this thread and deletes itself once the work has ended,
+    // whether anyone still waits for it or not. A work still running when the desk quits is
+    // waited for, so that no thread outlives the application.
+    QObject::connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, linha,
+                     [linha] { linha->wait(); });
+
+    QEventLoop espera;
+    bool terminou = false;
+    QObject::connect(linha, &QThread::finished, &espera, [&] {
+        terminou = true;
+        espera.quit();
+    });
+    const QMetaObject::Connection desistencia =
+        QObject::connect(janela, &T_Progresso::cancelado, &espera, &QEventLoop::quit);
+
+    // A bar with no range moves on its own while the work cannot say how far it is.
+    const Qt::WindowModality modalidade = janela->windowModality();
+    janela->m_cancelavel = cancelavel;
+    janela->setWindowModality(Qt::ApplicationModal);
+    janela->exibir(0, 0, parent);
+    janela->activateWindow();
+    linha->start();
+    espera.exec();
+    QObject::disconnect(desistencia);
+    janela->m_cancelavel = false;
+    janela->fechar();
+    janela->setWindowModality(modalidade);
+    return terminou;
 }

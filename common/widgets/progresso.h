@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QProgressBar;
 
 // The progress window of long report generations: one smooth bar ("Barra"). Created once and
@@ -12,6 +14,12 @@ class T_Progresso : public QDialog
 
 public:
     static T_Progresso *instancia();
+
+    // Runs `trabalho` on a thread of its own while the window shows over `parent`'s window with
+    // its bar moving and the desk's events flowing. Returns true when the work has ended. With
+    // `cancelavel`, Esc on the window gives up waiting at once and returns false: the work then
+    // ends on its own and `trabalho` must leave nothing behind for the caller.
+    static bool executa(const std::function<void()> &trabalho, QWidget *parent, bool cancelavel);
 
     // Shows the window over `parent`'s window with the bar at `minimo` and the given range.
     void exibir(int minimo = 0, int maximo = 100, QWidget *parent = nullptr);
@@ -25,7 +33,15 @@ public:
 
     QProgressBar *barra() const { return m_barra; }
 
+signals:
+    // Esc while a cancellable work runs.
+    void cancelado();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    bool m_cancelavel = false;
     T_Progresso();
     QProgressBar *m_barra;
 };

@@ -4,6 +4,7 @@
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/formulario_titulado.h"
 #include "common/widgets/mensagem.h"
+#include "common/widgets/progresso.h"
 #include "desk/reports/t_visualizador.h"
 
 #include <QCheckBox>
@@ -18,13 +19,17 @@ TJanelaRelatorio::TJanelaRelatorio(const QSqlDatabase &db, const QString &titulo
     setWindowTitle(titulo.trimmed());
     m_btnGerar->setObjectName(QStringLiteral("btnGerar"));
     m_btnGerar->setAutoDefault(false);
-    connect(m_btnGerar, &QPushButton::clicked, this, [this] { Gerar(); });
+    connect(m_btnGerar, &QPushButton::clicked, this, [this] { gera(); });
     m_ambiente.mensagem = [this](int tipo, const QString &t, const QString &texto) {
+        T_Progresso::instancia()->fechar();
         T_Mensagem::exibir(tipo, t, texto, this);
     };
     m_ambiente.mostraDocumento = [this](const QString &t, const QStringList &corpo, TabelaRelatorio tabela) {
         T_Visualizador visualizador(this);
-        visualizador.CarregarHTML(t, corpo, std::move(tabela));
+        if (!visualizador.CarregarHTML(t, corpo, std::move(tabela))) {
+            m_desistiu = true;
+            return;
+        }
         visualizador.showMaximized();
         visualizador.exec();
     };
@@ -35,7 +40,7 @@ void TJanelaRelatorio::monta(const QList<QWidget *> &ordem, int larguraMinima)
     MontaFormularioTitulado(this, windowTitle(), m_campos, m_btnGerar, larguraMinima);
     // The button is the last stop: with no default button in the window, Enter on it would
     // otherwise do nothing.
-    EnterAvanca::instala(QList<QWidget *>(ordem) << m_btnGerar, [this] { Gerar(); });
+    EnterAvanca::instala(QList<QWidget *>(ordem) << m_btnGerar, [this] { gera(); });
 }
 
 QLineEdit *TJanelaRelatorio::campoData()
@@ -81,10 +86,23 @@ void TJanelaRelatorio::semRegistros()
     m_ambiente.mensagem(2, tr("RELATÓRIO"), tr("Sem registros para exibir."));
 }
 
+void TJanelaRelatorio::gera()
+{
+    // The query and the document's body take a while on a long history; the progress window
+    // says so meanwhile, and closes before any message and before the viewer.
+    T_Progresso *progresso = T_Progresso::instancia();
+    progresso->exibir(0, 0, this);
+    Gerar();
+    progresso->fechar();
+}
+
 void TJanelaRelatorio::mostra(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela)
 {
+    // Given up while it was being laid out: the filters stay, to be narrowed.
+    m_desistiu = false;
     m_ambiente.mostraDocumento(titulo, corpo, std::move(tabela));
-    accept();
+    if (!m_desistiu)
+        accept();
 }
 
 void TJanelaRelatorio::showEvent(QShowEvent *event)

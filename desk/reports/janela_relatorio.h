@@ -39,6 +39,8 @@ public:
 
     // Generates the report from the filters as they stand.
     virtual void Gerar() = 0;
+    // Gerar() with the progress window up while it runs: what "&Gerar" and Enter do.
+    void gera();
 
 protected:
     QSqlDatabase db() const { return m_db; }
@@ -83,4 +85,5 @@ private:
     QFormLayout *m_campos;
     QPushButton *m_btnGerar;
     QList<QLineEdit *> m_datas;
+    bool m_desistiu = false;
 };

@@ -4,8 +4,10 @@
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "common/widgets/progresso.h"
+#include "common/printing/composicao_documento.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
+#include "desk/reports/visao_documento.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,12 +18,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 T_Visualizador::T_Visualizador(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_lblTitulo(new QLabel(tr("VISUALIZAÇÃO DO RELATÓRIO"), this)), m_visao(new QTextBrowser(this)),
+      m_lblTitulo(new QLabel(tr("VISUALIZAÇÃO DO RELATÓRIO"), this)), m_visao(new VisaoDocumento(this)),
       m_btnImprimir(new QPushButton(tr("&Imprimir"), this)), m_btnSalvar(new QPushButton(tr("&Salvar"), this)),
       m_btnSalvarPdf(new QPushButton(tr("Salvar &PDF"), this)),
       m_btnSalvarPlanilha(new QPushButton(tr("Salvar p&lanilha"), this))
@@ -33,15 +35,9 @@ T_Visualizador::T_Visualizador(QWidget *parent)
     m_lblTitulo->setStyleSheet(QStringLiteral("background: #1F2430; color: white; font-weight: bold; padding: 8px;"));
     m_lblTitulo->installEventFilter(this);
 
-    // A report is read and printed, never followed: no link opens anything.
+    // A report is read and printed, never followed: the view opens nothing.
     m_visao->setObjectName(QStringLiteral("Html"));
-    m_visao->setOpenLinks(false);
-    m_visao->setOpenExternalLinks(false);
-    m_visao->setTextInteractionFlags(Qt::NoTextInteraction);
     m_visao->installEventFilter(this);
-    QFont fonte(QStringLiteral("Times New Roman"), 10);
-    m_visao->document()->setDefaultFont(fonte);
-    m_visao->setStyleSheet(QStringLiteral("QTextBrowser { background: white; }"));
 
     m_btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     m_btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
@@ -86,26 +82,47 @@ T_Visualizador::T_Visualizador(QWidget *parent)
     };
 }
 
-void T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela)
+bool T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela)
 {
     m_titulo = titulo;
     m_documento = DocumentoRelatorio::CarregarHTML(titulo, corpo);
     m_tabela = std::move(tabela);
     if (m_tabela.titulo.isEmpty())
         m_tabela.titulo = titulo;
-    T_Progresso *progresso = T_Progresso::instancia();
-    progresso->exibir(0, 100, parentWidget());
-    progresso->setValue(10);
-    m_visao->setHtml(m_documento.join(QLatin1Char('\n')));
-    progresso->setValue(100);
-    progresso->fechar();
+
+    // Laid out at the width the view gets on the whole screen, where the window is shown.
+    const QScreen *tela = screen();
+    const int largura = m_visao->larguraTexto(tela ? tela->availableGeometry().width() : 1024);
+    const QStringList documento = m_documento;
+    QThread *desk = thread();
+    auto pronto = std::make_shared<std::unique_ptr<QTextDocument>>();
+    const bool composto = T_Progresso::executa(
+        [documento, largura, desk, pronto] {
+            std::unique_ptr<QTextDocument> texto = ComposicaoDocumento::paraTela(documento, largura);
+            texto->moveToThread(desk);
+            *pronto = std::move(texto);
+        },
+        parentWidget(), true);
+    if (!composto)
+        return false;
+    m_visao->defineDocumento(std::move(*pronto));
+    return true;
 }
 
 void T_Visualizador::Imprimir()
 {
-    Impressora impressora;
-    if (!impressora.imprimeDocumento(QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document()))
-        m_ambiente.mensagem(0, tr("IMPRESSÃO"), impressora.motivo());
+    const QString titulo = QStringLiteral("TORVANE - ") + m_titulo;
+    const QStringList documento = m_documento;
+    auto motivo = std::make_shared<QString>();
+    T_Progresso::executa(
+        [documento, titulo, motivo] {
+            Impressora impressora;
+            if (!impressora.imprimeDocumento(titulo, *ComposicaoDocumento::paraPaginas(documento)))
+                *motivo = impressora.motivo();
+        },
+        this, false);
+    if (!motivo->isEmpty())
+        m_ambiente.mensagem(0, tr("IMPRESSÃO"), *motivo);
 }
 
 QString T_Visualizador::destino(const QString &titulo, const QString &filtro, const QString &extensao)
@@ -140,9 +157,16 @@ void T_Visualizador::SalvarPdf()
     const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (caminho.isEmpty())
         return;
-    QString erro;
-    if (!Impressora::gravaDocumentoPdf(caminho, QStringLiteral("TORVANE - ") + m_titulo, *m_visao->document(), &erro))
-        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
+    const QString titulo = QStringLiteral("TORVANE - ") + m_titulo;
+    const QStringList documento = m_documento;
+    auto erro = std::make_shared<QString>();
+    T_Progresso::executa(
+        [documento, caminho, titulo, erro] {
+            Impressora::gravaDocumentoPdf(caminho, titulo, *ComposicaoDocumento::paraPaginas(documento), erro.get());
+        },
+        this, false);
+    if (!erro->isEmpty())
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), *erro);
 }
 
 void T_Visualizador::SalvarPlanilha()
@@ -150,9 +174,12 @@ void T_Visualizador::SalvarPlanilha()
     const QString caminho = destino(tr("Salvar relatório"), tr("Planilhas (*.xlsx)"), QStringLiteral(".xlsx"));
     if (caminho.isEmpty())
         return;
-    QString erro;
-    if (!PlanilhaRelatorio::grava(caminho, m_tabela, &erro))
-        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
+    const TabelaRelatorio tabela = m_tabela;
+    auto erro = std::make_shared<QString>();
+    T_Progresso::executa([caminho, tabela, erro] { PlanilhaRelatorio::grava(caminho, tabela, erro.get()); }, this,
+                         false);
+    if (!erro->isEmpty())
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), *erro);
 }
 
 void T_Visualizador::showEvent(QShowEvent *event)

@@ -9,11 +9,13 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class VisaoDocumento;
 
 // The one window every report is shown in: the document in a rich-text view that opens no
 // link, "&Imprimir" through the printing layer (a print folder gets a PDF of every page), and
 // "&Salvar" as HTML, PDF or spreadsheet. Esc or a double click on the title closes it.
+// Documents are laid out, printed and written as PDF on a thread of their own while the
+// progress window's bar moves, so a year of movements never freezes the desk.
 class T_Visualizador : public QDialog
 {
     Q_OBJECT
@@ -34,12 +36,13 @@ public:
     Ambiente &ambiente() { return m_ambiente; }
 
     // Builds the document from the skeleton with the title and the body, keeps it, and lays
-    // it out in the view while the progress window shows; `tabela` is what the spreadsheet gets.
-    void CarregarHTML(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela = {});
+    // it out for the view while the progress window shows; `tabela` is what the spreadsheet
+    // gets. False when the operator gave the layout up with Esc: there is nothing to show.
+    bool CarregarHTML(const QString &titulo, const QStringList &corpo, TabelaRelatorio tabela = {});
 
     // The kept document, as "&Salvar" writes it.
     const QStringList &documento() const { return m_documento; }
-    QTextBrowser *visao() const { return m_visao; }
+    VisaoDocumento *visao() const { return m_visao; }
     QPushButton *btnImprimir() const { return m_btnImprimir; }
     QPushButton *btnSalvar() const { return m_btnSalvar; }
     QPushButton *btnSalvarPdf() const { return m_btnSalvarPdf; }
@@ -64,7 +67,7 @@ private:
     QStringList m_documento;
     TabelaRelatorio m_tabela;
     QLabel *m_lblTitulo;
-    QTextBrowser *m_visao;
+    VisaoDocumento *m_visao;
     QPushButton *m_btnImprimir;
     QPushButton *m_btnSalvar;
     QPushButton *m_btnSalvarPdf;

@@ -11,11 +11,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 
 namespace {
@@ -216,6 +218,53 @@ TEST(T_Progresso, ShowsMovesAndCloses)
     progress->exibir(5, 10);
     EXPECT_EQ(bar->value(), 5);
     progress->fechar();
+}
+
+// A work on a thread of its own: the desk's events flow meanwhile, the bar moves by itself, and
+// Esc gives up waiting only for a work that may be given up; a given-up work still runs to its
+// end, with nothing of it left to the caller.
+TEST(T_Progresso, RunsAWorkAwayFromTheDeskAndEscGivesUpWaitingOnlyWhenAllowed)
+{
+    T_Progresso *progress = T_Progresso::instancia();
+    auto *bar = progress->findChild<QProgressBar *>("Barra");
+    ASSERT_NE(bar, nullptr);
+
+    for (const bool cancellable : {true, false}) {
+        SCOPED_TRACE(cancellable ? "cancellable" : "not cancellable");
+        std::atomic<bool> release = false;
+        std::atomic<bool> ended = false;
+        bool visibleAndMoving = false;
+        bool deskTicked = false;
+        QTimer::singleShot(50, [&] {
+            visibleAndMoving = progress->isVisible() && bar->minimum() == 0 && bar->maximum() == 0
+                            && progress->windowModality() == Qt::ApplicationModal;
+            deskTicked = true;
+            QTest::keyClick(progress, Qt::Key_Escape);
+            // Without the right to give up, Esc changes nothing: the work ends when it ends.
+            QTimer::singleShot(100, [&] { release = true; });
+        });
+        const auto work = [&] {
+            while (!release)
+                QThread::msleep(5);
+            ended = true;
+        };
+        const bool finished = T_Progresso::executa(work, nullptr, cancellable);
+        EXPECT_TRUE(deskTicked);
+        EXPECT_TRUE(visibleAndMoving);
+        EXPECT_FALSE(progress->isVisible());
+        EXPECT_EQ(progress->windowModality(), Qt::NonModal);
+        if (cancellable) {
+            EXPECT_FALSE(finished);
+            EXPECT_FALSE(ended) << "given up before the work ended";
+            // The work was never stopped: it ends on its own once released.
+            QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 5000);
+            QTest::qWait(50);
+        } else {
+            EXPECT_TRUE(finished);
+            EXPECT_TRUE(ended);
+        }
+        release = true;
+    }
 }
 
 TEST(WindowBehaviour, EscClosesAWindowAndRejectsADialog)

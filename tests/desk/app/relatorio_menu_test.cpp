@@ -1,6 +1,7 @@
 #include "desk/app/relatorios_menu.h"
 #include "desk/reports/rel_movimento.h"
 #include "desk/reports/t_visualizador.h"
+#include "desk/reports/visao_documento.h"
 #include "common/widgets/tv_edit.h"
 #include "tests/desk/app/janela_atendimento_fixture.h"
 

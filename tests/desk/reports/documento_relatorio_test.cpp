@@ -1,6 +1,7 @@
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 #include "desk/reports/t_visualizador.h"
+#include "desk/reports/visao_documento.h"
 #include "desk/reports/tabela_relatorio.h"
 #include "tests/support/impressao_teste.h"
 
