@@ -20,6 +20,7 @@
 
 #include "bench/history_filler.h"
 #include "common/database_connection.h"
+#include "common/platform/fuso_horario.h"
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
@@ -271,25 +272,17 @@ struct Databases
 
 // One operation as two benchmarks next to each other: on the indexed rows and on the same rows
 // with primary keys only.
-double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs,
-                          const std::function<void(const QSqlDatabase &)> &undo = {});
-
-// With `serverRuns`, the counter "server_us" gives the server's own time of that many more runs
-// (see serverMicroseconds): what the program's side adds is the rest.
-void registerSideBySide(const std::string &name, const Operation &operation, const Databases &databases,
-                        int serverRuns = 0)
+void registerSideBySide(const std::string &name, const Operation &operation, const Databases &databases)
 {
     const std::pair<const char *, QSqlDatabase> sides[] = {{"indexed", databases.indexed},
                                                            {"no_index", databases.plain}};
     for (const auto &[side, database] : sides) {
         benchmark::RegisterBenchmark((name + '/' + side).c_str(),
-                                     [operation, serverRuns, database = database](benchmark::State &state) {
+                                     [operation, database = database](benchmark::State &state) {
                                          qint64 rows = 0;
                                          for (auto _ : state)
                                              rows = operation(database);
                                          state.counters["rows"] = double(rows);
-                                         if (serverRuns > 0)
-                                             state.counters["server_us"] = serverMicroseconds(database, operation, serverRuns);
                                      })
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
@@ -300,7 +293,7 @@ void registerSideBySide(const std::string &name, const Operation &operation, con
 // session's profile records for its statements. An operation that writes gives `undo`, which
 // puts the rows back after each run, outside the profile.
 double serverMicroseconds(const QSqlDatabase &database, const Operation &operation, int runs,
-                          const std::function<void(const QSqlDatabase &)> &undo)
+                          const std::function<void(const QSqlDatabase &)> &undo = {})
 {
     run(database, QStringLiteral("SET SESSION profiling_history_size=0"));
     run(database, QStringLiteral("SET SESSION profiling_history_size=100"));
@@ -806,44 +799,44 @@ void registerReports(const Databases &databases)
             filtro.mostrarAnotacoes = true;
             filtro.mostrarEtiquetas = true;
             return RelatorioMovimento::consulta(database, filtro).linhas.size();
-        }, databases, 1);
+        }, databases);
         registerSideBySide("report_movements_by_exit" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
             FiltroMovimento filtro = comPeriodo<FiltroMovimento>(de, ate);
             filtro.referencia = FiltroMovimento::Saida;
             return RelatorioMovimento::consulta(database, filtro).linhas.size();
-        }, databases, 1);
+        }, databases);
         registerSideBySide("report_movements_per_day" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
             return RelatorioMovimentoPorDia::consulta(database, comPeriodo<FiltroMovimentoPorDia>(de, ate)).size();
-        }, databases, 1);
+        }, databases);
         registerSideBySide("report_agreements" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
             return RelatorioConvenios(database).consulta(comPeriodo<RelatorioConvenios::Filtro>(de, ate)).linhas.size();
-        }, databases, 1);
+        }, databases);
         registerSideBySide("report_services" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
             return RelatorioServicos(database).consulta(comPeriodo<RelatorioServicos::Filtro>(de, ate)).ordens.size();
-        }, databases, 1);
+        }, databases);
         registerSideBySide("report_cash_closed_analytic" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
             RelatorioCaixa::Filtro filtro = comPeriodo<RelatorioCaixa::Filtro>(de, ate);
             filtro.encerrados = true;
             filtro.analitico = true;
             return lancamentos(RelatorioCaixa(database).consulta(filtro));
-        }, databases, 1);
+        }, databases);
     }
 
     // The fee payments report is of one month.
     registerSideBySide("report_subscriber_payments/month", [mes](const QSqlDatabase &database) -> qint64 {
         return RelatorioPagamentosMensalistas(database).consulta({mes, 0}).linhas.size();
-    }, databases, 1);
+    }, databases);
     // The agreement stays not billed yet, whenever they left: the usual question before billing.
     registerSideBySide("report_agreements/unbilled", [](const QSqlDatabase &database) -> qint64 {
         RelatorioConvenios::Filtro filtro;
         filtro.somenteNaoFaturados = true;
         return RelatorioConvenios(database).consulta(filtro).linhas.size();
-    }, databases, 1);
+    }, databases);
     registerSideBySide("report_cash_open_analytic", [](const QSqlDatabase &database) -> qint64 {
         RelatorioCaixa::Filtro filtro;
         filtro.analitico = true;
         return lancamentos(RelatorioCaixa(database).consulta(filtro));
-    }, databases, 1);
+    }, databases);
     // Every subscriber with postings and vehicles, and the overview's two parts (three years of
     // months and this year's hours; the subscribers' figures and rankings).
     registerSideBySide("report_subscribers/all", [](const QSqlDatabase &database) -> qint64 {
@@ -851,18 +844,20 @@ void registerReports(const Databases &databases)
         filtros.mostrarPagamentos = true;
         filtros.mostrarVeiculos = true;
         return RelatorioMensalistas::gera(database, filtros).linhas.size();
-    }, databases, 1);
+    }, databases);
     registerSideBySide("report_overview/movements", [](const QSqlDatabase &database) -> qint64 {
         return SituacaoGeral::gera(database, {true, false}).horas.size();
-    }, databases, 1);
+    }, databases);
     registerSideBySide("report_overview/subscribers", [](const QSqlDatabase &database) -> qint64 {
         return SituacaoGeral::gera(database, {false, true}).maisAntigos.size();
-    }, databases, 1);
+    }, databases);
 }
 
 int main(int argc, char **argv)
 {
     const Flags flags = takeFlags(argc, argv);
+    // As the desk does: the stays' times are converted with the zone read once.
+    FusoHorario::fixaDoSistema();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
