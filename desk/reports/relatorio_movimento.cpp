@@ -118,6 +118,10 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     QSqlQuery query = Sql::read(db, sql, valores);
 
     ResultadoMovimento resultado;
+    // The driver holds the whole result and knows its size: a year's rows are not moved again
+    // each time the list grows.
+    if (query.size() > 0)
+        resultado.linhas.reserve(query.size());
     QHash<int, int> porConvenio;
     QHash<int, int> porTipo;
     while (query.next()) {
