@@ -100,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>ArquivoRelatorio</name>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BotoesCadastro</name>
     <message>
         <source>&amp;Incluir</source>
@@ -150,6 +157,33 @@
     <message>
         <source>Hora de entrega</source>
         <translation>Delivery time</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoRelatorio</name>
+    <message>
+        <source>Não existe registro de código %1 para --%2.</source>
+        <translation>There is no record with code %1 for --%2.</translation>
+    </message>
+    <message>
+        <source>Não existe o usuário %1.</source>
+        <translation>There is no user %1.</translation>
+    </message>
+    <message>
+        <source>Há mais de um usuário chamado %1; use o login.</source>
+        <translation>More than one user is called %1; use the login.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 não existe.</source>
+        <translation>The settings file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados: %1</source>
+        <translation>Could not connect to the database: %1</translation>
+    </message>
+    <message>
+        <source>Sem registros para exibir.</source>
+        <translation>No records to show.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1152,257 @@
     <message>
         <source>A impressora %1 não aceitou o documento.</source>
         <translation>The printer %1 did not accept the document.</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraPedido</name>
+    <message>
+        <source>Referência das datas e da ordem: entrada (padrão) ou saida.</source>
+        <translation>The dates&apos; and the order&apos;s reference: entrada (entry, the default) or saida (exit).</translation>
+    </message>
+    <message>
+        <source>Primeiro dia do intervalo de datas (com --ate).</source>
+        <translation>First day of the date range (with --ate).</translation>
+    </message>
+    <message>
+        <source>Último dia do intervalo de datas (com --de).</source>
+        <translation>Last day of the date range (with --de).</translation>
+    </message>
+    <message>
+        <source>Somente esta placa (% vale qualquer trecho).</source>
+        <translation>Only this plate (% stands for any part).</translation>
+    </message>
+    <message>
+        <source>Somente as placas do mensalista de código ID.</source>
+        <translation>Only the plates of the subscriber with code ID.</translation>
+    </message>
+    <message>
+        <source>Somente o convênio de código ID.</source>
+        <translation>Only the agreement with code ID.</translation>
+    </message>
+    <message>
+        <source>Somente os mensalistas do plano de código ID.</source>
+        <translation>Only the subscribers of the plan with code ID.</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência (padrão: o mês corrente).</source>
+        <translation>Reference month/year (default: the current month).</translation>
+    </message>
+    <message>
+        <source>Somente os caixas do usuário (nome ou login).</source>
+        <translation>Only the cash boxes of the user (name or login).</translation>
+    </message>
+    <message>
+        <source>Caixas abertos (padrão).</source>
+        <translation>Open cash boxes (the default).</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados; --de e --ate escolhem os dias do encerramento.</source>
+        <translation>Closed cash boxes; --de and --ate choose the days of the closing.</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado).</source>
+        <translation>Analytic (detailed) report.</translation>
+    </message>
+    <message>
+        <source>Somente convênios.</source>
+        <translation>Agreements only.</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio.</source>
+        <translation>Only vehicles in the yard.</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações.</source>
+        <translation>Show notes.</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas.</source>
+        <translation>Show labels.</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas.</source>
+        <translation>Include subscribers&apos; movements.</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados.</source>
+        <translation>Only agreements not invoiced.</translation>
+    </message>
+    <message>
+        <source>Somente inadimplentes.</source>
+        <translation>Defaulters only.</translation>
+    </message>
+    <message>
+        <source>Mostrar pagamentos.</source>
+        <translation>Show payments.</translation>
+    </message>
+    <message>
+        <source>Mostrar veículos.</source>
+        <translation>Show vehicles.</translation>
+    </message>
+    <message>
+        <source>Mostrar inativos.</source>
+        <translation>Show inactive ones.</translation>
+    </message>
+    <message>
+        <source>Ordenar por código (padrão), nome ou plano.</source>
+        <translation>Order by code (codigo, the default), name (nome) or plan (plano).</translation>
+    </message>
+    <message>
+        <source>Sem a parte de movimentação.</source>
+        <translation>Without the movements part.</translation>
+    </message>
+    <message>
+        <source>Sem a parte de mensalistas.</source>
+        <translation>Without the subscribers part.</translation>
+    </message>
+    <message>
+        <source>Relatório de movimentação</source>
+        <translation>Movement report</translation>
+    </message>
+    <message>
+        <source>Relatório de movimentação por dia</source>
+        <translation>Movement per day report</translation>
+    </message>
+    <message>
+        <source>Relatório de convênios</source>
+        <translation>Agreements report</translation>
+    </message>
+    <message>
+        <source>Relatório de mensalistas</source>
+        <translation>Subscribers report</translation>
+    </message>
+    <message>
+        <source>Relatório de pagamentos de mensalistas</source>
+        <translation>Subscribers&apos; payments report</translation>
+    </message>
+    <message>
+        <source>Relatório de serviços</source>
+        <translation>Services report</translation>
+    </message>
+    <message>
+        <source>Situação geral</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Relatório de caixa</source>
+        <translation>Cash report</translation>
+    </message>
+    <message>
+        <source>Forma do arquivo: html, pdf ou xlsx.</source>
+        <translation>Form of the file: html, pdf or xlsx.</translation>
+    </message>
+    <message>
+        <source>O arquivo a gravar, com este nome exato; um arquivo que já exista é substituído inteiro.</source>
+        <translation>The file to write, under exactly this name; an existing file is replaced whole.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração com o servidor, o banco, o usuário e a senha (padrão: o CONFIG.ini da pasta do programa).</source>
+        <translation>The settings file with the server, the database, the user and the password (default: the program folder&apos;s CONFIG.ini).</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Uso: torvane-relatorio %1 [filtros] --formato html|pdf|xlsx --saida ARQUIVO [--config ARQUIVO]</source>
+        <translation>Usage: torvane-relatorio %1 [filters] --formato html|pdf|xlsx --saida FILE [--config FILE]</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO</source>
+        <translation>REPORT</translation>
+    </message>
+    <message>
+        <source>Grava um relatório em arquivo com os números que o guichê mostra, para um agendamento (cron) ou uma consulta.</source>
+        <translation>Writes a report to a file with the figures the desk shows, for a scheduled job (cron) or a look.</translation>
+    </message>
+    <message>
+        <source>Relatórios:</source>
+        <translation>Reports:</translation>
+    </message>
+    <message>
+        <source>Os filtros de cada relatório: torvane-relatorio RELATÓRIO --help</source>
+        <translation>Each report&apos;s filters: torvane-relatorio REPORT --help</translation>
+    </message>
+    <message>
+        <source>Em outra língua, como o guichê: /LANG=en_US ou /LANG=pt_AO antes do relatório.</source>
+        <translation>In another language, as the desk: /LANG=en_US or /LANG=pt_AO before the report.</translation>
+    </message>
+    <message>
+        <source>Saída: 0 arquivo gravado; 3 sem registros (&quot;Sem registros para exibir.&quot; na saída de erros, nenhum arquivo gravado); 2 opções inválidas; 1 outra falha (banco de dados, gravação do arquivo).</source>
+        <translation>Exit status: 0 file written; 3 no records (&quot;No records to show.&quot; on standard error, no file written); 2 bad options; 1 any other failure (database, writing the file).</translation>
+    </message>
+    <message>
+        <source>A senha do banco de dados vem somente do arquivo de configuração.</source>
+        <translation>The database password comes only from the settings file.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>--de e --ate vão juntos: o intervalo de datas precisa dos dois dias.</source>
+        <translation>--de and --ate go together: the date range needs both days.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA (dia/mês/ano).</source>
+        <translation>Enter the DATE correctly (day/month/year).</translation>
+    </message>
+    <message>
+        <source>--%1 pede o código (um número inteiro maior que zero): %2</source>
+        <translation>--%1 takes the code (a whole number above zero): %2</translation>
+    </message>
+    <message>
+        <source>Falta o relatório.</source>
+        <translation>The report is missing.</translation>
+    </message>
+    <message>
+        <source>Relatório desconhecido: %1</source>
+        <translation>Unknown report: %1</translation>
+    </message>
+    <message>
+        <source>Argumento inesperado: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>A opção --%1 não vale para o relatório %2.</source>
+        <translation>The option --%1 does not apply to the report %2.</translation>
+    </message>
+    <message>
+        <source>Falta --formato html|pdf|xlsx.</source>
+        <translation>--formato html|pdf|xlsx is missing.</translation>
+    </message>
+    <message>
+        <source>--formato aceita html, pdf ou xlsx: %1</source>
+        <translation>--formato takes html, pdf or xlsx: %1</translation>
+    </message>
+    <message>
+        <source>Falta --saida ARQUIVO.</source>
+        <translation>--saida FILE is missing.</translation>
+    </message>
+    <message>
+        <source>--referencia aceita entrada ou saida: %1</source>
+        <translation>--referencia takes entrada or saida: %1</translation>
+    </message>
+    <message>
+        <source>--ordem aceita codigo, nome ou plano: %1</source>
+        <translation>--ordem takes codigo, nome or plano: %1</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Type the MONTH correctly (month/year).</translation>
+    </message>
+    <message>
+        <source>Escolha --abertos ou --encerrados, não os dois.</source>
+        <translation>Choose --abertos or --encerrados, not both.</translation>
+    </message>
+    <message>
+        <source>O intervalo de datas vale somente com --encerrados.</source>
+        <translation>The date range applies only with --encerrados.</translation>
+    </message>
+    <message>
+        <source>--usuario pede o nome do usuário.</source>
+        <translation>--usuario takes the user&apos;s name.</translation>
     </message>
 </context>
 <context>
@@ -4524,10 +4809,6 @@
     <message>
         <source>Arquivos HTML (*.html)</source>
         <translation>HTML files (*.html)</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>Could not write %1: %2</translation>
     </message>
     <message>
         <source>Arquivos PDF (*.pdf)</source>

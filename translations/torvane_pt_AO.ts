@@ -100,6 +100,13 @@
     </message>
 </context>
 <context>
+    <name>ArquivoRelatorio</name>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>BotoesCadastro</name>
     <message>
         <source>&amp;Incluir</source>
@@ -150,6 +157,33 @@
     <message>
         <source>Hora de entrega</source>
         <translation>Hora de entrega</translation>
+    </message>
+</context>
+<context>
+    <name>ComandoRelatorio</name>
+    <message>
+        <source>Não existe registro de código %1 para --%2.</source>
+        <translation>Não existe registro de código %1 para --%2.</translation>
+    </message>
+    <message>
+        <source>Não existe o usuário %1.</source>
+        <translation>Não existe o usuário %1.</translation>
+    </message>
+    <message>
+        <source>Há mais de um usuário chamado %1; use o login.</source>
+        <translation>Há mais de um usuário chamado %1; use o login.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração %1 não existe.</source>
+        <translation>O arquivo de configuração %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados: %1</source>
+        <translation>Não foi possível conectar ao banco de dados: %1</translation>
+    </message>
+    <message>
+        <source>Sem registros para exibir.</source>
+        <translation>Sem registros para exibir.</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1152,257 @@
     <message>
         <source>A impressora %1 não aceitou o documento.</source>
         <translation>A impressora %1 não aceitou o documento.</translation>
+    </message>
+</context>
+<context>
+    <name>LeituraPedido</name>
+    <message>
+        <source>Referência das datas e da ordem: entrada (padrão) ou saida.</source>
+        <translation>Referência das datas e da ordem: entrada (padrão) ou saida.</translation>
+    </message>
+    <message>
+        <source>Primeiro dia do intervalo de datas (com --ate).</source>
+        <translation>Primeiro dia do intervalo de datas (com --ate).</translation>
+    </message>
+    <message>
+        <source>Último dia do intervalo de datas (com --de).</source>
+        <translation>Último dia do intervalo de datas (com --de).</translation>
+    </message>
+    <message>
+        <source>Somente esta placa (% vale qualquer trecho).</source>
+        <translation>Somente esta placa (% vale qualquer trecho).</translation>
+    </message>
+    <message>
+        <source>Somente as placas do mensalista de código ID.</source>
+        <translation>Somente as placas do mensalista de código ID.</translation>
+    </message>
+    <message>
+        <source>Somente o convênio de código ID.</source>
+        <translation>Somente o convênio de código ID.</translation>
+    </message>
+    <message>
+        <source>Somente os mensalistas do plano de código ID.</source>
+        <translation>Somente os mensalistas do plano de código ID.</translation>
+    </message>
+    <message>
+        <source>Mês/Ano referência (padrão: o mês corrente).</source>
+        <translation>Mês/Ano referência (padrão: o mês corrente).</translation>
+    </message>
+    <message>
+        <source>Somente os caixas do usuário (nome ou login).</source>
+        <translation>Somente os caixas do usuário (nome ou login).</translation>
+    </message>
+    <message>
+        <source>Caixas abertos (padrão).</source>
+        <translation>Caixas abertos (padrão).</translation>
+    </message>
+    <message>
+        <source>Caixas encerrados; --de e --ate escolhem os dias do encerramento.</source>
+        <translation>Caixas encerrados; --de e --ate escolhem os dias do encerramento.</translation>
+    </message>
+    <message>
+        <source>Relatório analítico (detalhado).</source>
+        <translation>Relatório analítico (detalhado).</translation>
+    </message>
+    <message>
+        <source>Somente convênios.</source>
+        <translation>Somente convênios.</translation>
+    </message>
+    <message>
+        <source>Somente veículos no pátio.</source>
+        <translation>Somente veículos no pátio.</translation>
+    </message>
+    <message>
+        <source>Mostrar anotações.</source>
+        <translation>Mostrar anotações.</translation>
+    </message>
+    <message>
+        <source>Mostrar etiquetas.</source>
+        <translation>Mostrar etiquetas.</translation>
+    </message>
+    <message>
+        <source>Incluir movimentação de mensalistas.</source>
+        <translation>Incluir movimentação de mensalistas.</translation>
+    </message>
+    <message>
+        <source>Somente convênios não faturados.</source>
+        <translation>Somente convênios não faturados.</translation>
+    </message>
+    <message>
+        <source>Somente inadimplentes.</source>
+        <translation>Somente inadimplentes.</translation>
+    </message>
+    <message>
+        <source>Mostrar pagamentos.</source>
+        <translation>Mostrar pagamentos.</translation>
+    </message>
+    <message>
+        <source>Mostrar veículos.</source>
+        <translation>Mostrar veículos.</translation>
+    </message>
+    <message>
+        <source>Mostrar inativos.</source>
+        <translation>Mostrar inativos.</translation>
+    </message>
+    <message>
+        <source>Ordenar por código (padrão), nome ou plano.</source>
+        <translation>Ordenar por código (padrão), nome ou plano.</translation>
+    </message>
+    <message>
+        <source>Sem a parte de movimentação.</source>
+        <translation>Sem a parte de movimentação.</translation>
+    </message>
+    <message>
+        <source>Sem a parte de mensalistas.</source>
+        <translation>Sem a parte de mensalistas.</translation>
+    </message>
+    <message>
+        <source>Relatório de movimentação</source>
+        <translation>Relatório de movimentação</translation>
+    </message>
+    <message>
+        <source>Relatório de movimentação por dia</source>
+        <translation>Relatório de movimentação por dia</translation>
+    </message>
+    <message>
+        <source>Relatório de convênios</source>
+        <translation>Relatório de convênios</translation>
+    </message>
+    <message>
+        <source>Relatório de mensalistas</source>
+        <translation>Relatório de mensalistas</translation>
+    </message>
+    <message>
+        <source>Relatório de pagamentos de mensalistas</source>
+        <translation>Relatório de pagamentos de mensalistas</translation>
+    </message>
+    <message>
+        <source>Relatório de serviços</source>
+        <translation>Relatório de serviços</translation>
+    </message>
+    <message>
+        <source>Situação geral</source>
+        <translation>Situação geral</translation>
+    </message>
+    <message>
+        <source>Relatório de caixa</source>
+        <translation>Relatório de caixa</translation>
+    </message>
+    <message>
+        <source>Forma do arquivo: html, pdf ou xlsx.</source>
+        <translation>Forma do arquivo: html, pdf ou xlsx.</translation>
+    </message>
+    <message>
+        <source>O arquivo a gravar, com este nome exato; um arquivo que já exista é substituído inteiro.</source>
+        <translation>O arquivo a gravar, com este nome exato; um arquivo que já exista é substituído inteiro.</translation>
+    </message>
+    <message>
+        <source>O arquivo de configuração com o servidor, o banco, o usuário e a senha (padrão: o CONFIG.ini da pasta do programa).</source>
+        <translation>O arquivo de configuração com o servidor, o banco, o usuário e a senha (padrão: o CONFIG.ini da pasta do programa).</translation>
+    </message>
+    <message>
+        <source>Mostra esta ajuda.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Uso: torvane-relatorio %1 [filtros] --formato html|pdf|xlsx --saida ARQUIVO [--config ARQUIVO]</source>
+        <translation>Uso: torvane-relatorio %1 [filtros] --formato html|pdf|xlsx --saida ARQUIVO [--config ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO</source>
+        <translation>RELATÓRIO</translation>
+    </message>
+    <message>
+        <source>Grava um relatório em arquivo com os números que o guichê mostra, para um agendamento (cron) ou uma consulta.</source>
+        <translation>Grava um relatório em arquivo com os números que o guichê mostra, para um agendamento (cron) ou uma consulta.</translation>
+    </message>
+    <message>
+        <source>Relatórios:</source>
+        <translation>Relatórios:</translation>
+    </message>
+    <message>
+        <source>Os filtros de cada relatório: torvane-relatorio RELATÓRIO --help</source>
+        <translation>Os filtros de cada relatório: torvane-relatorio RELATÓRIO --help</translation>
+    </message>
+    <message>
+        <source>Em outra língua, como o guichê: /LANG=en_US ou /LANG=pt_AO antes do relatório.</source>
+        <translation>Em outra língua, como o guichê: /LANG=en_US ou /LANG=pt_AO antes do relatório.</translation>
+    </message>
+    <message>
+        <source>Saída: 0 arquivo gravado; 3 sem registros (&quot;Sem registros para exibir.&quot; na saída de erros, nenhum arquivo gravado); 2 opções inválidas; 1 outra falha (banco de dados, gravação do arquivo).</source>
+        <translation>Saída: 0 arquivo gravado; 3 sem registros (&quot;Sem registros para exibir.&quot; na saída de erros, nenhum arquivo gravado); 2 opções inválidas; 1 outra falha (banco de dados, gravação do arquivo).</translation>
+    </message>
+    <message>
+        <source>A senha do banco de dados vem somente do arquivo de configuração.</source>
+        <translation>A senha do banco de dados vem somente do arquivo de configuração.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>--de e --ate vão juntos: o intervalo de datas precisa dos dois dias.</source>
+        <translation>--de e --ate vão juntos: o intervalo de datas precisa dos dois dias.</translation>
+    </message>
+    <message>
+        <source>Digite corretamente a DATA (dia/mês/ano).</source>
+        <translation>Digite corretamente a DATA (dia/mês/ano).</translation>
+    </message>
+    <message>
+        <source>--%1 pede o código (um número inteiro maior que zero): %2</source>
+        <translation>--%1 pede o código (um número inteiro maior que zero): %2</translation>
+    </message>
+    <message>
+        <source>Falta o relatório.</source>
+        <translation>Falta o relatório.</translation>
+    </message>
+    <message>
+        <source>Relatório desconhecido: %1</source>
+        <translation>Relatório desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Argumento inesperado: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>A opção --%1 não vale para o relatório %2.</source>
+        <translation>A opção --%1 não vale para o relatório %2.</translation>
+    </message>
+    <message>
+        <source>Falta --formato html|pdf|xlsx.</source>
+        <translation>Falta --formato html|pdf|xlsx.</translation>
+    </message>
+    <message>
+        <source>--formato aceita html, pdf ou xlsx: %1</source>
+        <translation>--formato aceita html, pdf ou xlsx: %1</translation>
+    </message>
+    <message>
+        <source>Falta --saida ARQUIVO.</source>
+        <translation>Falta --saida ARQUIVO.</translation>
+    </message>
+    <message>
+        <source>--referencia aceita entrada ou saida: %1</source>
+        <translation>--referencia aceita entrada ou saida: %1</translation>
+    </message>
+    <message>
+        <source>--ordem aceita codigo, nome ou plano: %1</source>
+        <translation>--ordem aceita codigo, nome ou plano: %1</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o MÊS (mês/ano).</source>
+        <translation>Digite corretamente o MÊS (mês/ano).</translation>
+    </message>
+    <message>
+        <source>Escolha --abertos ou --encerrados, não os dois.</source>
+        <translation>Escolha --abertos ou --encerrados, não os dois.</translation>
+    </message>
+    <message>
+        <source>O intervalo de datas vale somente com --encerrados.</source>
+        <translation>O intervalo de datas vale somente com --encerrados.</translation>
+    </message>
+    <message>
+        <source>--usuario pede o nome do usuário.</source>
+        <translation>--usuario pede o nome do usuário.</translation>
     </message>
 </context>
 <context>
@@ -4524,10 +4809,6 @@
     <message>
         <source>Arquivos HTML (*.html)</source>
         <translation>Arquivos HTML (*.html)</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Arquivos PDF (*.pdf)</source>

@@ -4,29 +4,272 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QRegularExpression>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextFrame>
 
-std::unique_ptr<QTextDocument> ComposicaoDocumento::carrega(const QStringList &documento)
+namespace {
+
+enum class Alinhamento { Esquerda, Centro, Direita };
+
+struct Celula
+{
+    QString texto;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+};
+
+// A run of plain rows with the header row of its table: what is set as fixed-width lines.
+struct Sequencia
+{
+    qsizetype inicioTabela = 0; // where "<table" starts
+    qsizetype fim = 0;          // just after the run's last "</tr>"
+    QList<Celula> cabecalho;
+    QList<QColor> cores;
+    QList<QList<Celula>> linhas;
+};
+
+const QRegularExpression &linhaSimples()
+{
+    static const QRegularExpression expressao(
+        QStringLiteral(R"re(<tr style="background-color:(#[0-9A-Fa-f]{6})">\s*((?:<td align="(?:left|center|right)">[^<]*</td>\s*)+)</tr>)re"));
+    return expressao;
+}
+
+const QRegularExpression &celulaSimples(const QString &tag)
+{
+    static const QRegularExpression td(QStringLiteral(R"re(<td align="(left|center|right)">([^<]*)</td>)re"));
+    static const QRegularExpression th(QStringLiteral(R"re(<th align="(left|center|right)">([^<]*)</th>)re"));
+    return tag == QLatin1String("td") ? td : th;
+}
+
+// The head of a table whose body holds the run: "<table …>", one header row of plain cells
+// and "<tbody>", with nothing else in between.
+const QRegularExpression &cabecalhoSimples()
+{
+    static const QRegularExpression expressao(
+        QStringLiteral(R"re(<table[^>]*>\s*<thead>\s*<tr>\s*((?:<th align="(?:left|center|right)">[^<]*</th>\s*)+)</tr>\s*</thead>\s*<tbody>\s*$)re"));
+    return expressao;
+}
+
+QString textoDe(const QString &html)
+{
+    QString texto = html;
+    texto.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    texto.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    texto.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    texto.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    texto.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    texto.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return texto.simplified();
+}
+
+QList<Celula> celulas(const QString &html, const QString &tag)
+{
+    QList<Celula> lista;
+    QRegularExpressionMatchIterator i = celulaSimples(tag).globalMatch(html);
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        const QString a = m.captured(1);
+        lista.append({textoDe(m.captured(2)), a == QLatin1String("center") ? Alinhamento::Centro
+                                              : a == QLatin1String("right") ? Alinhamento::Direita
+                                                                            : Alinhamento::Esquerda});
+    }
+    return lista;
+}
+
+bool soEspacos(const QString &texto, qsizetype de, qsizetype ate)
+{
+    for (qsizetype i = de; i < ate; ++i)
+        if (!texto.at(i).isSpace())
+            return false;
+    return true;
+}
+
+// The long runs of plain rows of the body, in order, each with its table's header row.
+QList<Sequencia> sequencias(const QString &corpo)
+{
+    QList<Sequencia> achadas;
+    Sequencia atual;
+    qsizetype inicioAtual = -1;
+    qsizetype fimAnterior = -1;
+    const auto encerra = [&] {
+        if (atual.linhas.size() >= ComposicaoDocumento::LinhasMinimas) {
+            const qsizetype tabela = corpo.lastIndexOf(QLatin1String("<table"), inicioAtual);
+            const QString cabeca = tabela < 0 ? QString() : corpo.mid(tabela, inicioAtual - tabela);
+            const QRegularExpressionMatch m = cabecalhoSimples().match(cabeca);
+            if (m.hasMatch()) {
+                atual.inicioTabela = tabela;
+                atual.cabecalho = celulas(m.captured(1), QStringLiteral("th"));
+                if (atual.cabecalho.size() == atual.linhas.first().size()
+                    && (achadas.isEmpty() || achadas.last().fim <= tabela))
+                    achadas.append(std::move(atual));
+            }
+        }
+        atual = Sequencia();
+        inicioAtual = -1;
+    };
+    QRegularExpressionMatchIterator i = linhaSimples().globalMatch(corpo);
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        QList<Celula> linha = celulas(m.captured(2), QStringLiteral("td"));
+        const bool continua = inicioAtual >= 0 && soEspacos(corpo, fimAnterior, m.capturedStart())
+                           && linha.size() == atual.linhas.first().size();
+        if (!continua) {
+            encerra();
+            inicioAtual = m.capturedStart();
+        }
+        atual.cores.append(QColor(m.captured(1)));
+        atual.linhas.append(std::move(linha));
+        atual.fim = m.capturedEnd();
+        fimAnterior = m.capturedEnd();
+    }
+    encerra();
+    return achadas;
+}
+
+QString alinha(const Celula &c, int largura)
+{
+    const int falta = largura - int(c.texto.size());
+    switch (c.alinhamento) {
+    case Alinhamento::Direita:
+        return QString(falta, QLatin1Char(' ')) + c.texto;
+    case Alinhamento::Centro:
+        return QString(falta / 2, QLatin1Char(' ')) + c.texto + QString(falta - falta / 2, QLatin1Char(' '));
+    case Alinhamento::Esquerda:
+        break;
+    }
+    return c.texto + QString(falta, QLatin1Char(' '));
+}
+
+QString linhaFixa(const QList<Celula> &celulas, const QList<int> &larguras)
+{
+    QString linha;
+    for (qsizetype c = 0; c < celulas.size(); ++c) {
+        if (c > 0)
+            linha += QStringLiteral("  ");
+        linha += alinha(celulas.at(c), larguras.at(c));
+    }
+    return linha;
+}
+
+// The skeleton's style sheet, which every piece of HTML inserted into the document gets.
+QString folhaDeEstilo(const QStringList &documento)
+{
+    QString estilo;
+    bool dentro = false;
+    for (const QString &linha : documento) {
+        if (linha.contains(QLatin1String("</style>")))
+            break;
+        if (dentro)
+            estilo += linha + QLatin1Char('\n');
+        else if (linha.contains(QLatin1String("<style")))
+            dentro = true;
+    }
+    return estilo;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> ComposicaoDocumento::compoe(const QStringList &documento, const Andamento &andamento,
+                                                           const std::function<void(QTextDocument &)> &prepara)
 {
     auto texto = std::make_unique<QTextDocument>();
     texto->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
     texto->setUndoRedoEnabled(false);
-    texto->setHtml(documento.join(QLatin1Char('\n')));
+    prepara(*texto);
+
+    const QString html = documento.join(QLatin1Char('\n'));
+    const qsizetype inicioCorpo = html.indexOf(QLatin1String("<body>"));
+    const qsizetype fimCorpo = html.lastIndexOf(QLatin1String("</body>"));
+    const QList<Sequencia> longas =
+        inicioCorpo < 0 || fimCorpo < inicioCorpo ? QList<Sequencia>()
+                                                   : sequencias(html.mid(inicioCorpo + 6, fimCorpo - inicioCorpo - 6));
+    if (longas.isEmpty()) {
+        texto->setHtml(html);
+        return texto;
+    }
+
+    // The body's padding and font, which pieces of HTML inserted one by one do not carry.
+    QTextFrameFormat moldura = texto->rootFrame()->frameFormat();
+    moldura.setPadding(20);
+    texto->rootFrame()->setFrameFormat(moldura);
+    texto->setDefaultStyleSheet(folhaDeEstilo(documento));
+    QFont fixa(QStringLiteral("Courier"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setFixedPitch(true);
+    fixa.setPixelSize(11);
+    QTextCharFormat formatoLinha;
+    formatoLinha.setFont(fixa);
+    QTextCharFormat formatoCabecalho = formatoLinha;
+    formatoCabecalho.setFontWeight(QFont::Bold);
+
+    qsizetype total = 0;
+    for (const Sequencia &s : longas)
+        total += s.linhas.size();
+    qsizetype feitas = 0;
+
+    const QString corpo = html.mid(inicioCorpo + 6, fimCorpo - inicioCorpo - 6);
+    QTextCursor cursor(texto.get());
+    const auto insereHtml = [&cursor](const QString &pedaco) {
+        if (!pedaco.trimmed().isEmpty())
+            cursor.insertHtml(QStringLiteral("<html><body>") + pedaco + QStringLiteral("</body></html>"));
+    };
+    // What follows a run in its table (the footer) is a table of its own.
+    qsizetype lido = 0;
+    const auto insereAte = [&](qsizetype ate) {
+        const QString pedaco = corpo.mid(lido, ate - lido);
+        insereHtml(lido == 0 ? pedaco : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tbody>") + pedaco);
+    };
+    for (const Sequencia &s : longas) {
+        insereAte(s.inicioTabela);
+
+        QList<int> larguras;
+        for (const Celula &c : s.cabecalho)
+            larguras.append(int(c.texto.size()));
+        for (const QList<Celula> &linha : s.linhas)
+            for (qsizetype c = 0; c < linha.size(); ++c)
+                larguras[c] = std::max(larguras.at(c), int(linha.at(c).texto.size()));
+
+        QTextBlockFormat bloco;
+        bloco.setNonBreakableLines(true);
+        bloco.setTopMargin(10);
+        bloco.setBottomMargin(10);
+        cursor.insertBlock(bloco, formatoCabecalho);
+        cursor.insertText(linhaFixa(s.cabecalho, larguras));
+        bloco.setTopMargin(0);
+        bloco.setBottomMargin(0);
+        for (qsizetype l = 0; l < s.linhas.size(); ++l) {
+            bloco.setBackground(s.cores.at(l));
+            cursor.insertBlock(bloco, formatoLinha);
+            cursor.insertText(linhaFixa(s.linhas.at(l), larguras));
+            if (++feitas % 1000 == 0 && andamento && !andamento(feitas, total))
+                return nullptr;
+        }
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        lido = s.fim;
+    }
+    insereAte(corpo.size());
+    if (andamento)
+        andamento(total, total);
     return texto;
 }
 
-std::unique_ptr<QTextDocument> ComposicaoDocumento::paraTela(const QStringList &documento, qreal largura)
+std::unique_ptr<QTextDocument> ComposicaoDocumento::paraTela(const QStringList &documento, qreal largura,
+                                                             const Andamento &andamento)
 {
-    std::unique_ptr<QTextDocument> texto = carrega(documento);
-    texto->setTextWidth(largura);
+    std::unique_ptr<QTextDocument> texto =
+        compoe(documento, andamento, [largura](QTextDocument &d) { d.setTextWidth(largura); });
     // Asking for the size lays the whole document out here rather than when first painted.
-    texto->documentLayout()->documentSize();
+    if (texto)
+        texto->documentLayout()->documentSize();
     return texto;
 }
 
 std::unique_ptr<QTextDocument> ComposicaoDocumento::paraPaginas(const QStringList &documento)
 {
-    std::unique_ptr<QTextDocument> texto = carrega(documento);
-    Impressora::preparaPaginas(*texto);
+    std::unique_ptr<QTextDocument> texto = compoe(documento, {}, [](QTextDocument &d) { Impressora::preparaPaginas(d); });
     texto->documentLayout()->documentSize();
     return texto;
 }

@@ -75,8 +75,10 @@ void T_Progresso::keyPressEvent(QKeyEvent *event)
 {
     // The window is no dialog to dismiss: Esc only gives up a work that may be given up.
     if (event->key() == Qt::Key_Escape) {
-        if (m_cancelavel)
+        if (m_cancelavel) {
+            m_desistiu = true;
             emit cancelado();
+        }
         return;
     }
     QDialog::keyPressEvent(event);
@@ -115,4 +117,28 @@ bool T_Progresso::executa(const std::function<void()> &trabalho, QWidget *parent
     janela->fechar();
     janela->setWindowModality(modalidade);
     return terminou;
+}
+
+void T_Progresso::iniciaPassos(int total, QWidget *parent, bool cancelavel)
+{
+    m_cancelavel = cancelavel;
+    m_desistiu = false;
+    setWindowModality(Qt::ApplicationModal);
+    exibir(0, total, parent);
+    activateWindow();
+    QCoreApplication::processEvents();
+}
+
+bool T_Progresso::passo(int feitos)
+{
+    setValue(feitos);
+    QCoreApplication::processEvents();
+    return !m_desistiu;
+}
+
+void T_Progresso::terminaPassos()
+{
+    m_cancelavel = false;
+    fechar();
+    setWindowModality(Qt::NonModal);
 }

@@ -21,6 +21,13 @@ public:
     // ends on its own and `trabalho` must leave nothing behind for the caller.
     static bool executa(const std::function<void()> &trabalho, QWidget *parent, bool cancelavel);
 
+    // A work done here in steps: the window shows over `parent`'s window, modal, its bar going
+    // from 0 to `total`; each passo() moves it and lets the desk's events through, and says
+    // whether to go on (no, once Esc gave a `cancelavel` work up). terminaPassos() closes it.
+    void iniciaPassos(int total, QWidget *parent, bool cancelavel);
+    bool passo(int feitos);
+    void terminaPassos();
+
     // Shows the window over `parent`'s window with the bar at `minimo` and the given range.
     void exibir(int minimo = 0, int maximo = 100, QWidget *parent = nullptr);
     void setRange(int minimo, int maximo);
@@ -42,6 +49,7 @@ protected:
 
 private:
     bool m_cancelavel = false;
+    bool m_desistiu = false;
     T_Progresso();
     QProgressBar *m_barra;
 };

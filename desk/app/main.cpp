@@ -79,8 +79,9 @@ int main(int argc, char **argv)
         T_Autenticacao prompt(&connection, &desk);
         return prompt.VerificarSenha(usuario);
     };
+    JanelasRelatorioMenu relatorios(connection.database(), &desk);
     ambiente.abreJanelaMenu = [&](int entrada) {
-        if (auto relatorio = JanelaRelatorioDoMenu(entrada, connection.database(), &desk)) {
+        if (TJanelaRelatorio *relatorio = relatorios.janela(entrada)) {
             relatorio->exec();
             return true;
         }

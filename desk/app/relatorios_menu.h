@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 
+#include <map>
 #include <memory>
 
 class QDialog;
@@ -14,3 +15,21 @@ std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlD
 // The chart window behind a menu entry (17 to 20); none for the other entries. The caller
 // checks the permission first and shows the window modally.
 std::unique_ptr<QDialog> JanelaGraficoDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent);
+
+// The desk's report windows, each made when its menu entry is first opened and kept for the
+// run, so that a report opened again finds its filters as the operator left them (the dates
+// back to today, the lists read again when it shows).
+class JanelasRelatorioMenu
+{
+public:
+    JanelasRelatorioMenu(const QSqlDatabase &db, QWidget *parent);
+    ~JanelasRelatorioMenu();
+
+    // The window of a menu entry (9 to 16); none for the other entries.
+    TJanelaRelatorio *janela(int entrada);
+
+private:
+    QSqlDatabase m_db;
+    QWidget *m_parent;
+    std::map<int, std::unique_ptr<TJanelaRelatorio>> m_janelas;
+};

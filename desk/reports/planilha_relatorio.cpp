@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 #include <xlsxwriter.h>
 
 #include <memory>
@@ -28,6 +32,31 @@ lxw_datetime dataHoraXlsx(const QDateTime &momento)
     const QDate d = momento.date();
     const QTime t = momento.time();
     return {d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+}
+
+// The mode the saved file takes, as QSaveFile gives the HTML and the PDF: that of the file it
+// replaces, or a new file's (read and write for all, less the process's umask) — never the
+// private mode of the passing file, which would hide a workbook from whoever reads the others.
+mode_t modoFinal(const QByteArray &caminho)
+{
+    struct stat existente;
+    if (::stat(caminho.constData(), &existente) == 0)
+        return existente.st_mode & 07777;
+    mode_t mascara = 022;
+    // Read rather than set and restored: umask() would change it for every thread meanwhile.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!status.atEnd()) {
+            const QByteArray linha = status.readLine();
+            bool ok = false;
+            const uint lida = linha.startsWith("Umask:") ? linha.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok) {
+                mascara = mode_t(lida);
+                break;
+            }
+        }
+    }
+    return 0666 & ~mascara;
 }
 
 } // namespace
@@ -123,12 +152,11 @@ bool PlanilhaRelatorio::grava(const QString &caminho, const TabelaRelatorio &tab
                     .arg(QDir::toNativeSeparators(caminho), QString::fromUtf8(lxw_strerror(resultado)));
         return false;
     }
-    if (QFile::exists(caminho) && !QFile::remove(caminho)) {
-        QFile::remove(temporario.fileName());
-        *erro = tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho));
-        return false;
-    }
-    if (!QFile::rename(temporario.fileName(), caminho)) {
+    // rename() puts the new file in the old one's place in one step: a reader (or a scheduled
+    // job's mail) finds the old workbook or the new one, never none or half of one.
+    const QByteArray nomeFinal = QFile::encodeName(caminho);
+    if (::chmod(nomeTemporario.constData(), modoFinal(nomeFinal)) != 0
+        || std::rename(nomeTemporario.constData(), nomeFinal.constData()) != 0) {
         QFile::remove(temporario.fileName());
         *erro = tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho));
         return false;

@@ -1,7 +1,8 @@
 #include "desk/reports/rel_movimento.h"
 
-#include "common/sql.h"
 #include "desk/reports/documento_movimento.h"
+#include "desk/reports/filtros_janela.h"
+#include "desk/reports/opcoes_filtro.h"
 #include "desk/reports/relatorio_movimento.h"
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 TRelMovimento::TRelMovimento(const QSqlDatabase &db, QWidget *parent)
     : TJanelaRelatorio(db, tr("  RELATÓRIO DE MOVIMENTAÇÃO"), parent), m_cmbReferencia(new QComboBox(this)),
@@ -46,13 +46,7 @@ TRelMovimento::TRelMovimento(const QSqlDatabase &db, QWidget *parent)
 
 void TRelMovimento::showEvent(QShowEvent *event)
 {
-    const int escolhido = m_cmbMensalista->currentData().toInt();
-    m_cmbMensalista->clear();
-    QSqlQuery query(db());
-    Sql::exec(query, QStringLiteral("SELECT id, NomeCliente FROM mensalistas ORDER BY NomeCliente ASC"));
-    while (query.next())
-        m_cmbMensalista->addItem(query.value(1).toString(), query.value(0));
-    m_cmbMensalista->setCurrentIndex(qMax(0, m_cmbMensalista->findData(escolhido)));
+    FiltrosJanela::recarrega(m_cmbMensalista, OpcoesFiltro(db()).mensalistas());
     TJanelaRelatorio::showEvent(event);
     m_cmbReferencia->setFocus();
 }

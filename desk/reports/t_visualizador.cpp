@@ -5,6 +5,7 @@
 #include "common/widgets/pergunta.h"
 #include "common/widgets/progresso.h"
 #include "common/printing/composicao_documento.h"
+#include "desk/reports/arquivo_relatorio.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 #include "desk/reports/visao_documento.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
@@ -90,28 +90,29 @@ bool T_Visualizador::CarregarHTML(const QString &titulo, const QStringList &corp
     if (m_tabela.titulo.isEmpty())
         m_tabela.titulo = titulo;
 
-    // Laid out at the width the view gets on the whole screen, where the window is shown.
+    // Laid out here, where it is shown (a document laid out on another thread keeps that
+    // thread's fonts), at the width the view gets on the whole screen, where the window is
+    // shown; the progress window follows the rows and Esc gives the layout up.
     const QScreen *tela = screen();
     const int largura = m_visao->larguraTexto(tela ? tela->availableGeometry().width() : 1024);
-    const QStringList documento = m_documento;
-    QThread *desk = thread();
-    auto pronto = std::make_shared<std::unique_ptr<QTextDocument>>();
-    const bool composto = T_Progresso::executa(
-        [documento, largura, desk, pronto] {
-            std::unique_ptr<QTextDocument> texto = ComposicaoDocumento::paraTela(documento, largura);
-            texto->moveToThread(desk);
-            *pronto = std::move(texto);
-        },
-        parentWidget(), true);
-    if (!composto)
+    T_Progresso *progresso = T_Progresso::instancia();
+    progresso->iniciaPassos(1, parentWidget(), true);
+    std::unique_ptr<QTextDocument> texto =
+        ComposicaoDocumento::paraTela(m_documento, largura, [progresso](qsizetype feitas, qsizetype total) {
+            if (progresso->maximum() != total)
+                progresso->setRange(0, int(total));
+            return progresso->passo(int(feitas));
+        });
+    progresso->terminaPassos();
+    if (!texto)
         return false;
-    m_visao->defineDocumento(std::move(*pronto));
+    m_visao->defineDocumento(std::move(texto));
     return true;
 }
 
 void T_Visualizador::Imprimir()
 {
-    const QString titulo = QStringLiteral("TORVANE - ") + m_titulo;
+    const QString titulo = ArquivoRelatorio::tituloImpressao(m_titulo);
     const QStringList documento = m_documento;
     auto motivo = std::make_shared<QString>();
     T_Progresso::executa(
@@ -145,11 +146,9 @@ void T_Visualizador::Salvar()
     const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos HTML (*.html)"), QStringLiteral(".html"));
     if (caminho.isEmpty())
         return;
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = DocumentoRelatorio::bytes(m_documento);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"),
-                            tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+    QString erro;
+    if (!ArquivoRelatorio::gravaHtml(caminho, m_documento, &erro))
+        m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), erro);
 }
 
 void T_Visualizador::SalvarPdf()
@@ -157,14 +156,12 @@ void T_Visualizador::SalvarPdf()
     const QString caminho = destino(tr("Salvar relatório"), tr("Arquivos PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (caminho.isEmpty())
         return;
-    const QString titulo = QStringLiteral("TORVANE - ") + m_titulo;
+    const QString titulo = m_titulo;
     const QStringList documento = m_documento;
     auto erro = std::make_shared<QString>();
     T_Progresso::executa(
-        [documento, caminho, titulo, erro] {
-            Impressora::gravaDocumentoPdf(caminho, titulo, *ComposicaoDocumento::paraPaginas(documento), erro.get());
-        },
-        this, false);
+        [documento, caminho, titulo, erro] { ArquivoRelatorio::gravaPdf(caminho, titulo, documento, erro.get()); }, this,
+        false);
     if (!erro->isEmpty())
         m_ambiente.mensagem(0, tr("SALVAR RELATÓRIO"), *erro);
 }

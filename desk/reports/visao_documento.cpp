@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 VisaoDocumento::VisaoDocumento(QWidget *parent) : QAbstractScrollArea(parent)
 {
@@ -62,9 +63,19 @@ void VisaoDocumento::paintEvent(QPaintEvent *event)
 void VisaoDocumento::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (m_documento->textWidth() != viewport()->width())
-        m_documento->setTextWidth(viewport()->width());
     ajustaBarras();
+    // A window being shown is resized more than once before it settles; the document is laid
+    // out again (all of it) only if the width it settles at is not the one it was laid out at.
+    if (!m_larguraPendente) {
+        m_larguraPendente = true;
+        QTimer::singleShot(0, this, [this] {
+            m_larguraPendente = false;
+            if (m_documento->textWidth() != viewport()->width()) {
+                m_documento->setTextWidth(viewport()->width());
+                ajustaBarras();
+            }
+        });
+    }
 }
 
 void VisaoDocumento::keyPressEvent(QKeyEvent *event)

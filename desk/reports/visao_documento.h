@@ -32,4 +32,5 @@ private:
     void ajustaBarras();
 
     std::unique_ptr<QTextDocument> m_documento;
+    bool m_larguraPendente = false;
 };

@@ -1,4 +1,5 @@
 #include "desk/app/relatorios_menu.h"
+#include "desk/app/system_menu.h"
 #include "desk/reports/rel_movimento.h"
 #include "desk/reports/t_visualizador.h"
 #include "desk/reports/visao_documento.h"
@@ -204,4 +205,50 @@ TEST_F(RelatorioMenuTest, TheMovementReportFromTheMenuIsPrintedAndSavedAsHtmlAnd
                     .match(total.captured(1))
                     .hasMatch())
         << total.captured(1).toStdString();
+}
+
+// The desk keeps each report window for the run: opened again, the movement report has the
+// filters the operator left, its dates back to today.
+TEST_F(RelatorioMenuTest, AReportOpenedAgainKeepsItsFiltersWithTodaysDates)
+{
+    JanelasRelatorioMenu relatorios(conexao.database(), janela.get());
+    janela->ambiente().abreJanelaMenu = [&](int entrada) {
+        TJanelaRelatorio *relatorio = relatorios.janela(entrada);
+        if (!relatorio)
+            return false;
+        relatorio->exec();
+        return true;
+    };
+    EXPECT_EQ(relatorios.janela(SystemMenu::Movimentacao), relatorios.janela(SystemMenu::Movimentacao));
+    EXPECT_EQ(relatorios.janela(SystemMenu::Mensalistas), nullptr);
+
+    QStringList problemas;
+    QString datas;
+    const auto preenche = [&](TRelMovimento *filtro) {
+        QTest::keyClick(filtro->cmbReferencia(), Qt::Key_Down);
+        QTest::keyClick(filtro->cmbReferencia(), Qt::Key_Return);
+        QTest::keyClick(filtro->chkIntervalo(), Qt::Key_Space);
+        QTest::keyClick(filtro->txtDe(), Qt::Key_Home);
+        QTest::keyClicks(filtro->txtDe(), "01032024");
+        QTest::keyClicks(filtro->txtPlaca(), "ZZZ");
+        QTest::keyClick(filtro, Qt::Key_Escape);
+    };
+    quandoAbrir<TRelMovimento>(preenche, &problemas);
+    abreMovimentacao();
+    // Back at the desk, as the window manager would bring it back.
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const auto confere = [&](TRelMovimento *filtro) {
+        EXPECT_EQ(filtro->cmbReferencia()->currentIndex(), 1);
+        EXPECT_TRUE(filtro->chkIntervalo()->isChecked());
+        EXPECT_EQ(filtro->txtPlaca()->text(), "ZZZ");
+        datas = filtro->txtDe()->text() + ' ' + filtro->txtAte()->text();
+        QTest::keyClick(filtro, Qt::Key_Escape);
+    };
+    quandoAbrir<TRelMovimento>(confere, &problemas);
+    abreMovimentacao();
+
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_EQ(datas, hoje + ' ' + hoje);
 }

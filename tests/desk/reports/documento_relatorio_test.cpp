@@ -1,3 +1,5 @@
+#include "common/widgets/progresso.h"
+#include "desk/reports/arquivo_relatorio.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
 #include "desk/reports/t_visualizador.h"
@@ -7,11 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,38 @@ TEST(PlanilhaRelatorio, CellsAreTypedAndTheTotalsFollowTheRows)
     EXPECT_FALSE(erro.isEmpty());
 }
 
+TEST(PlanilhaRelatorio, AWorkbookGetsTheFileModeOfTheHtmlBesideIt)
+{
+    // Someone else reading the saved reports (the accountant's share) reads the workbooks too:
+    // a new one as readable as a new HTML, a replaced one keeping the mode it had.
+    QTemporaryDir pasta;
+    TabelaRelatorio tabela;
+    tabela.titulo = QStringLiteral("RELATÓRIO");
+    tabela.colunas = {QStringLiteral("Valor")};
+    tabela.linhas.append({CelulaRelatorio::deDinheiro(Money::fromUnitsAndCents(7, 25))});
+    QString erro;
+    const auto grava = [&](const QString &nome) {
+        const QString caminho = pasta.filePath(nome);
+        const bool gravado = nome.endsWith(QLatin1String(".html"))
+                                 ? ArquivoRelatorio::gravaHtml(caminho, {QStringLiteral("<html>")}, &erro)
+                                 : PlanilhaRelatorio::grava(caminho, tabela, &erro);
+        EXPECT_TRUE(gravado) << erro.toStdString();
+        return QFileInfo(caminho).permissions();
+    };
+    EXPECT_EQ(grava(QStringLiteral("novo.xlsx")), grava(QStringLiteral("novo.html")));
+
+    const QFileDevice::Permissions restritas = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                             | QFileDevice::WriteUser | QFileDevice::ReadGroup;
+    for (const QString &nome : {QStringLiteral("antigo.xlsx"), QStringLiteral("antigo.html")}) {
+        QFile antigo(pasta.filePath(nome));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.close();
+        ASSERT_TRUE(antigo.setPermissions(restritas));
+    }
+    EXPECT_EQ(grava(QStringLiteral("antigo.xlsx")), restritas);
+    EXPECT_EQ(grava(QStringLiteral("antigo.html")), restritas);
+}
+
 TEST(T_Visualizador, SavesTheKeptDocumentAsksBeforeReplacingAndPrintsEveryPage)
 {
     QTemporaryDir pasta;
@@ -153,4 +189,45 @@ TEST(T_Visualizador, SavesTheKeptDocumentAsksBeforeReplacingAndPrintsEveryPage)
     visualizador.show();
     QTest::keyClick(visualizador.visao(), Qt::Key_Escape);
     EXPECT_FALSE(visualizador.isVisible());
+}
+
+// A long report is laid out with the progress window following its rows and the desk's events
+// flowing; Esc on that window gives the layout up, and the viewer has nothing to show.
+TEST(T_Visualizador, ALongDocumentMovesTheProgressBarAndEscGivesItUp)
+{
+    const auto corpo = [](int linhas) {
+        QStringList c{QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><thead><tr>"
+                                     "<th align=\"left\">Placa</th><th align=\"right\">Valor pago</th></tr></thead><tbody>")};
+        for (int i = 1; i <= linhas; ++i)
+            c << QStringLiteral("<tr style=\"background-color:%1\"><td align=\"left\">P%2</td><td align=\"right\">%2,00</td></tr>")
+                     .arg(DocumentoRelatorio::corLinha(i))
+                     .arg(i);
+        c << QStringLiteral("</tbody></table>");
+        return c;
+    };
+    T_Progresso *progresso = T_Progresso::instancia();
+    QList<int> valores;
+    QMetaObject::Connection acompanha = QObject::connect(progresso->barra(), &QProgressBar::valueChanged,
+                                                         [&](int v) { valores << v; });
+
+    T_Visualizador completo;
+    ASSERT_TRUE(completo.CarregarHTML(QStringLiteral("MOVIMENTAÇÃO"), corpo(3500)));
+    valores.removeAll(0); // the bar's start, told or not depending on where it stood
+    EXPECT_EQ(valores, QList<int>({1000, 2000, 3000, 3500}));
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_TRUE(completo.visao()->documento()->toPlainText().contains(QStringLiteral("P3500")));
+
+    valores.clear();
+    bool tocou = false;
+    QTimer::singleShot(0, [&] {
+        tocou = progresso->isVisible();
+        QTest::keyClick(progresso, Qt::Key_Escape);
+    });
+    T_Visualizador desistido;
+    EXPECT_FALSE(desistido.CarregarHTML(QStringLiteral("MOVIMENTAÇÃO"), corpo(3500)));
+    EXPECT_TRUE(tocou);
+    EXPECT_EQ(valores.last(), 1000);
+    EXPECT_FALSE(progresso->isVisible());
+    EXPECT_FALSE(desistido.visao()->documento()->toPlainText().contains(QStringLiteral("P1")));
+    QObject::disconnect(acompanha);
 }
