@@ -8,8 +8,9 @@
 //
 // Beside the time each run reports `peak_rss_mb_above_start`: how far the process's peak
 // resident memory rose above what it held when the step began (the report's values and, for
-// the PDF and the spreadsheet, the kept document lines are already held then). A PDF or a
-// spreadsheet written without a second copy of the rows stays near the size of one.
+// the PDF and the spreadsheet, the kept document lines are already held then), and
+// `peak_rss_mb`, the peak itself. Memory a step frees stays with the process for the next one,
+// so for the memory of one case run it alone (--benchmark_filter=pdf/330000).
 
 #include "common/printing/composicao_documento.h"
 #include "common/printing/impressora.h"
@@ -97,6 +98,7 @@ void contaMemoria(benchmark::State &state, long inicioKb)
 {
     state.counters["rows"] = double(state.range(0));
     state.counters["peak_rss_mb_above_start"] = double(statusKb("VmHWM") - inicioKb) / 1024.0;
+    state.counters["peak_rss_mb"] = double(statusKb("VmHWM")) / 1024.0;
 }
 
 // The body of the document from the values.

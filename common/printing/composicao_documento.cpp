@@ -154,6 +154,28 @@ QString linhaFixa(const QList<Celula> &celulas, const QList<int> &larguras)
     return linha;
 }
 
+// The fixed-width lines' character format: the rows', or the header's in bold.
+QTextCharFormat formatoFixo(bool negrito)
+{
+    QFont fixa(QStringLiteral("Courier"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    fixa.setFixedPitch(true);
+    fixa.setPixelSize(11);
+    QTextCharFormat formato;
+    formato.setFont(fixa);
+    if (negrito)
+        formato.setFontWeight(QFont::Bold);
+    return formato;
+}
+
+// The page a one-line block is printed on: that of its line's foot, since a line that would
+// cross the page's foot is moved to the next page while its block still starts above it.
+int pagina(const QTextDocument &texto, int bloco)
+{
+    return int((texto.documentLayout()->blockBoundingRect(texto.findBlockByNumber(bloco)).bottom() - 1)
+               / texto.pageSize().height());
+}
+
 // The skeleton's style sheet, which every piece of HTML inserted into the document gets.
 QString folhaDeEstilo(const QStringList &documento)
 {
@@ -173,7 +195,8 @@ QString folhaDeEstilo(const QStringList &documento)
 } // namespace
 
 std::unique_ptr<QTextDocument> ComposicaoDocumento::compoe(const QStringList &documento, const Andamento &andamento,
-                                                           const std::function<void(QTextDocument &)> &prepara)
+                                                           const std::function<void(QTextDocument &)> &prepara,
+                                                           QList<LinhasFixas> *faixas)
 {
     auto texto = std::make_unique<QTextDocument>();
     texto->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 10));
@@ -196,14 +219,8 @@ std::unique_ptr<QTextDocument> ComposicaoDocumento::compoe(const QStringList &do
     moldura.setPadding(20);
     texto->rootFrame()->setFrameFormat(moldura);
     texto->setDefaultStyleSheet(folhaDeEstilo(documento));
-    QFont fixa(QStringLiteral("Courier"));
-    fixa.setStyleHint(QFont::TypeWriter);
-    fixa.setFixedPitch(true);
-    fixa.setPixelSize(11);
-    QTextCharFormat formatoLinha;
-    formatoLinha.setFont(fixa);
-    QTextCharFormat formatoCabecalho = formatoLinha;
-    formatoCabecalho.setFontWeight(QFont::Bold);
+    const QTextCharFormat formatoLinha = formatoFixo(false);
+    const QTextCharFormat formatoCabecalho = formatoFixo(true);
 
     qsizetype total = 0;
     for (const Sequencia &s : longas)
@@ -238,6 +255,9 @@ std::unique_ptr<QTextDocument> ComposicaoDocumento::compoe(const QStringList &do
         bloco.setBottomMargin(10);
         cursor.insertBlock(bloco, formatoCabecalho);
         cursor.insertText(linhaFixa(s.cabecalho, larguras));
+        if (faixas)
+            faixas->append({cursor.blockNumber(), cursor.blockNumber() + int(s.linhas.size()),
+                            linhaFixa(s.cabecalho, larguras)});
         bloco.setTopMargin(0);
         bloco.setBottomMargin(0);
         for (qsizetype l = 0; l < s.linhas.size(); ++l) {
@@ -260,7 +280,7 @@ std::unique_ptr<QTextDocument> ComposicaoDocumento::paraTela(const QStringList &
                                                              const Andamento &andamento)
 {
     std::unique_ptr<QTextDocument> texto =
-        compoe(documento, andamento, [largura](QTextDocument &d) { d.setTextWidth(largura); });
+        compoe(documento, andamento, [largura](QTextDocument &d) { d.setTextWidth(largura); }, nullptr);
     // Asking for the size lays the whole document out here rather than when first painted.
     if (texto)
         texto->documentLayout()->documentSize();
@@ -269,7 +289,53 @@ std::unique_ptr<QTextDocument> ComposicaoDocumento::paraTela(const QStringList &
 
 std::unique_ptr<QTextDocument> ComposicaoDocumento::paraPaginas(const QStringList &documento)
 {
-    std::unique_ptr<QTextDocument> texto = compoe(documento, {}, [](QTextDocument &d) { Impressora::preparaPaginas(d); });
+    QList<LinhasFixas> faixas;
+    std::unique_ptr<QTextDocument> texto =
+        compoe(documento, {}, [](QTextDocument &d) { Impressora::preparaPaginas(d); }, &faixas);
+    repeteCabecalhos(*texto, faixas);
     texto->documentLayout()->documentSize();
     return texto;
+}
+
+void ComposicaoDocumento::repeteCabecalhos(QTextDocument &texto, const QList<LinhasFixas> &faixas)
+{
+    // Where the rows fall on the pages without the repeated headers: the first row of the second
+    // page, and how many rows a whole page holds. With a header on top, a page holds one row
+    // less; one more is left free on every page, the first included, and each header starts its
+    // page, so that the printer's own rounding of line heights pushes no row onto a page alone.
+    QList<std::pair<int, QString>> antesDe;
+    for (const LinhasFixas &f : faixas) {
+        int primeiraQuebra = -1;
+        int segundaQuebra = -1;
+        int paginaAtual = pagina(texto, f.primeira());
+        for (int b = f.primeira() + 1; b <= f.ultima && segundaQuebra < 0; ++b) {
+            const int p = pagina(texto, b);
+            if (p == paginaAtual)
+                continue;
+            (primeiraQuebra < 0 ? primeiraQuebra : segundaQuebra) = b;
+            paginaAtual = p;
+        }
+        if (primeiraQuebra < 0)
+            continue;
+        const int porPagina = segundaQuebra > 0 ? segundaQuebra - primeiraQuebra : f.ultima - primeiraQuebra + 3;
+        const int passo = std::max(1, porPagina - 2);
+        for (int b = std::max(f.primeira() + 1, primeiraQuebra - 1); b <= f.ultima; b += passo)
+            antesDe.append({b, f.texto});
+    }
+    if (antesDe.isEmpty())
+        return;
+    QTextBlockFormat bloco;
+    bloco.setNonBreakableLines(true);
+    bloco.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    const QTextCharFormat formato = formatoFixo(true);
+    QTextCursor cursor(&texto);
+    cursor.beginEditBlock();
+    // From the last, so that the block numbers still to be used stay where they were.
+    for (auto i = antesDe.crbegin(); i != antesDe.crend(); ++i) {
+        const QTextBlock anterior = texto.findBlockByNumber(i->first - 1);
+        cursor.setPosition(anterior.position() + anterior.length() - 1);
+        cursor.insertBlock(bloco, formato);
+        cursor.insertText(i->second);
+    }
+    cursor.endEditBlock();
 }

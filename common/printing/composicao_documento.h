@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -31,6 +32,18 @@ public:
     static std::unique_ptr<QTextDocument> paraPaginas(const QStringList &documento);
 
 private:
+    // A run set as fixed-width lines: its header's block, its rows' blocks, the header's text.
+    struct LinhasFixas
+    {
+        int cabecalho = 0;
+        int ultima = 0;
+        QString texto;
+        int primeira() const { return cabecalho + 1; }
+    };
+
     static std::unique_ptr<QTextDocument> compoe(const QStringList &documento, const Andamento &andamento,
-                                                 const std::function<void(QTextDocument &)> &prepara);
+                                                 const std::function<void(QTextDocument &)> &prepara,
+                                                 QList<LinhasFixas> *faixas);
+    // On pages, each page a run goes on to starts with the run's header line again.
+    static void repeteCabecalhos(QTextDocument &texto, const QList<LinhasFixas> &faixas);
 };

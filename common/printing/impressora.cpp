@@ -28,6 +28,14 @@ namespace {
 
 std::atomic<int> documentosEmCurso = 0;
 
+// A PDF of the printing layer: its title, its maker and its page.
+void preparaPdf(QPdfWriter &pdf, const QString &titulo, const QPageLayout &pagina)
+{
+    pdf.setTitle(titulo);
+    pdf.setCreator(QStringLiteral("TORVANE"));
+    pdf.setPageLayout(pagina);
+}
+
 // Draws the page with its canvas scaled by `escala` device units per canvas unit.
 void desenha(QPainter &painter, const PaginaImpressao &pagina, double escala)
 {
@@ -120,7 +128,7 @@ bool Impressora::linhasParaPasta(const QString &titulo, const QStringList &linha
         const QString motivo = arquivo.errorString();
         arquivo.close();
         QFile::remove(caminho);
-        return falha(tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), motivo));
+        return falha(naoGravou(caminho, motivo));
     }
     return true;
 }
@@ -195,11 +203,9 @@ bool Impressora::paginaParaPasta(const QString &titulo, const PaginaImpressao &p
         const double largura = PaginaImpressao::Largura / PaginaImpressao::UnidadesPorMilimetro + 2 * margem;
         const double altura = pagina.altura() / PaginaImpressao::UnidadesPorMilimetro + 2 * margem;
         QPdfWriter pdf(caminho);
-        pdf.setTitle(titulo);
-        pdf.setCreator(QStringLiteral("TORVANE"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Millimeter),
-                                      QPageLayout::Portrait, QMarginsF(margem, margem, margem, margem),
-                                      QPageLayout::Millimeter));
+        preparaPdf(pdf, titulo,
+                   QPageLayout(QPageSize(QSizeF(largura, altura), QPageSize::Millimeter), QPageLayout::Portrait,
+                               QMarginsF(margem, margem, margem, margem), QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             QFile::remove(caminho);
@@ -220,22 +226,21 @@ bool Impressora::paginaParaPasta(const QString &titulo, const PaginaImpressao &p
 
 bool Impressora::paginaParaImpressora(const QString &titulo, const PaginaImpressao &pagina)
 {
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (padrao.isNull())
-        return falha(tr("Nenhuma impressora padrão está configurada."));
-    QPrinter impressora(padrao, QPrinter::HighResolution);
-    impressora.setDocName(titulo);
+    // The roll printer's own page.
+    const std::unique_ptr<QPrinter> impressora = impressoraPadrao(titulo, std::nullopt);
+    if (!impressora)
+        return false;
     QPainter painter;
-    if (!painter.begin(&impressora))
-        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    if (!painter.begin(impressora.get()))
+        return recusada(*impressora);
     // Millimetres as on the roll; a narrower page takes the whole canvas scaled to its width.
-    double escala = impressora.resolution() / 25.4 / PaginaImpressao::UnidadesPorMilimetro;
-    const double disponivel = impressora.pageLayout().paintRectPixels(impressora.resolution()).width();
+    double escala = impressora->resolution() / 25.4 / PaginaImpressao::UnidadesPorMilimetro;
+    const double disponivel = impressora->pageLayout().paintRectPixels(impressora->resolution()).width();
     if (disponivel > 0 && disponivel < PaginaImpressao::Largura * escala)
         escala = disponivel / PaginaImpressao::Largura;
     desenha(painter, pagina, escala);
-    if (!painter.end() || impressora.printerState() == QPrinter::Error)
-        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    if (!painter.end() || impressora->printerState() == QPrinter::Error)
+        return recusada(*impressora);
     return true;
 }
 
@@ -248,6 +253,30 @@ QPageLayout paginaDocumento()
 }
 
 } // namespace
+
+std::unique_ptr<QPrinter> Impressora::impressoraPadrao(const QString &titulo, const std::optional<QPageLayout> &pagina)
+{
+    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
+    if (padrao.isNull()) {
+        falha(tr("Nenhuma impressora padrão está configurada."));
+        return nullptr;
+    }
+    auto impressora = std::make_unique<QPrinter>(padrao, QPrinter::HighResolution);
+    impressora->setDocName(titulo);
+    if (pagina)
+        impressora->setPageLayout(*pagina);
+    return impressora;
+}
+
+bool Impressora::recusada(const QPrinter &impressora)
+{
+    return falha(tr("A impressora %1 não aceitou o documento.").arg(impressora.printerName()));
+}
+
+QString Impressora::naoGravou(const QString &caminho, const QString &motivo)
+{
+    return tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), motivo);
+}
 
 void Impressora::preparaPaginas(QTextDocument &documento)
 {
@@ -264,21 +293,19 @@ bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo
 {
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly)) {
-        *erro = tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString());
+        *erro = naoGravou(caminho, arquivo.errorString());
         return false;
     }
     {
         QPdfWriter pdf(&arquivo);
-        pdf.setTitle(titulo);
-        pdf.setCreator(QStringLiteral("TORVANE"));
-        pdf.setPageLayout(paginaDocumento());
+        preparaPdf(pdf, titulo, paginaDocumento());
         // Documents size their text in CSS pixels; at the writer's own 1200 dpi a pixel is a
         // speck, so the page is laid out at the screen's 96 dpi, where 11 px read as 8.25 pt.
         pdf.setResolution(96);
         documento.print(&pdf);
     }
     if (!arquivo.commit()) {
-        *erro = tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString());
+        *erro = naoGravou(caminho, arquivo.errorString());
         return false;
     }
     return true;
@@ -294,18 +321,15 @@ bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &do
             return falha(erro);
         return true;
     }
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (padrao.isNull())
-        return falha(tr("Nenhuma impressora padrão está configurada."));
-    QPrinter impressora(padrao, QPrinter::HighResolution);
-    impressora.setDocName(titulo);
-    impressora.setPageLayout(paginaDocumento());
-    impressora.setColorMode(QPrinter::GrayScale);
+    const std::unique_ptr<QPrinter> impressora = impressoraPadrao(titulo, paginaDocumento());
+    if (!impressora)
+        return false;
+    impressora->setColorMode(QPrinter::GrayScale);
     // The same 96 dpi layout as the PDF, for the same reason: text sized in CSS pixels.
-    impressora.setResolution(96);
-    documento.print(&impressora);
-    if (impressora.printerState() == QPrinter::Error)
-        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    impressora->setResolution(96);
+    documento.print(impressora.get());
+    if (impressora->printerState() == QPrinter::Error)
+        return recusada(*impressora);
     return true;
 }
 
@@ -343,12 +367,10 @@ bool Impressora::imprimeImagem(const QString &titulo, const QImage &imagem)
             return falha(erro);
         QSaveFile arquivo(caminho);
         if (!arquivo.open(QIODevice::WriteOnly))
-            return falha(tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+            return falha(naoGravou(caminho, arquivo.errorString()));
         {
             QPdfWriter pdf(&arquivo);
-            pdf.setTitle(titulo);
-            pdf.setCreator(QStringLiteral("TORVANE"));
-            pdf.setPageLayout(paginaImagem());
+            preparaPdf(pdf, titulo, paginaImagem());
             QPainter painter;
             if (!painter.begin(&pdf))
                 return falha(tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho)));
@@ -358,21 +380,18 @@ bool Impressora::imprimeImagem(const QString &titulo, const QImage &imagem)
             painter.end();
         }
         if (!arquivo.commit())
-            return falha(tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), arquivo.errorString()));
+            return falha(naoGravou(caminho, arquivo.errorString()));
         return true;
     }
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (padrao.isNull())
-        return falha(tr("Nenhuma impressora padrão está configurada."));
-    QPrinter impressora(padrao, QPrinter::HighResolution);
-    impressora.setDocName(titulo);
-    impressora.setPageLayout(paginaImagem());
+    const std::unique_ptr<QPrinter> impressora = impressoraPadrao(titulo, paginaImagem());
+    if (!impressora)
+        return false;
     QPainter painter;
-    if (!painter.begin(&impressora))
-        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
-    const QRect area = impressora.pageLayout().paintRectPixels(impressora.resolution());
+    if (!painter.begin(impressora.get()))
+        return recusada(*impressora);
+    const QRect area = impressora->pageLayout().paintRectPixels(impressora->resolution());
     desenhaImagem(painter, QRect(QPoint(0, 0), area.size()), imagem);
-    if (!painter.end() || impressora.printerState() == QPrinter::Error)
-        return falha(tr("A impressora %1 não aceitou o documento.").arg(padrao.printerName()));
+    if (!painter.end() || impressora->printerState() == QPrinter::Error)
+        return recusada(*impressora);
     return true;
 }

@@ -4,11 +4,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <optional>
+
 class PaginaImpressao;
 class QImage;
+class QPrinter;
 class QTextDocument;
 
 // The printing layer. Line mode sends raw text lines to the line printer (a device file or a
@@ -71,6 +76,12 @@ protected:
 
 private:
     bool esperaImpressoraLivre();
+    // The default printer set up for a page job; none, the reason said, when there is none.
+    // With no page, the printer keeps its own.
+    std::unique_ptr<QPrinter> impressoraPadrao(const QString &titulo, const std::optional<QPageLayout> &pagina);
+    // The printer refused the job: said, and false.
+    bool recusada(const QPrinter &impressora);
+    static QString naoGravou(const QString &caminho, const QString &motivo);
     QString caminhoNovo(const QString &titulo, const QString &extensao, QString *erro);
     bool linhasParaPasta(const QString &titulo, const QStringList &linhas);
     bool linhasParaImpressora(const QString &titulo, const QStringList &linhas);

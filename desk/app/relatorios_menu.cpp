@@ -58,7 +58,10 @@ std::unique_ptr<QDialog> JanelaGraficoDoMenu(int entrada, const QSqlDatabase &db
     return nullptr;
 }
 
-JanelasRelatorioMenu::JanelasRelatorioMenu(const QSqlDatabase &db, QWidget *parent) : m_db(db), m_parent(parent) {}
+JanelasRelatorioMenu::JanelasRelatorioMenu(std::function<QSqlDatabase()> db, QWidget *parent)
+    : m_db(std::move(db)), m_parent(parent)
+{
+}
 
 JanelasRelatorioMenu::~JanelasRelatorioMenu() = default;
 
@@ -66,7 +69,7 @@ TJanelaRelatorio *JanelasRelatorioMenu::janela(int entrada)
 {
     auto feita = m_janelas.find(entrada);
     if (feita == m_janelas.end()) {
-        std::unique_ptr<TJanelaRelatorio> nova = JanelaRelatorioDoMenu(entrada, m_db, m_parent);
+        std::unique_ptr<TJanelaRelatorio> nova = JanelaRelatorioDoMenu(entrada, m_db(), m_parent);
         if (!nova)
             return nullptr;
         feita = m_janelas.emplace(entrada, std::move(nova)).first;

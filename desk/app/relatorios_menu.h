@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -22,14 +23,16 @@ std::unique_ptr<QDialog> JanelaGraficoDoMenu(int entrada, const QSqlDatabase &db
 class JanelasRelatorioMenu
 {
 public:
-    JanelasRelatorioMenu(const QSqlDatabase &db, QWidget *parent);
+    // `db` gives the desk's connection when a window is first made: the desk connects only
+    // after its login, well after this is set up.
+    JanelasRelatorioMenu(std::function<QSqlDatabase()> db, QWidget *parent);
     ~JanelasRelatorioMenu();
 
     // The window of a menu entry (9 to 16); none for the other entries.
     TJanelaRelatorio *janela(int entrada);
 
 private:
-    QSqlDatabase m_db;
+    std::function<QSqlDatabase()> m_db;
     QWidget *m_parent;
     std::map<int, std::unique_ptr<TJanelaRelatorio>> m_janelas;
 };

@@ -1,6 +1,9 @@
 #include "common/printing/composicao_documento.h"
+#include "common/printing/impressora.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextTable>
@@ -132,13 +135,42 @@ TEST(ComposicaoDocumento, TheProgressIsToldAndMayGiveTheWorkUp)
     EXPECT_EQ(vistas, QList<qsizetype>({1000}));
 }
 
-// Laid out on the printing layer's pages, the document is paginated already: printing it
-// needs no copy of it.
-TEST(ComposicaoDocumento, APrintedDocumentIsLaidOutOnPages)
+// Laid out on the printing layer's pages, the document is paginated already (printing it
+// needs no copy of it), and every page the rows go on to starts with their header line again.
+TEST(ComposicaoDocumento, PrintedPagesEachStartWithTheHeaderAndHoldEveryRowOnce)
 {
-    const auto texto = ComposicaoDocumento::paraPaginas(documento(ComposicaoDocumento::LinhasMinimas * 2, linhaUnica));
+    const int linhas = ComposicaoDocumento::LinhasMinimas * 2;
+    const auto texto = ComposicaoDocumento::paraPaginas(documento(linhas, linhaUnica));
     ASSERT_TRUE(texto);
     EXPECT_GT(texto->pageSize().height(), 0);
     EXPECT_LT(texto->pageSize().height(), 100000);
-    EXPECT_GT(texto->pageCount(), 1);
+    ASSERT_GT(texto->pageCount(), 3);
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("r.pdf"));
+    QString erro;
+    ASSERT_TRUE(Impressora::gravaDocumentoPdf(pdf, QStringLiteral("R"), *texto, &erro)) << erro.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), texto->pageCount());
+    static const QRegularExpression cabecalho(QStringLiteral("^\\s*Placa +Entrada +Valor pago\\s*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression linha(QStringLiteral("ABC(\\d{4}) <b>"));
+    QList<int> vistas;
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        const QString &pagina = paginas.at(p);
+        QRegularExpressionMatchIterator i = linha.globalMatch(pagina);
+        if (!i.hasNext())
+            continue;
+        const qsizetype primeiraLinha = i.peekNext().capturedStart();
+        const QRegularExpressionMatch topo = cabecalho.match(pagina);
+        EXPECT_TRUE(topo.hasMatch() && topo.capturedStart() < primeiraLinha) << "page " << p + 1;
+        while (i.hasNext())
+            vistas << i.next().captured(1).toInt();
+    }
+    QList<int> todas;
+    for (int n = 1; n <= linhas; ++n)
+        todas << n;
+    EXPECT_EQ(vistas, todas);
 }

@@ -211,7 +211,16 @@ TEST_F(RelatorioMenuTest, TheMovementReportFromTheMenuIsPrintedAndSavedAsHtmlAnd
 // filters the operator left, its dates back to today.
 TEST_F(RelatorioMenuTest, AReportOpenedAgainKeepsItsFiltersWithTodaysDates)
 {
-    JanelasRelatorioMenu relatorios(conexao.database(), janela.get());
+    // Made as the desk makes it, before any connection: the connection is asked for when a
+    // window is first opened.
+    bool pediuConexao = false;
+    JanelasRelatorioMenu relatorios(
+        [&] {
+            pediuConexao = true;
+            return conexao.database();
+        },
+        janela.get());
+    EXPECT_FALSE(pediuConexao);
     janela->ambiente().abreJanelaMenu = [&](int entrada) {
         TJanelaRelatorio *relatorio = relatorios.janela(entrada);
         if (!relatorio)
