@@ -1,6 +1,7 @@
 #include "dbmanager/frm_manager.h"
 
 #include "common/config_ini.h"
+#include "common/executa_em_fundo.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
 #include "dbmanager/backup_commands.h"
@@ -9,14 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -387,13 +386,7 @@ void TFrmManager::btnRestaurarClick()
     setStatus(tr("RESTAURANDO..."), m_lblStatus->palette().color(QPalette::WindowText));
     ampulheta(true);
     ServerCommands::Outcome resultado;
-    QEventLoop espera;
-    QThread *trabalho = QThread::create([&] { resultado = comandos.restore(arquivo, true, {}, {}); });
-    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
-    trabalho->start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
-    trabalho->wait();
-    delete trabalho;
+    ExecutaEmFundo([&] { resultado = comandos.restore(arquivo, true, {}, {}); }, QEventLoop::ExcludeUserInputEvents);
     ampulheta(false);
     m_tmrStatus->start(1);
     mensagem(resultado.isError ? 0 : 2, resultado.text);

@@ -1,6 +1,7 @@
 #include "desk/settings/frm_copia_seguranca.h"
 
 #include "common/backup/copia_seguranca.h"
+#include "common/executa_em_fundo.h"
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/formulario_titulado.h"
 #include "common/widgets/mensagem.h"
@@ -10,11 +11,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 TFrmCopiaSeguranca::TFrmCopiaSeguranca(const ConnectionSettings &conexao, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
@@ -111,13 +110,7 @@ void TFrmCopiaSeguranca::copiaLocal()
     habilita(false);
     bool ok = false;
     QString erro;
-    QEventLoop espera;
-    QThread *trabalho = QThread::create([&] { ok = copia.gera(destino, &erro); });
-    connect(trabalho, &QThread::finished, &espera, &QEventLoop::quit);
-    trabalho->start();
-    espera.exec();
-    trabalho->wait();
-    delete trabalho;
+    ExecutaEmFundo([&] { ok = copia.gera(destino, &erro); });
     m_copiando = false;
     habilita(true);
 
