@@ -16,6 +16,7 @@
 #include "desk/registers/frm_tipos_servicos.h"
 #include "desk/registers/frm_tipos_veiculos.h"
 #include "desk/registers/frm_vouchers.h"
+#include "desk/settings/frm_configuracoes.h"
 #include "desk/users/frm_senha.h"
 #include "desk/users/frm_senha_alterar.h"
 #include "desk/app/system_menu.h"
@@ -99,6 +100,11 @@ int main(int argc, char **argv)
         }
         if (entrada == SystemMenu::Planos) {
             TFrmPlanos window(&connection, &desk);
+            window.exec();
+            return true;
+        }
+        if (entrada == SystemMenu::Configuracoes) {
+            TFrmConfiguracoes window(&connection, &desk);
             window.exec();
             return true;
         }
