@@ -4,17 +4,20 @@
 #include "common/number_functions.h"
 #include "common/text_functions.h"
 #include "common/translation.h"
+#include "common/widgets/cor_delegate.h"
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/formulario_titulado.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/windows_color.h"
 #include "desk/printing/cabecalho_impressao.h"
+#include "desk/registers/tipo_veiculo.h"
 #include "desk/settings/configuracoes_operacoes.h"
 #include "desk/settings/edicao_cabecalho.h"
 #include "desk/settings/pagina_usuarios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -103,14 +106,6 @@ TFrmConfiguracoes::TFrmConfiguracoes(DatabaseConnection *conexao, QWidget *paren
     connect(m_btnProximo, &QPushButton::clicked, this, &TFrmConfiguracoes::proximo);
     connect(m_btnAnterior, &QPushButton::clicked, this, &TFrmConfiguracoes::anterior);
     connect(m_btnConcluir, &QPushButton::clicked, this, &TFrmConfiguracoes::concluir);
-}
-
-QList<std::pair<QString, int>> TFrmConfiguracoes::coresPatio()
-{
-    return {{tr("BEGE"), 2272170},          {tr("VERDE"), 5421664},  {tr("ROXO"), 8475774},
-            {tr("AZUL"), 6311999},          {tr("MARROM"), 6191508}, {tr("BORDÔ"), 5592470},
-            {tr("ALARANJADO"), 7309795},    {tr("ROSA"), 12615935},  {tr("VERDE LEVE"), 11000740},
-            {tr("VERMELHO (PADRÃO)"), 2960829}};
 }
 
 QWidget *TFrmConfiguracoes::montaPagina(const QString &titulo, const QString &descricao, QLayout *conteudo)
@@ -219,19 +214,13 @@ void TFrmConfiguracoes::montaPaginas()
     tarifacao->addWidget(ajuda(tr("* Torna a descrição do veículo opcional ao preenchimento")));
     m_cboCorPatio = new QComboBox;
     m_cboCorPatio->setObjectName(QStringLiteral("cboCorPatio"));
-    for (const auto &[legenda, cor] : coresPatio()) {
-        const QColor fundo = colorFromWindows(cor);
-        m_cboCorPatio->addItem(legenda, cor);
-        const int i = m_cboCorPatio->count() - 1;
-        m_cboCorPatio->setItemData(i, fundo, Qt::BackgroundRole);
-        m_cboCorPatio->setItemData(i, fundo.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black),
-                                   Qt::ForegroundRole);
-    }
+    for (const CoresPatio::Cor &cor : CoresPatio::mensalistas())
+        m_cboCorPatio->addItem(QCoreApplication::translate("CoresPatio", cor.nome), cor.valor);
+    m_cboCorPatio->setItemDelegate(new CorDelegate(m_cboCorPatio));
     // The closed combo shows the chosen colour too.
     connect(m_cboCorPatio, &QComboBox::currentIndexChanged, m_cboCorPatio, [this](int i) {
-        const QColor fundo = colorFromWindows(m_cboCorPatio->itemData(i).toInt());
-        m_cboCorPatio->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; }")
-                                         .arg(fundo.name(), fundo.lightness() < 128 ? "white" : "black"));
+        m_cboCorPatio->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: white; }")
+                                         .arg(colorFromWindows(m_cboCorPatio->itemData(i).toInt()).name()));
     });
     tarifacao->addWidget(new QLabel(tr("Cor para mensalistas (na lista do pátio)")));
     tarifacao->addWidget(m_cboCorPatio);

@@ -29,9 +29,6 @@ class TFrmConfiguracoes : public QDialog
 public:
     explicit TFrmConfiguracoes(DatabaseConnection *conexao, QWidget *parent = nullptr);
 
-    // The yard colours offered for subscribers: caption and Windows colour value, in order.
-    static QList<std::pair<QString, int>> coresPatio();
-
     QStackedWidget *paginas() const { return m_paginas; }
     QPushButton *btnAnterior() const { return m_btnAnterior; }
     QPushButton *btnProximo() const { return m_btnProximo; }

@@ -146,14 +146,20 @@ TEST(FrmConfiguracoes, ConcluirSavesWhatWasEditedAndKeepsTicketNumbersDrawnMeanw
 TEST(FrmConfiguracoes, EscLeavesTheRowAsItWas)
 {
     UsuariosFixture f;
+    f.db.exec("UPDATE configuracoes SET MensalistaCorPatio=123");
     const QString antes = f.valor("SELECT CONCAT_WS('|', RazaoSocial, _update) FROM configuracoes");
     Janela j(f);
+    // A colour not in the list shows the first entry (and is not written back).
+    QComboBox *cor = j.campo<QComboBox>("cboCorPatio");
+    EXPECT_EQ(cor->count(), 10);
+    EXPECT_EQ(cor->currentIndex(), 0);
     j.vaiParaPagina(1);
     QTest::keyClick(j.foco(), Qt::Key_Return);
     QTest::keyClicks(j.foco(), "OUTRA");
     QTest::keyClick(j.foco(), Qt::Key_Escape);
     EXPECT_FALSE(j.janela->isVisible());
     EXPECT_EQ(f.valor("SELECT CONCAT_WS('|', RazaoSocial, _update) FROM configuracoes"), antes);
+    EXPECT_EQ(f.valor("SELECT MensalistaCorPatio FROM configuracoes"), "123");
 }
 
 TEST(FrmConfiguracoes, PageRulesOfTheCompanyData)
