@@ -3,6 +3,7 @@
 //
 //   build/bench/history_bench                                   all lookups, times in microseconds
 //   build/bench/history_bench --benchmark_filter=open_stay      some of them
+//   build/bench/history_bench --benchmark_filter=report_        the reports' queries
 //   build/bench/history_bench --refill                          write the history again
 //   build/bench/history_bench --stays=100000                    a smaller history (refilled)
 //
@@ -10,7 +11,7 @@
 // the end. The first run fills 1,000,000 closed stays with their cash entries, receipts and
 // subscribers (a minute or two) and copies them into a second database without the secondary
 // indexes; later runs with the same sizes find both complete (a marker file says so) and start
-// at once. The server keeps the whole history in its buffer pool, so "no_index" times are the
+// at once, after building on the indexed copy any index the schema gained since. The server keeps the whole history in its buffer pool, so "no_index" times are the
 // cost of reading whole tables in memory, not of reading them from disk.
 //
 // Every operation is registered once for both databases (registerSideBySide). Whole desk
@@ -19,12 +20,21 @@
 
 #include "bench/history_filler.h"
 #include "common/database_connection.h"
+#include "common/platform/fuso_horario.h"
 #include "common/platform/mariadb_server.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
 #include "desk/entry/entrada_veiculo.h"
 #include "desk/reports/dados_graficos.h"
 #include "desk/reports/estatisticas_patio.h"
+#include "desk/reports/relatorio_caixa.h"
+#include "desk/reports/relatorio_convenios.h"
+#include "desk/reports/relatorio_mensalistas.h"
+#include "desk/reports/relatorio_movimento.h"
+#include "desk/reports/relatorio_movimento_por_dia.h"
+#include "desk/reports/relatorio_pagamentos_mensalistas.h"
+#include "desk/reports/relatorio_servicos.h"
+#include "desk/reports/situacao_geral.h"
 #include "desk/entry/patio_operacoes.h"
 #include "desk/entry/sugestoes_descricao.h"
 #include "desk/checkout/detalhe_pagamento.h"
@@ -32,6 +42,8 @@
 #include "desk/checkout/preparacao_saida.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 #include "schema/database_schema.h"
+#include "schema/schema_inspector.h"
+#include "schema/sql_statement.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -196,8 +208,20 @@ Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &op
     const QString markerPath = server.folder() + "/history.complete";
     Marker marker = readMarker(markerPath);
     if (!refill && marker.sizes == sizesOf(options)) {
-        say(QStringLiteral("reusing the history in %1 (%2)").arg(server.folder(), marker.sizes));
-        return marker;
+        // An index added to the schema since the fill changes no version: it is built the way
+        // a desk's login builds it on an existing database. Any other difference (an index
+        // gone from the schema, a changed table) calls for a new fill.
+        const auto indexed = server.connect(QLatin1String(IndexedDatabase));
+        QString error;
+        if (!SqlStatement::executeAll(DatabaseSchema::indexStatements(), indexed->database(), &error))
+            throw std::runtime_error("cannot ensure the schema's indexes: " + error.toStdString());
+        const QStringList differences = SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::CurrentVersion),
+                                                                     SchemaInspector::read(indexed->database()));
+        if (differences.isEmpty()) {
+            say(QStringLiteral("reusing the history in %1 (%2)").arg(server.folder(), marker.sizes));
+            return marker;
+        }
+        say(QStringLiteral("the kept history differs from the schema (%1); filling it again").arg(differences.first()));
     }
     QFile::remove(markerPath);
     {
@@ -226,12 +250,16 @@ Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &op
     return marker;
 }
 
-// Reads every table of a database once, so that the first measurements do not pay for
-// bringing pages from disk.
+// Reads every table of a database once, and each of its secondary indexes, so that the first
+// measurements do not pay for bringing pages from disk (a server started on a kept history
+// holds nothing yet).
 void warm(const QSqlDatabase &database)
 {
     for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion))
         run(database, "CHECKSUM TABLE `" + table.name + '`');
+    for (const TableDefinition &table : SchemaInspector::read(database))
+        for (const IndexDefinition &index : table.indexes)
+            run(database, "SELECT COUNT(*) FROM `" + table.name + "` FORCE INDEX (`" + index.name + "`)");
 }
 
 using Operation = std::function<qint64(const QSqlDatabase &)>; // returns the rows it read
@@ -722,9 +750,114 @@ void registerCharts(const Databases &databases)
                        databases);
 }
 
+// A report's filter over the whole days from `de` to `ate`.
+template <class Filtro>
+Filtro comPeriodo(const QDate &de, const QDate &ate)
+{
+    Filtro filtro;
+    filtro.de = de;
+    filtro.ate = ate;
+    return filtro;
+}
+
+// The entries of the cash report's boxes.
+qint64 lancamentos(const RelatorioCaixa::Resultado &resultado)
+{
+    qint64 total = 0;
+    for (const RelatorioCaixa::Caixa &caixa : resultado.caixas)
+        total += caixa.lancamentos.size();
+    return total;
+}
+
+// The query side of every report as its window runs it (the operation, without the document),
+// over one month and over one year of the history: the last full calendar year, and the month
+// two months before the newest exit, so that the month lies wholly inside the history and its
+// agreements are partly billed. Reports without a period run once over the whole history.
+void registerReports(const Databases &databases)
+{
+    const QDate fim = scalar(databases.indexed, QStringLiteral("SELECT MAX(Saida) FROM movimentos")).toDate();
+    const QDate mes = QDate(fim.year(), fim.month(), 1).addMonths(-2);
+    struct Periodo
+    {
+        const char *nome;
+        QDate de, ate;
+    };
+    const Periodo periodos[] = {{"month", mes, mes.addMonths(1).addDays(-1)},
+                                {"year", QDate(fim.year() - 1, 1, 1), QDate(fim.year() - 1, 12, 31)}};
+    say(QStringLiteral("reports over %1 to %2 and %3 to %4")
+            .arg(periodos[0].de.toString(Qt::ISODate), periodos[0].ate.toString(Qt::ISODate),
+                 periodos[1].de.toString(Qt::ISODate), periodos[1].ate.toString(Qt::ISODate)));
+
+    for (const Periodo &periodo : periodos) {
+        const std::string sufixo = std::string("/") + periodo.nome;
+        const QDate de = periodo.de;
+        const QDate ate = periodo.ate;
+
+        // By entry, with the notes and the labels: the costlier form.
+        registerSideBySide("report_movements" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            FiltroMovimento filtro = comPeriodo<FiltroMovimento>(de, ate);
+            filtro.mostrarAnotacoes = true;
+            filtro.mostrarEtiquetas = true;
+            return RelatorioMovimento::consulta(database, filtro).linhas.size();
+        }, databases);
+        registerSideBySide("report_movements_by_exit" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            FiltroMovimento filtro = comPeriodo<FiltroMovimento>(de, ate);
+            filtro.referencia = FiltroMovimento::Saida;
+            return RelatorioMovimento::consulta(database, filtro).linhas.size();
+        }, databases);
+        registerSideBySide("report_movements_per_day" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            return RelatorioMovimentoPorDia::consulta(database, comPeriodo<FiltroMovimentoPorDia>(de, ate)).size();
+        }, databases);
+        registerSideBySide("report_agreements" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            return RelatorioConvenios(database).consulta(comPeriodo<RelatorioConvenios::Filtro>(de, ate)).linhas.size();
+        }, databases);
+        registerSideBySide("report_services" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            return RelatorioServicos(database).consulta(comPeriodo<RelatorioServicos::Filtro>(de, ate)).ordens.size();
+        }, databases);
+        registerSideBySide("report_cash_closed_analytic" + sufixo, [de, ate](const QSqlDatabase &database) -> qint64 {
+            RelatorioCaixa::Filtro filtro = comPeriodo<RelatorioCaixa::Filtro>(de, ate);
+            filtro.encerrados = true;
+            filtro.analitico = true;
+            return lancamentos(RelatorioCaixa(database).consulta(filtro));
+        }, databases);
+    }
+
+    // The fee payments report is of one month.
+    registerSideBySide("report_subscriber_payments/month", [mes](const QSqlDatabase &database) -> qint64 {
+        return RelatorioPagamentosMensalistas(database).consulta({mes, 0}).linhas.size();
+    }, databases);
+    // The agreement stays not billed yet, whenever they left: the usual question before billing.
+    registerSideBySide("report_agreements/unbilled", [](const QSqlDatabase &database) -> qint64 {
+        RelatorioConvenios::Filtro filtro;
+        filtro.somenteNaoFaturados = true;
+        return RelatorioConvenios(database).consulta(filtro).linhas.size();
+    }, databases);
+    registerSideBySide("report_cash_open_analytic", [](const QSqlDatabase &database) -> qint64 {
+        RelatorioCaixa::Filtro filtro;
+        filtro.analitico = true;
+        return lancamentos(RelatorioCaixa(database).consulta(filtro));
+    }, databases);
+    // Every subscriber with postings and vehicles, and the overview's two parts (three years of
+    // months and this year's hours; the subscribers' figures and rankings).
+    registerSideBySide("report_subscribers/all", [](const QSqlDatabase &database) -> qint64 {
+        RelatorioMensalistas::Filtros filtros;
+        filtros.mostrarPagamentos = true;
+        filtros.mostrarVeiculos = true;
+        return RelatorioMensalistas::gera(database, filtros).linhas.size();
+    }, databases);
+    registerSideBySide("report_overview/movements", [](const QSqlDatabase &database) -> qint64 {
+        return SituacaoGeral::gera(database, {true, false}).horas.size();
+    }, databases);
+    registerSideBySide("report_overview/subscribers", [](const QSqlDatabase &database) -> qint64 {
+        return SituacaoGeral::gera(database, {false, true}).maisAntigos.size();
+    }, databases);
+}
+
 int main(int argc, char **argv)
 {
     const Flags flags = takeFlags(argc, argv);
+    // As the desk does: the stays' times are converted with the zone read once.
+    FusoHorario::fixaDoSistema();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -749,6 +882,7 @@ int main(int argc, char **argv)
         registerEntry(picks, databases);
         registerCheckout(picks, databases);
         registerCharts(databases);
+        registerReports(databases);
         benchmark::RunSpecifiedBenchmarks();
         // The registered benchmarks hold the connections; they go before the connections close.
         benchmark::ClearRegisteredBenchmarks();

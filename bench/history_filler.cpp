@@ -321,6 +321,27 @@ constexpr Plan Plans[] = {
 };
 constexpr int FleetPlan = 3; // index in Plans of the plan of subscribers with two vehicles
 
+// Partners whose customers have part of their stay paid: the agreement takes the first hour,
+// the customer pays the rest at the desk.
+constexpr const char *Agreements[] = {"SUPERMERCADO CENTRAL", "CLINICA SAO LUCAS", "HOTEL PLAZA", "CINEMA SHOPPING"};
+constexpr int AgreementPercent = 6;   // of the paid stays
+constexpr int BilledAfterDays = 60;   // agreement stays older than this are billed
+
+struct Service
+{
+    const char *name;
+    qint64 price; // whole units, per size when sized
+    bool sized;
+};
+
+constexpr Service Services[] = {
+    {"LAVAGEM SIMPLES", 30, false},
+    {"LAVAGEM COMPLETA", 60, false},
+    {"ENCERAMENTO", 40, true},
+    {"HIGIENIZACAO INTERNA", 120, false},
+};
+constexpr int ServiceOrderEvery = 40; // closed stays per service order, on average
+
 // A vehicle type's rates as the first rows set them.
 struct Rates
 {
@@ -502,6 +523,17 @@ void Fill::fillRegisters()
     labels.add({3, QStringLiteral("CHAVE NO CARRO"), 32768});
     labels.finish();
 
+    BulkInsert agreements(m_database, transaction, "convenios", {"id", "Descricao", "Cobranca", "Tipo", "IdTabela"});
+    for (int a = 0; a < int(std::size(Agreements)); ++a)
+        agreements.add({a + 1, QString::fromLatin1(Agreements[a]), QStringLiteral("CLIENTE"), QStringLiteral("TABELA"), 0});
+    agreements.finish();
+
+    BulkInsert services(m_database, transaction, "tipos_servicos", {"id", "Descricao", "Valor", "PorTamanho"});
+    for (int v = 0; v < int(std::size(Services)); ++v)
+        services.add({v + 1, QString::fromLatin1(Services[v].name), Money::fromUnits(Services[v].price).toSqlValue(),
+                      Services[v].sized ? QStringLiteral("Y") : QStringLiteral("N")});
+    services.finish();
+
     BulkInsert plans(m_database, transaction, "planos", {"id", "Descricao", "ValorMensal", "Vagas"});
     for (int p = 0; p < int(std::size(Plans)); ++p)
         plans.add({p + 1, QString::fromLatin1(Plans[p].name), Money::fromUnits(Plans[p].fee).toSqlValue(), Plans[p].spots});
@@ -656,15 +688,49 @@ void Fill::fillStays()
     Transaction transaction(m_database);
     BulkInsert stays(m_database, transaction, "movimentos",
                      {"id", "NumeroCupom", "TipoVeiculo", "Placa", "Descricao", "Etiquetas", "Entrada", "Saida",
-                      "UltimoUsoMensalista", "MinutosUsoMensalista", "Tempo", "ValorPago", "Extrato"});
+                      "UltimoUsoMensalista", "MinutosUsoMensalista", "Tempo", "ValorPago", "Extrato", "Convenio",
+                      "ConvenioPagoCliente", "ValorConvenio"});
     BulkInsert cash(m_database, transaction, "caixa",
-                    {"id", "Descricao", "Valor", "Fechamento", "IdUsuario", "DataHora", "Tipo", "FormaPgto", "IdMovimento"});
+                    {"id", "Descricao", "Valor", "Fechamento", "IdUsuario", "DataHora", "Tipo", "FormaPgto", "IdMovimento",
+                     "Convenio"});
     BulkInsert receipts(m_database, transaction, "recibos",
                         {"id", "DataEmissao", "Descricao", "ValorPago", "FormaPgto", "Extrato", "NumeroCupom",
                          "VeiculoPlaca", "VeiculoDescricao", "VeiculoTipo", "VeiculoEntrada", "VeiculoSaida", "VeiculoTempo"});
+    BulkInsert orders(m_database, transaction, "ordens_servicos",
+                      {"id", "NumeroOS", "NomeCliente", "DataHora", "DataEntrega", "HoraEntrega", "AnexarMovimento",
+                       "Placa", "ValorPago", "ItensNaoEntregues", "ValorServicos"});
+    BulkInsert items(m_database, transaction, "ordens_servicos_itens",
+                     {"id", "IdOS", "IdTipoServico", "Descricao", "Tamanho", "DataHora", "Finalizacao", "Entregue",
+                      "Responsavel", "ValorUnitario", "ValorTotal"});
     const QString zero = Money().toSqlValue().toString();
+    const qint64 billedBefore = m_end - BilledAfterDays * SecondsPerDay;
     qint64 paid = 0;
+    qint64 agreementStays = 0;
+    qint64 orderCount = 0;
+    qint64 itemCount = 0;
     QString statement;
+    // A service order taken at the entry and delivered at the exit; most are paid.
+    const auto serviceOrder = [&](const QString &plate, qint64 entry, qint64 exit) {
+        const qint64 order = ++orderCount;
+        const int count = 1 + int(m_random.bounded(3));
+        Money total;
+        const QString done = sqlDateTime(std::max(entry, exit - 600));
+        const QString delivered = sqlDateTime(exit);
+        for (int k = 0; k < count; ++k) {
+            const auto v = std::size_t(m_random.bounded(quint32(std::size(Services))));
+            const qint64 size = Services[v].sized ? 1 + qint64(m_random.bounded(3)) : 0;
+            const Money unit = Money::fromUnits(Services[v].price);
+            const Money amount = size > 0 ? unit * size : unit;
+            total += amount;
+            items.add({++itemCount, order, int(v) + 1, QString::fromLatin1(Services[v].name),
+                       Money::fromUnits(size).toSqlValue(), delivered, done, delivered,
+                       QStringLiteral("LAVADOR %1").arg(1 + m_random.bounded(3)), unit.toSqlValue(), amount.toSqlValue()});
+        }
+        const bool orderPaid = m_random.bounded(100) < 95;
+        orders.add({order, int((order - 1) % 9999) + 1, QStringLiteral("CLIENTE ") + plate, sqlDateTime(entry + 120),
+                    delivered.left(10), delivered.mid(11), QStringLiteral("Y"), plate,
+                    orderPaid ? total.toSqlValue() : QVariant(zero), 0, total.toSqlValue()});
+    };
     for (qint64 i = 0; i < total; ++i) {
         const qint64 id = i + 1;
         const bool closed = i < m_options.closedStays;
@@ -690,7 +756,7 @@ void Fill::fillStays()
                                                : QVariant();
         if (!closed) {
             stays.add({id, ticket, vehicle.type, plate, vehicle.description, labels, sqlDateTime(entry), QVariant(),
-                       QVariant(), 0, QStringLiteral("00:00"), zero, QVariant()});
+                       QVariant(), 0, QStringLiteral("00:00"), zero, QVariant(), 0, QStringLiteral("N"), zero});
             continue;
         }
         const qint64 exit = std::min(entry + qint64(stayMinutes(m_random)) * 60 + qint64(m_random.bounded(60)), m_end);
@@ -699,41 +765,62 @@ void Fill::fillStays()
         const QString time = hoursAndMinutes(minutes);
         const QString entryText = sqlDateTime(entry);
         const QString exitText = sqlDateTime(exit);
+        if (m_random.bounded(ServiceOrderEvery) == 0)
+            serviceOrder(plate, entry, exit);
         const int subscriber = m_subscriberOfPlate[std::size_t(p)];
         if (subscriber > 0) {
             const QString summary = QStringLiteral("MENSALISTA\r\n%1\r\nUsado agora: %2\r\n\r\n")
                                         .arg(QLatin1String(Plans[m_planOfSubscriber[std::size_t(subscriber)]].name), time);
             stays.add({id, ticket, vehicle.type, plate, vehicle.description, labels, entryText, exitText, exitText,
-                       minutes, time, zero, summary});
+                       minutes, time, zero, summary, 0, QStringLiteral("N"), zero});
             continue;
         }
         const Rates &rates = m_rates[std::size_t(vehicle.type)];
         const Money price = priceOf(rates, minutes, &statement);
-        const QString amount = price.toSqlValue().toString();
+        int agreement = 0;
+        Money agreementShare;
+        if (!price.isZero() && int(m_random.bounded(100)) < AgreementPercent) {
+            agreement = 1 + int(m_random.bounded(quint32(std::size(Agreements))));
+            agreementShare = std::min(price, rates.hour);
+            ++agreementStays;
+        }
+        const Money paidHere = price - agreementShare;
+        const QString amount = paidHere.toSqlValue().toString();
         stays.add({id, ticket, vehicle.type, plate, vehicle.description, labels, entryText, exitText, QVariant(), 0,
-                   time, amount, statement});
-        if (price.isZero())
+                   time, amount, statement, agreement, exit < billedBefore && agreement > 0 ? QStringLiteral("Y") : QStringLiteral("N"),
+                   agreementShare.toSqlValue().toString()});
+        if (paidHere.isZero())
             continue;
         ++paid;
         const Shift shift = shiftAt(exit, m_operators);
         const int method = paymentMethod(m_random);
         const QString description = QStringLiteral("PGTO ESTAC ") + plate;
-        cash.add({paid, description, amount, sqlDateTime(std::min(shift.end, m_end)), shift.user, exitText, 1, method, id});
+        cash.add({paid, description, amount, sqlDateTime(std::min(shift.end, m_end)), shift.user, exitText, 1, method, id,
+                  agreement});
         receipts.add({paid, exitText, description, amount, method, statement, ticketText(ticket), plate,
                       vehicle.description, rates.name, entryText, exitText, time});
     }
     stays.finish();
     cash.finish();
     receipts.finish();
+    orders.finish();
+    items.finish();
     transaction.finish();
+    m_summary.agreementStays = agreementStays;
+    m_summary.serviceOrders = orders.rows();
+    m_summary.serviceItems = items.rows();
     m_summary.closedStays = m_options.closedStays;
     m_summary.openStays = m_options.openStays;
     m_summary.cashEntries = cash.rows();
     m_summary.receipts = receipts.rows();
-    say(QStringLiteral("stays: %1 closed, %2 open; %3 cash entries and receipts")
+    say(QStringLiteral("stays: %1 closed, %2 open; %3 cash entries and receipts; %4 with an agreement; "
+                       "%5 service orders with %6 items")
             .arg(m_options.closedStays)
             .arg(m_options.openStays)
-            .arg(paid));
+            .arg(paid)
+            .arg(agreementStays)
+            .arg(orders.rows())
+            .arg(items.rows()));
 }
 
 // The newest cash entries belong to the shifts still at work: open, shared among the first

@@ -18,7 +18,10 @@
 // each with its own ticket number and plate. A fifth of the plates belong to subscribers, whose
 // stays are covered by the plan and pay nothing; every other stay past the courtesy minutes is
 // paid, with one cash entry (closed at the end of its shift, except the newest few) and one
-// receipt. The same options give the same rows; times are counted back from the server's NOW().
+// receipt. Some paid stays are charged in part to an agreement (the agreement's share billed
+// later, the rest paid at the desk, the cash entry marked with the agreement; the older ones
+// billed), and now and then a stay comes with a service order of one to three items. The same
+// options give the same rows; times are counted back from the server's NOW().
 //
 //   HistoryFiller::Options options;     // 1,000,000 closed stays unless told otherwise
 //   options.closedStays = 2000;
@@ -57,12 +60,15 @@ public:
         qint64 postings = 0;
         qint64 notes = 0;
         qint64 vouchers = 0;
+        qint64 agreementStays = 0;
+        qint64 serviceOrders = 0;
+        qint64 serviceItems = 0;
         qint64 milliseconds = 0; // how long the fill took
     };
 
     // Changes whenever the rows written for the same options change, so that a kept history
     // can be told from the current filler's.
-    static constexpr int Revision = 1;
+    static constexpr int Revision = 2;
 
     HistoryFiller();
     explicit HistoryFiller(const Options &options);

@@ -3,6 +3,7 @@
 #include "common/tv_exception.h"
 
 #include <QRegularExpression>
+#include <QVariant>
 
 namespace Sql {
 
@@ -59,6 +60,18 @@ void prepare(QSqlQuery &query, const QString &statement)
 {
     if (!query.prepare(statement))
         raise(query.lastError(), statement);
+}
+
+QSqlQuery read(const QSqlDatabase &db, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    prepare(query, statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    exec(query);
+    return query;
 }
 
 QString escapeLike(const QString &text)

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 // Running statements on the suite's connections. Every failure becomes a DatabaseException
 // that reaches the program's exception handler unless the caller catches it.
@@ -20,6 +21,12 @@ void exec(QSqlQuery &query);
 
 // Prepares a statement; throws when the server refuses it.
 void prepare(QSqlQuery &query, const QString &statement);
+
+// A reading statement prepared on a query of its own, `values` bound to its placeholders in
+// order, run and returned before its first row. The query reads forward only, and decimal
+// columns come as their exact text, so that amounts become Money without passing through a
+// double.
+QSqlQuery read(const QSqlDatabase &db, const QString &statement, const QVariantList &values = {});
 
 // Typed text for a LIKE pattern: the wildcards % and _ and the escape character \ match
 // themselves.

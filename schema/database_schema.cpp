@@ -54,20 +54,31 @@ ColumnDefinition key(const char *name) { return col(name, "int(11)", No, "AUTO_I
 // The lookups of the desk and the reports by plate, open stay, ticket number, user's open cash
 // entries, date and owner, which would otherwise read whole tables once a lot has years of
 // history. A plate's stays carry their entry and its subscriber's last use in the index, so
-// that the estimated stay and the subscriber's last use never read the rows of a frequent plate. Every indexed column exists in both forms, so both carry the same indexes; the
-// upgrade creates them on databases made before they existed.
+// that the estimated stay and the subscriber's last use never read the rows of a frequent
+// plate. The reports' periods are ranges on a date: the stays by entry (the movement report and
+// the overview's hours), the agreement stays by exit, the cash boxes by closing moment (with the
+// user, as the boxes are grouped), the fees by payment date and the service orders by opening;
+// the movement report finds each stay's fiscal row by its reference. Every indexed column exists
+// in both forms, so both carry the same indexes; the upgrade creates them on databases made
+// before they existed.
 void addSecondaryIndexes(QList<TableDefinition> &tables)
 {
     const std::pair<const char *, QStringList> indexes[] = {
         {"anotacoes", {"Placa"}},
         {"caixa", {"DataHora"}},
+        {"caixa", {"Fechamento", "IdUsuario"}},
         {"caixa", {"IdUsuario", "Fechamento"}},
+        {"fiscal", {"Referencia", "Origem"}},
+        {"mensalistas_pagamentos", {"DataPagamento"}},
         {"mensalistas_pagamentos", {"IdMensalista", "DataVencimento"}},
         {"mensalistas_veiculos", {"IdMensalista"}},
+        {"movimentos", {"Convenio", "Saida"}},
+        {"movimentos", {"Entrada"}},
         {"movimentos", {"Placa", "Saida", "Entrada"}},
         {"movimentos", {"Placa", "UltimoUsoMensalista"}},
         {"movimentos", {"Saida", "NumeroCupom"}},
         {"movimentos", {"Saida", "TipoVeiculo"}},
+        {"ordens_servicos", {"DataHora"}},
         {"ordens_servicos", {"NumeroOS"}},
         {"ordens_servicos", {"Placa"}},
         {"ordens_servicos_itens", {"IdOS"}},

@@ -2,6 +2,7 @@
 // full screen until the operator leaves.
 #include "common/config_ini.h"
 #include "common/database_connection.h"
+#include "common/platform/fuso_horario.h"
 #include "common/platform/single_instance.h"
 #include "common/translation.h"
 #include "common/widgets/tv_application.h"
@@ -31,6 +32,7 @@
 
 int main(int argc, char **argv)
 {
+    FusoHorario::fixaDoSistema();
     TVApplication app(argc, argv);
     TVApplication::setApplicationName(QStringLiteral("TORVANE"));
     TVApplication::setApplicationVersion(QStringLiteral(TORVANE_VERSION));

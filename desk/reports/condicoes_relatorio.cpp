@@ -31,16 +31,7 @@ QString CondicoesRelatorio::sql() const
     return (QStringList{QStringLiteral("(1=1)")} + m_condicoes).join(QStringLiteral(" AND "));
 }
 
-void CondicoesRelatorio::vincula(QSqlQuery &query) const
+QSqlQuery CondicoesRelatorio::consulta(const QSqlDatabase &db, const QString &inicio, const QString &fim) const
 {
-    for (const QVariant &valor : m_valores)
-        query.addBindValue(valor);
-}
-
-void CondicoesRelatorio::executa(QSqlQuery &query, const QString &inicio, const QString &fim) const
-{
-    query.setForwardOnly(true);
-    Sql::prepare(query, inicio + sql() + fim);
-    vincula(query);
-    Sql::exec(query);
+    return Sql::read(db, inicio + sql() + fim, m_valores);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -25,10 +26,8 @@ public:
 
     // "(1=1) AND (…) AND (…)".
     QString sql() const;
-    // Binds the values of the conditions, in order, to a prepared query.
-    void vincula(QSqlQuery &query) const;
-    // Runs `inicio` + sql() + `fim` on a forward-only query with the values bound.
-    void executa(QSqlQuery &query, const QString &inicio, const QString &fim) const;
+    // Runs `inicio` + sql() + `fim` with the values bound (Sql::read).
+    QSqlQuery consulta(const QSqlDatabase &db, const QString &inicio, const QString &fim) const;
 
 private:
     QStringList m_condicoes;

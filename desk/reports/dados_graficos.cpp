@@ -10,18 +10,6 @@
 
 namespace {
 
-QSqlQuery executa(const QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
-    return query;
-}
-
 // A band of counted stays: "<band> - <n> veículos - ".
 FatiaGrafico faixa(const QString &rotulo, qint64 contagem)
 {
@@ -46,7 +34,7 @@ QList<FatiaGrafico> DadosGraficos::tiposVeiculo(const QSqlDatabase &db)
 {
     // Counted per type id first, on the index of exit and type alone, then added up per
     // description (two types may share one).
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT SUM(estadias.Contagem) AS Contagem, tipos_veiculos.Descricao FROM "
         "(SELECT TipoVeiculo, COUNT(id) AS Contagem FROM movimentos WHERE Saida IS NOT NULL GROUP BY TipoVeiculo) AS estadias "
         "INNER JOIN tipos_veiculos ON estadias.TipoVeiculo = tipos_veiculos.id "
@@ -63,7 +51,7 @@ QList<FatiaGrafico> DadosGraficos::tiposVeiculo(const QSqlDatabase &db)
 QList<FatiaGrafico> DadosGraficos::horarios(const QSqlDatabase &db)
 {
     // The finished stays counted by hour of entry; three hours make a band.
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT HOUR(Entrada), COUNT(id) FROM movimentos WHERE Saida IS NOT NULL AND Entrada IS NOT NULL "
         "GROUP BY HOUR(Entrada)"));
     std::array<qint64, 8> contagens{};
@@ -88,7 +76,7 @@ QList<FatiaGrafico> DadosGraficos::permanencias(const QSqlDatabase &db)
     // lengths above k−1 and up to k half hours, so each band below includes its upper limit.
     // The length is worked out once per stay; the half hours are banded here.
     constexpr int MeiaHora = SegundosPorHora / 2;
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT (TIMESTAMPDIFF(SECOND, Entrada, Saida) + ?) DIV ? AS MeiasHoras, COUNT(*) FROM movimentos "
         "WHERE Saida IS NOT NULL AND Entrada IS NOT NULL GROUP BY MeiasHoras"),
         {MeiaHora - 1, MeiaHora});
@@ -121,7 +109,7 @@ QList<FatiaGrafico> DadosGraficos::faturamento(const QSqlDatabase &db)
 {
     // Cash entry types: 1 loose stays, 2 subscribers, 5 services.
     const std::array<std::pair<int, QString>, 3> tipos{{{1, tr("Avulsos")}, {2, tr("Mensalistas")}, {5, tr("Serviços")}}};
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT Tipo, SUM(CAST(Valor AS DECIMAL(19,2))) FROM caixa "
         "WHERE Tipo IN (?, ?, ?) AND DataHora >= NOW() - INTERVAL 3 MONTH GROUP BY Tipo"),
         {tipos[0].first, tipos[1].first, tipos[2].first});

@@ -9,15 +9,12 @@
 
 QList<EstatisticasPatio::Linha> EstatisticasPatio::carrega(const QSqlDatabase &db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Sql::prepare(query, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT COUNT(movimentos.id) AS Contagem, tipos_veiculos.id, tipos_veiculos.Descricao "
         "FROM movimentos INNER JOIN tipos_veiculos ON tipos_veiculos.id = movimentos.TipoVeiculo "
         "WHERE movimentos.Saida IS NULL "
         "GROUP BY tipos_veiculos.Descricao, tipos_veiculos.id "
         "ORDER BY COUNT(movimentos.id) DESC, tipos_veiculos.id"));
-    Sql::exec(query);
     QList<Linha> linhas;
     while (query.next())
         linhas.append({query.value(1).toInt(), query.value(2).toString(), query.value(0).toInt()});

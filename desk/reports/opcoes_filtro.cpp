@@ -4,12 +4,7 @@
 
 QList<OpcoesFiltro::Opcao> OpcoesFiltro::lista(const QString &sql, const QVariantList &valores) const
 {
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
+    QSqlQuery query = Sql::read(m_db, sql, valores);
     QList<Opcao> opcoes;
     while (query.next())
         opcoes << Opcao{query.value(0).toInt(), query.value(1).toString()};

@@ -54,16 +54,6 @@ Selecao selecao(const RelatorioCaixa::Filtro &filtro)
     return s;
 }
 
-void executa(QSqlQuery &query, const QString &sql, const QVariantList &valores)
-{
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
-}
-
 } // namespace
 
 Money RelatorioCaixa::Somas::tipo(int codigo) const
@@ -114,8 +104,7 @@ RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
     sql += caixaComUsuario + QStringLiteral(" WHERE ") + s.condicoes + QStringLiteral(" GROUP BY caixa.IdUsuario, caixa.Fechamento, usuarios.Nome"
                                   " ORDER BY caixa.Fechamento, caixa.IdUsuario");
 
-    QSqlQuery query(m_db);
-    executa(query, sql, s.valores);
+    QSqlQuery query = Sql::read(m_db, sql, s.valores);
     Resultado resultado;
     while (query.next()) {
         Caixa caixa;
@@ -146,17 +135,17 @@ void RelatorioCaixa::leLancamentos(const Filtro &filtro, QList<Caixa> &caixas) c
         indice.emplace(std::pair{caixas.at(i).idUsuario, caixas.at(i).fechamento}, i);
 
     const Selecao s = selecao(filtro);
-    QSqlQuery query(m_db);
-    executa(query,
-            QStringLiteral("SELECT caixa.IdUsuario, caixa.Fechamento, caixa.Descricao, caixa.DataHora, caixa.Tipo,"
-                           " caixa.FormaPgto, caixa.Convenio, ")
-                + valorDecimal + QStringLiteral(", movimentos.Entrada")
-                + caixaComUsuario
-                + QStringLiteral("  LEFT JOIN movimentos ON movimentos.id = caixa.IdMovimento AND caixa.FormaPgto = %1 ")
-                      .arg(FormaPgto::Cancelamento)
-                + QStringLiteral(" WHERE ") + s.condicoes
-                + QStringLiteral(" ORDER BY caixa.DataHora ASC, caixa.id ASC"),
-            s.valores);
+    QSqlQuery query = Sql::read(
+        m_db,
+        QStringLiteral("SELECT caixa.IdUsuario, caixa.Fechamento, caixa.Descricao, caixa.DataHora, caixa.Tipo,"
+                       " caixa.FormaPgto, caixa.Convenio, ")
+            + valorDecimal + QStringLiteral(", movimentos.Entrada")
+            + caixaComUsuario
+            + QStringLiteral("  LEFT JOIN movimentos ON movimentos.id = caixa.IdMovimento AND caixa.FormaPgto = %1 ")
+                  .arg(FormaPgto::Cancelamento)
+            + QStringLiteral(" WHERE ") + s.condicoes
+            + QStringLiteral(" ORDER BY caixa.DataHora ASC, caixa.id ASC"),
+        s.valores);
     while (query.next()) {
         const auto caixa = indice.find(std::pair{query.value(0).toInt(), query.value(1).toDateTime()});
         if (caixa == indice.end())

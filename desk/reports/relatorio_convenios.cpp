@@ -15,12 +15,11 @@ RelatorioConvenios::Resultado RelatorioConvenios::consulta(const Filtro &filtro)
     if (filtro.convenio > 0)
         condicoes.adiciona(QStringLiteral("movimentos.Convenio = ?"), {filtro.convenio});
 
-    QSqlQuery query(m_db);
-    condicoes.executa(query, QStringLiteral("SELECT tipos_veiculos.Descricao, movimentos.NumeroCupom, movimentos.Placa, "
-                                            "movimentos.Descricao, movimentos.Entrada, movimentos.Saida, "
-                                            "movimentos.ValorConvenio FROM movimentos "
-                                            "INNER JOIN tipos_veiculos ON tipos_veiculos.id = movimentos.TipoVeiculo WHERE "),
-                      QStringLiteral(" ORDER BY movimentos.Saida ASC, movimentos.id ASC"));
+    QSqlQuery query = condicoes.consulta(m_db, QStringLiteral("SELECT tipos_veiculos.Descricao, movimentos.NumeroCupom, movimentos.Placa, "
+                                                    "movimentos.Descricao, movimentos.Entrada, movimentos.Saida, "
+                                                    "movimentos.ValorConvenio FROM movimentos "
+                                                    "INNER JOIN tipos_veiculos ON tipos_veiculos.id = movimentos.TipoVeiculo WHERE "),
+                                     QStringLiteral(" ORDER BY movimentos.Saida ASC, movimentos.id ASC"));
 
     Resultado resultado;
     while (query.next()) {

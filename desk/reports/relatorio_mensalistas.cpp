@@ -33,14 +33,7 @@ struct Selecao
         return coluna + QStringLiteral(" IN (SELECT mensalistas.id FROM mensalistas WHERE ") + condicao + QLatin1Char(')');
     }
 
-    void executa(QSqlQuery &query, const QString &sql) const
-    {
-        query.setForwardOnly(true);
-        Sql::prepare(query, sql);
-        for (const QVariant &valor : valores)
-            query.addBindValue(valor);
-        Sql::exec(query);
-    }
+    QSqlQuery consulta(const QSqlDatabase &db, const QString &sql) const { return Sql::read(db, sql, valores); }
 };
 
 QString ordenacao(RelatorioMensalistas::Ordem ordem)
@@ -69,9 +62,7 @@ RelatorioMensalistas::Resultado RelatorioMensalistas::gera(const QSqlDatabase &d
         const auto i = posicao.constFind(id.toInt());
         return i == posicao.cend() ? nullptr : &linhas[*i];
     };
-    QSqlQuery query(db);
-
-    selecao.executa(query, QStringLiteral(
+    QSqlQuery query = selecao.consulta(db, QStringLiteral(
         "SELECT mensalistas.id, mensalistas.NomeCliente, mensalistas.Telefone, mensalistas.Celular, planos.id, "
         "planos.Descricao, planos.ValorMensal, CURDATE() FROM mensalistas "
         "LEFT JOIN planos ON planos.id = mensalistas.IdPlano WHERE ") + selecao.condicao + ordenacao(filtros.ordem));
@@ -93,7 +84,7 @@ RelatorioMensalistas::Resultado RelatorioMensalistas::gera(const QSqlDatabase &d
         return resultado;
 
     // Every listed subscriber's postings in one read, in the order the debt is reckoned.
-    selecao.executa(query, QStringLiteral(
+    query = selecao.consulta(db, QStringLiteral(
         "SELECT IdMensalista, DataVencimento, ValorTotal, ValorPago, ValorDesconto, ValorAcrescimo, DataPagamento, "
         "Historico FROM mensalistas_pagamentos WHERE _active=\"Y\" AND ") + selecao.dosMensalistas(QStringLiteral("IdMensalista"))
         + QStringLiteral(" ORDER BY IdMensalista, DataVencimento, id"));
@@ -111,7 +102,7 @@ RelatorioMensalistas::Resultado RelatorioMensalistas::gera(const QSqlDatabase &d
     }
 
     // Days without use: from the last exit of any of the subscriber's plates.
-    selecao.executa(query, QStringLiteral(
+    query = selecao.consulta(db, QStringLiteral(
         "SELECT mensalistas_veiculos.IdMensalista, DATEDIFF(CURDATE(), MAX(movimentos.Saida)) "
         "FROM mensalistas_veiculos INNER JOIN movimentos ON movimentos.Placa = mensalistas_veiculos.Placa "
         "WHERE mensalistas_veiculos._active=\"Y\" AND movimentos.Saida IS NOT NULL AND ")
@@ -122,7 +113,7 @@ RelatorioMensalistas::Resultado RelatorioMensalistas::gera(const QSqlDatabase &d
             linha->diasSemUso = query.value(1).toInt();
 
     if (filtros.mostrarVeiculos) {
-        selecao.executa(query, QStringLiteral(
+        query = selecao.consulta(db, QStringLiteral(
             "SELECT mensalistas_veiculos.IdMensalista, mensalistas_veiculos.Placa, tipos_veiculos.Descricao, "
             "mensalistas_veiculos.Descricao FROM mensalistas_veiculos "
             "LEFT JOIN tipos_veiculos ON tipos_veiculos.id = mensalistas_veiculos.IdTipoVeiculo "

@@ -115,15 +115,13 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
         filtro.mostrarEtiquetas ? descricoes(db, QStringLiteral("etiquetas")) : QMap<int, QString>();
     const QHash<QString, QString> anotacoes = filtro.mostrarAnotacoes ? ultimasAnotacoes(db) : QHash<QString, QString>();
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
+    QSqlQuery query = Sql::read(db, sql, valores);
 
     ResultadoMovimento resultado;
+    // The driver holds the whole result and knows its size: a year's rows are not moved again
+    // each time the list grows.
+    if (query.size() > 0)
+        resultado.linhas.reserve(query.size());
     QHash<int, int> porConvenio;
     QHash<int, int> porTipo;
     while (query.next()) {
@@ -165,9 +163,6 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
 
 QString RelatorioMovimento::nomeMensalista(const QSqlDatabase &db, int idMensalista)
 {
-    QSqlQuery query(db);
-    Sql::prepare(query, QStringLiteral("SELECT NomeCliente FROM mensalistas WHERE id = ?"));
-    query.addBindValue(idMensalista);
-    Sql::exec(query);
+    QSqlQuery query = Sql::read(db, QStringLiteral("SELECT NomeCliente FROM mensalistas WHERE id = ?"), {idMensalista});
     return query.next() ? query.value(0).toString() : QString();
 }

@@ -22,12 +22,7 @@ QList<MesMovimento> RelatorioMovimentoPorDia::consulta(const QSqlDatabase &db, c
         sql += QStringLiteral(" AND (MinutosUsoMensalista = 0)");
     sql += QStringLiteral(" GROUP BY YEAR(Saida), MONTH(Saida), DAYOFMONTH(Saida) ORDER BY 1, 2, 3");
 
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
+    QSqlQuery query = Sql::read(db, sql, valores);
 
     QList<MesMovimento> meses;
     while (query.next()) {

@@ -15,8 +15,7 @@ RelatorioPagamentosMensalistas::Resultado RelatorioPagamentosMensalistas::consul
         condicoes.adiciona(QStringLiteral("mensalistas.IdPlano = ?"), {filtro.plano});
 
     // A subscriber without a plan still paid: the plan is joined when there is one.
-    QSqlQuery query(m_db);
-    condicoes.executa(query, QStringLiteral("SELECT mensalistas.NomeCliente, planos.Descricao, "
+    QSqlQuery query = condicoes.consulta(m_db, QStringLiteral("SELECT mensalistas.NomeCliente, planos.Descricao, "
                                             "mensalistas_pagamentos.DataVencimento, mensalistas_pagamentos.DataPagamento, "
                                             "mensalistas_pagamentos.ValorTotal, mensalistas_pagamentos.ValorAcrescimo, "
                                             "mensalistas_pagamentos.ValorDesconto, mensalistas_pagamentos.ValorPago "

@@ -16,8 +16,7 @@ RelatorioServicos::Resultado RelatorioServicos::consulta(const Filtro &filtro) c
 
     Resultado resultado;
     QHash<int, qsizetype> posicaoDaOrdem;
-    QSqlQuery ordens(m_db);
-    condicoes.executa(ordens, QStringLiteral("SELECT id, NumeroOS, NomeCliente, DataHora, DataEntrega, HoraEntrega, Placa, "
+    QSqlQuery ordens = condicoes.consulta(m_db, QStringLiteral("SELECT id, NumeroOS, NomeCliente, DataHora, DataEntrega, HoraEntrega, Placa, "
                                              "ValorPago FROM ordens_servicos WHERE "),
                       QStringLiteral(" ORDER BY ordens_servicos.DataHora ASC, ordens_servicos.id ASC"));
     while (ordens.next()) {
@@ -37,8 +36,7 @@ RelatorioServicos::Resultado RelatorioServicos::consulta(const Filtro &filtro) c
         return resultado;
 
     // The items of every listed order at once, by the same filters.
-    QSqlQuery itens(m_db);
-    condicoes.executa(itens, QStringLiteral("SELECT ordens_servicos_itens.IdOS, ordens_servicos_itens.Descricao, "
+    QSqlQuery itens = condicoes.consulta(m_db, QStringLiteral("SELECT ordens_servicos_itens.IdOS, ordens_servicos_itens.Descricao, "
                                             "ordens_servicos_itens.Tamanho, ordens_servicos_itens.Finalizacao, "
                                             "ordens_servicos_itens.Entregue, ordens_servicos_itens.Responsavel, "
                                             "ordens_servicos_itens.ValorTotal FROM ordens_servicos_itens "

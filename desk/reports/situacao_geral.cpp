@@ -20,17 +20,6 @@ const QString kMinutosDoTempo = QStringLiteral(
 // Subscribers without an "Inativo após" date: the ones the rankings are about.
 const QString kAtuais = QStringLiteral("mensalistas._active=\"Y\" AND mensalistas.Validade IS NULL");
 
-QSqlQuery executa(const QSqlDatabase &db, const QString &sql, const QVariantList &valores = {})
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    Sql::prepare(query, sql);
-    for (const QVariant &valor : valores)
-        query.addBindValue(valor);
-    Sql::exec(query);
-    return query;
-}
-
 using Ordem = std::function<bool(const SituacaoGeral::Cliente &, const SituacaoGeral::Cliente &)>;
 
 // The first ten after sorting by `antes`; ties go by name, then code, so the lists are stable.
@@ -53,7 +42,7 @@ QList<SituacaoGeral::Cliente> primeiros(QList<SituacaoGeral::Cliente> clientes, 
 SituacaoGeral::Resultado SituacaoGeral::gera(const QSqlDatabase &db, const Filtros &filtros)
 {
     Resultado resultado;
-    QSqlQuery query = executa(db, QStringLiteral("SELECT YEAR(CURDATE())"));
+    QSqlQuery query = Sql::read(db, QStringLiteral("SELECT YEAR(CURDATE())"));
     resultado.ano = query.next() ? query.value(0).toInt() : QDate::currentDate().year();
     if (filtros.movimentacao)
         movimentacao(db, resultado);
@@ -77,7 +66,7 @@ void SituacaoGeral::movimentacao(const QSqlDatabase &db, Resultado &resultado)
     const QDate inicio(resultado.ano - 2, 1, 1);
     const QDate fim(resultado.ano + 1, 1, 1);
     // Three years of months in one read; the amounts summed as decimals, a missing one as 0.
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT YEAR(Saida), MONTH(Saida), SUM(CAST(COALESCE(ValorPago, 0) AS DECIMAL(19,2))), COUNT(id) "
         "FROM movimentos WHERE Saida >= ? AND Saida < ? GROUP BY YEAR(Saida), MONTH(Saida)"),
         {inicio, fim});
@@ -90,7 +79,7 @@ void SituacaoGeral::movimentacao(const QSqlDatabase &db, Resultado &resultado)
     }
 
     // The stays of this year that have left, by hour of entry.
-    query = executa(db, QStringLiteral("SELECT HOUR(Entrada), COUNT(id), SUM(") + kMinutosDoTempo + QStringLiteral(
+    query = Sql::read(db, QStringLiteral("SELECT HOUR(Entrada), COUNT(id), SUM(") + kMinutosDoTempo + QStringLiteral(
         ") FROM movimentos WHERE Entrada >= ? AND Entrada < ? AND Saida IS NOT NULL GROUP BY HOUR(Entrada)"),
         {QDate(resultado.ano, 1, 1), fim});
     while (query.next()) {
@@ -102,7 +91,7 @@ void SituacaoGeral::movimentacao(const QSqlDatabase &db, Resultado &resultado)
 
 void SituacaoGeral::mensalistas(const QSqlDatabase &db, Resultado &resultado)
 {
-    QSqlQuery query = executa(db, QStringLiteral(
+    QSqlQuery query = Sql::read(db, QStringLiteral(
         "SELECT COUNT(*), COALESCE(SUM(DataPagamento > DataVencimento), 0), "
         "COALESCE(SUM(CASE WHEN DataPagamento > DataVencimento THEN DATEDIFF(DataPagamento, DataVencimento) END), 0) "
         "FROM mensalistas_pagamentos INNER JOIN mensalistas ON mensalistas.id = mensalistas_pagamentos.IdMensalista "
@@ -112,7 +101,7 @@ void SituacaoGeral::mensalistas(const QSqlDatabase &db, Resultado &resultado)
         resultado.lancamentosAtrasados = query.value(1).toInt();
         resultado.diasAtrasoTotal = query.value(2).toLongLong();
     }
-    query = executa(db, QStringLiteral(
+    query = Sql::read(db, QStringLiteral(
         "SELECT COALESCE(SUM(Validade >= CURDATE() - INTERVAL 90 DAY), 0), COUNT(*) FROM mensalistas "
         "WHERE _active=\"Y\" AND Validade >= CURDATE() - INTERVAL 180 DAY AND Validade <= CURDATE()"));
     if (query.next()) {
@@ -123,7 +112,7 @@ void SituacaoGeral::mensalistas(const QSqlDatabase &db, Resultado &resultado)
     // Every current subscriber with their postings summed: one row each, postings or not.
     QList<Cliente> clientes;
     QHash<int, qsizetype> posicao;
-    query = executa(db, QStringLiteral(
+    query = Sql::read(db, QStringLiteral(
         "SELECT mensalistas.id, mensalistas.NomeCliente, COALESCE(planos.ValorMensal, 0), COUNT(pg.id), "
         "COALESCE(SUM(GREATEST(DATEDIFF(pg.DataPagamento, pg.DataVencimento), 0)), 0), "
         "COALESCE(SUM(pg.DataPagamento > pg.DataVencimento), 0), "
@@ -146,7 +135,7 @@ void SituacaoGeral::mensalistas(const QSqlDatabase &db, Resultado &resultado)
 
     // Their free stays, and of those the ones entered when their second posting was due within
     // 45 days (from then on they had more than one posting due by 45 days after the entry).
-    query = executa(db, QStringLiteral(
+    query = Sql::read(db, QStringLiteral(
         "SELECT mensalistas_veiculos.IdMensalista, COUNT(movimentos.id), "
         "COALESCE(SUM(segundo.DataVencimento IS NOT NULL AND movimentos.Entrada >= segundo.DataVencimento - INTERVAL 45 DAY), 0) "
         "FROM mensalistas_veiculos "

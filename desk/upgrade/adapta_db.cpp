@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <stdexcept>
 
 VersaoBancoInfo VersaoBancoInfo::ler(const QSqlDatabase &db)
@@ -125,18 +126,24 @@ void TAdaptaDB::run()
         session.exec(writeVersion, {v});
         m_finalVersion = v;
         // The lookups' indexes come with the current form, whichever version this database
-        // started from; they leave the version number alone. Creating tables is not the
-        // upgrade's business, so a table the database lacks gets no index.
+        // started from; they leave the version number alone. Creating tables and columns is
+        // not the upgrade's business, so an index goes only where its table has all its
+        // columns.
         if (v == VersaoAtual) {
-            QSet<QString> present;
-            QSqlQuery tables = session.select(QStringLiteral(
-                "SELECT LOWER(TABLE_NAME) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"));
-            while (tables.next())
-                present.insert(tables.value(0).toString());
+            QSet<QString> present; // "table.column", in lower case
+            QSqlQuery columns = session.select(QStringLiteral(
+                "SELECT LOWER(CONCAT(TABLE_NAME, '.', COLUMN_NAME)) FROM information_schema.COLUMNS "
+                "WHERE TABLE_SCHEMA = DATABASE()"));
+            while (columns.next())
+                present.insert(columns.value(0).toString());
             for (const TableDefinition &table : DatabaseSchema::tables(DatabaseSchema::CurrentVersion)) {
-                if (present.contains(table.name.toLower())) {
-                    for (const QString &sql : table.indexStatements())
-                        session.exec(sql);
+                const QStringList statements = table.indexStatements();
+                for (qsizetype i = 0; i < table.indexes.size(); ++i) {
+                    const QStringList &indexed = table.indexes.at(i).columns;
+                    if (std::all_of(indexed.begin(), indexed.end(), [&](const QString &column) {
+                            return present.contains((table.name + u'.' + column).toLower());
+                        }))
+                        session.exec(statements.at(i));
                 }
             }
         }

@@ -68,6 +68,11 @@ TEST_P(HistoryFillerTest, TinyHistoryHasTheSchemasTablesAndTheAskedRows)
     const qint64 subscriberVehicles = 50 + 10; // every fifth subscriber has two
     const qint64 paidStays = scalar(connection, "SELECT COUNT(*) FROM movimentos WHERE ValorPago > 0").toLongLong();
     EXPECT_GT(paidStays, 1000);
+    // A few in a hundred paid stays have an agreement, one stay in forty a service order.
+    EXPECT_GT(summary.agreementStays, 20);
+    EXPECT_LT(summary.agreementStays, 200);
+    EXPECT_GT(summary.serviceOrders, 20);
+    EXPECT_GT(summary.serviceItems, summary.serviceOrders);
     const struct
     {
         const char *what;
@@ -93,6 +98,19 @@ TEST_P(HistoryFillerTest, TinyHistoryHasTheSchemasTablesAndTheAskedRows)
         {"vehicle types outside 1..4", "SELECT COUNT(*) FROM movimentos WHERE TipoVeiculo NOT BETWEEN 1 AND 4", 0, 0},
         {"subscriber stays that paid", "SELECT COUNT(*) FROM movimentos INNER JOIN mensalistas_veiculos "
          "ON mensalistas_veiculos.Placa = movimentos.Placa WHERE movimentos.ValorPago > 0", 0, 0},
+        {"stays with an agreement", "SELECT COUNT(*) FROM movimentos WHERE Convenio > 0", summary.agreementStays,
+         summary.agreementStays},
+        {"agreement stays without the agreement's share or of an unknown agreement",
+         "SELECT COUNT(*) FROM movimentos LEFT JOIN convenios ON convenios.id = movimentos.Convenio "
+         "WHERE movimentos.Convenio > 0 AND (movimentos.ValorConvenio <= 0 OR convenios.id IS NULL)", 0, 0},
+        {"cash entries whose agreement is not their stay's", "SELECT COUNT(*) FROM caixa INNER JOIN movimentos "
+         "ON movimentos.id = caixa.IdMovimento WHERE caixa.Convenio <> movimentos.Convenio", 0, 0},
+        {"service orders", "SELECT COUNT(*) FROM ordens_servicos", summary.serviceOrders, summary.serviceOrders},
+        {"service items", "SELECT COUNT(*) FROM ordens_servicos_itens", summary.serviceItems, summary.serviceItems},
+        {"orders without items or whose amount is not their items'",
+         "SELECT COUNT(*) FROM ordens_servicos LEFT JOIN (SELECT IdOS, SUM(ValorTotal) AS Soma "
+         "FROM ordens_servicos_itens GROUP BY IdOS) AS itens ON itens.IdOS = ordens_servicos.id "
+         "WHERE itens.Soma IS NULL OR itens.Soma <> ordens_servicos.ValorServicos", 0, 0},
     };
     for (const auto &count : counts) {
         EXPECT_EQ(scalar(connection, count.sql).toLongLong(), count.expected) << count.what;

@@ -330,12 +330,16 @@ TEST(DatabaseSchema, NewDatabaseHasTheIndexesOfTheDesksLookups)
             live << table.name + " " + index.columns.join(',');
     // The lookups by plate and open stay (with the entry, for the estimated stay), a subscriber's
     // last use, ticket numbers in use, the yard by type, a user's open cash entries, dates of
-    // the reports and the owners of vehicles, fees, items and notes.
+    // the reports and the owners of vehicles, fees, items and notes; the reports' periods (stays
+    // by entry, agreement stays by exit, boxes by closing, fees by payment, orders by opening)
+    // and a stay's fiscal row.
     for (const char *lookup : {"movimentos Placa,Saida,Entrada", "movimentos Placa,UltimoUsoMensalista", "movimentos Saida,NumeroCupom", "movimentos Saida,TipoVeiculo",
                                "caixa IdUsuario,Fechamento", "caixa DataHora", "recibos DataEmissao",
                                "mensalistas_pagamentos IdMensalista,DataVencimento", "mensalistas_veiculos IdMensalista",
                                "ordens_servicos Placa", "ordens_servicos NumeroOS", "ordens_servicos_itens IdOS",
-                               "vouchers Codigo", "vouchers Placa", "anotacoes Placa"})
+                               "vouchers Codigo", "vouchers Placa", "anotacoes Placa",
+                               "movimentos Entrada", "movimentos Convenio,Saida", "caixa Fechamento,IdUsuario",
+                               "mensalistas_pagamentos DataPagamento", "ordens_servicos DataHora", "fiscal Referencia,Origem"})
         EXPECT_TRUE(live.contains(QString::fromLatin1(lookup))) << lookup;
 
     // Ensuring them again on a database that has them changes nothing.

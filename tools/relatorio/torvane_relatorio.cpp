@@ -1,5 +1,6 @@
 // torvane-relatorio: a report written to an HTML, PDF or spreadsheet file from the command
 // line, for scheduled jobs. See --help.
+#include "common/platform/fuso_horario.h"
 #include "common/translation.h"
 #include "tools/relatorio/comando_relatorio.h"
 
@@ -28,6 +29,7 @@ bool pedePdf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    FusoHorario::fixaDoSistema();
     std::unique_ptr<QCoreApplication> app;
     if (pedePdf(argc, argv)) {
         // The tool opens no window: the PDF is laid out on the offscreen platform, so that a job

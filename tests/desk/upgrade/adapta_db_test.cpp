@@ -392,6 +392,53 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
               "");
 }
 
+// A current database from before the reports had their indexes: its history stays where it is
+// and the next login builds them, leaving the version alone.
+TEST(AdaptaDbInstallation, LoginAddsTheReportsIndexesToACurrentDatabaseThatLacksThem)
+{
+    TestDatabase db;
+    install(db);
+    ASSERT_EQ(upgrade(db).errorCode, 0);
+    db.exec("INSERT INTO movimentos (TipoVeiculo, Placa, Entrada, Saida, Convenio) VALUES"
+            " (2, 'AAA1111', '2026-03-01 08:00', '2026-03-01 09:00', 1), (2, 'BBB2222', '2026-03-02 10:00', NULL, 0)");
+    db.exec("INSERT INTO caixa (Descricao, Valor, IdUsuario, DataHora, Tipo, Fechamento) VALUES"
+            " ('PGTO ESTAC', 5, 1, '2026-03-01 09:00', 1, '2026-03-02 00:00')");
+    const struct
+    {
+        const char *table;
+        const char *index;
+        const char *columns;
+    } reportIndexes[] = {
+        {"movimentos", "ix_movimentos_Entrada", "Entrada"},
+        {"movimentos", "ix_movimentos_Convenio_Saida", "Convenio,Saida"},
+        {"caixa", "ix_caixa_Fechamento_IdUsuario", "Fechamento,IdUsuario"},
+        {"mensalistas_pagamentos", "ix_mensalistas_pagamentos_DataPagamento", "DataPagamento"},
+        {"ordens_servicos", "ix_ordens_servicos_DataHora", "DataHora"},
+        {"fiscal", "ix_fiscal_Referencia_Origem", "Referencia,Origem"},
+    };
+    for (const auto &index : reportIndexes)
+        db.exec(QStringLiteral("DROP INDEX %1 ON %2").arg(QLatin1String(index.index), QLatin1String(index.table)));
+
+    const RunResult login = upgrade(db);
+    EXPECT_EQ(login.errorCode, 0) << login.detail.toStdString();
+    EXPECT_TRUE(login.steps.isEmpty());
+    EXPECT_EQ(storedVersion(db), TAdaptaDB::VersaoAtual);
+    for (const auto &index : reportIndexes) {
+        EXPECT_EQ(rows(db, QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM "
+                                          "information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                          "AND TABLE_NAME = '%1' AND INDEX_NAME = '%2'")
+                               .arg(QLatin1String(index.table), QLatin1String(index.index))),
+                  QStringList{QLatin1String(index.columns)})
+            << index.index;
+    }
+    EXPECT_EQ(scalar(db, "SELECT COUNT(*) FROM movimentos").toInt(), 2);
+    EXPECT_EQ(SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::CurrentVersion),
+                                           SchemaInspector::read(db.connection()))
+                  .join(u'\n')
+                  .toStdString(),
+              "");
+}
+
 TEST(AdaptaDbInstallation, FailureInStep149LeavesTheVersionAt149)
 {
     TestDatabase db;
