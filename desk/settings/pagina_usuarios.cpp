@@ -5,7 +5,7 @@
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/pergunta.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "desk/settings/frm_configuracoes.h"
 #include "desk/settings/pagina_usuarios.h"
 #include "desk/upgrade/adapta_db.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 #include "desk/users/usuarios_operacoes.h"
 #include "tests/desk/users/usuarios_fixture.h"
 
