@@ -178,8 +178,7 @@ void TFrmConfiguracoes::montaPaginas()
     estacionamento->addRow(tr("Inscrição municipal"), texto("edtInscricaoMunicipal", &Configuracoes::InscricaoMunicipal, 20));
     estacionamento->addRow(tr("CCMOB"), texto("edtCodigoCCMOB", &Configuracoes::CodigoCCMOB, 25));
     QLineEdit *cep = texto("edtEnderecoCEP", &Configuracoes::EnderecoCEP, 12);
-    if (m_idiomaBrasil)
-        cep->setInputMask(QStringLiteral("99999-000;_"));
+    cep->setInputMask(QStringLiteral("99999-000;_"));
     estacionamento->addRow(tr("CEP"), cep);
     estacionamento->addRow(tr("Endereço"), texto("edtEnderecoLogradouro", &Configuracoes::EnderecoLogradouro, 200));
     estacionamento->addRow(tr("Nº"), texto("edtEnderecoNumero", &Configuracoes::EnderecoNumero, 10));

@@ -180,10 +180,7 @@ void TPaginaUsuarios::mostraUsuario(int linha)
     const UsuarioCadastrado &u = m_usuarios[linha];
     m_edtUsuario->setText(u.Usuario);
     m_edtNome->setText(u.Nome);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < m_listas[i]->count(); ++j)
-            m_listas[i]->item(j)->setCheckState(u.permissoes.contains(itensListas()[i][j].permissao) ? Qt::Checked
-                                                                                                    : Qt::Unchecked);
+    marcaPermissoes(u.permissoes);
     m_linha = linha;
     m_editando = false;
     m_btnSenha->setText(tr("Mudar senha"));
@@ -230,7 +227,7 @@ bool TPaginaUsuarios::gravaPendente()
             if (m_listas[i]->item(j)->checkState() == Qt::Checked)
                 registro.permissoes.insert(itensListas()[i][j].permissao);
     if (const auto falha = CadastroUsuarios::gravar(m_conexao->database(), registro)) {
-        T_Mensagem::exibir(falha->erro ? 0 : 2, falha->titulo, falha->mensagem, this);
+        mostraFalha(*falha);
         if (falha->focarSenha) {
             mostraSenha(true);
             m_edtSenha->setFocus();
@@ -254,11 +251,7 @@ void TPaginaUsuarios::incluir()
     m_edtUsuario->clear();
     m_edtNome->clear();
     m_edtSenha->clear();
-    const QSet<Permissao> iniciais = CadastroUsuarios::permissoesNovoUsuario();
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < m_listas[i]->count(); ++j)
-            m_listas[i]->item(j)->setCheckState(iniciais.contains(itensListas()[i][j].permissao) ? Qt::Checked
-                                                                                                 : Qt::Unchecked);
+    marcaPermissoes(CadastroUsuarios::permissoesNovoUsuario());
     m_linha = -1;
     m_editando = true;
     m_btnSenha->setText(tr("Definir senha"));
@@ -292,7 +285,7 @@ void TPaginaUsuarios::excluir()
         falha = ValidacaoUsuario::excluir(db, usuario.id);
     }
     if (falha) {
-        T_Mensagem::exibir(falha->erro ? 0 : 2, falha->titulo, falha->mensagem, this);
+        mostraFalha(*falha);
         return;
     }
     m_editando = false;
@@ -303,6 +296,19 @@ void TPaginaUsuarios::cancelar()
 {
     m_editando = false;
     carrega(m_linha >= 0 ? m_usuarios[m_linha].id : 0);
+}
+
+void TPaginaUsuarios::marcaPermissoes(const QSet<Permissao> &permissoes)
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < m_listas[i]->count(); ++j)
+            m_listas[i]->item(j)->setCheckState(permissoes.contains(itensListas()[i][j].permissao) ? Qt::Checked
+                                                                                                   : Qt::Unchecked);
+}
+
+void TPaginaUsuarios::mostraFalha(const FalhaValidacao &falha)
+{
+    T_Mensagem::exibir(falha.erro ? 0 : 2, falha.titulo, falha.mensagem, this);
 }
 
 void TPaginaUsuarios::marcaEdicao()

@@ -50,6 +50,8 @@ private:
     void excluir();
     void cancelar();
     void marcaEdicao();
+    void marcaPermissoes(const QSet<Permissao> &permissoes);
+    void mostraFalha(const FalhaValidacao &falha);
     void mostraSenha(bool visivel);
 
     DatabaseConnection *m_conexao;

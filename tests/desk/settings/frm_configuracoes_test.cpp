@@ -2,6 +2,7 @@
 // pages, the save at "&Concluir" beside another desk drawing ticket numbers, Esc, and the
 // users page.
 #include "common/database_connection.h"
+#include "common/translation.h"
 #include "common/widgets/pergunta.h"
 #include "desk/settings/frm_configuracoes.h"
 #include "desk/settings/pagina_usuarios.h"
@@ -310,4 +311,56 @@ TEST(FrmConfiguracoes, UsersPageAddsChecksAndDeletesAndKeepsTheLastAdministrator
     ASSERT_EQ(dialogos.vistos.size(), 2);
     EXPECT_EQ(dialogos.vistos.last().titulo, "ERRO DE INTEGRIDADE");
     EXPECT_EQ(f.valor("SELECT COUNT(*) FROM usuarios WHERE _active='Y' AND PermissaoAdministrador='Y'"), "1");
+}
+
+TEST(FrmConfiguracoes, MovingToAnotherUserSavesTheEditedOneOrStaysOnIt)
+{
+    UsuariosFixture f;
+    const int atendente = f.id("ATENDENTE");
+    RespondeDialogos dialogos;
+    Janela j(f);
+    j.vaiParaPagina(6);
+    TPaginaUsuarios *p = j.janela->paginaUsuarios();
+    QTableWidget *grade = p->grade();
+    ASSERT_EQ(grade->item(1, 0)->text(), "ATENDENTE");
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Down);
+    ASSERT_EQ(p->edtUsuario()->text(), "ATENDENTE");
+
+    // A blank full name cannot be saved: the edited user stays on screen.
+    p->edtNome()->setFocus();
+    p->edtNome()->selectAll();
+    QTest::keyClick(p->edtNome(), Qt::Key_Backspace);
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Up);
+    ASSERT_EQ(dialogos.vistos.size(), 1);
+    EXPECT_EQ(dialogos.vistos.last().texto, "Você precisa especificar um NOME COMPLETO para o usuário.");
+    EXPECT_EQ(grade->currentRow(), 1);
+    EXPECT_EQ(p->edtUsuario()->text(), "ATENDENTE");
+
+    // With a name it is written on the way to the other user.
+    p->edtNome()->setFocus();
+    QTest::keyClicks(p->edtNome(), "ANA ATENDENTE");
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Up);
+    EXPECT_EQ(dialogos.vistos.size(), 1);
+    EXPECT_EQ(p->edtUsuario()->text(), "ADMINISTRADOR");
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT Nome FROM usuarios WHERE id=%1").arg(atendente)), "ANA ATENDENTE");
+}
+
+TEST(FrmConfiguracoes, OutsideBrazilTheFiscalModuleIsHiddenAndSwitchedOffAndTheTaxNumberUnmasked)
+{
+    UsuariosFixture f;
+    f.db.exec("UPDATE configuracoes SET HabilitarFiscal='Y', RazaoSocial='X'");
+    ASSERT_TRUE(InstalaTraducao("en_US"));
+    {
+        Janela j(f);
+        EXPECT_FALSE(j.campo<QCheckBox>("chkHabilitarFiscal")->isVisibleTo(j.janela.get()));
+        EXPECT_TRUE(j.campo<QLineEdit>("edtCpfCnpj")->inputMask().isEmpty());
+        j.vaiParaPagina(6);
+        j.aperta(j.janela->btnConcluir());
+        EXPECT_EQ(j.janela->result(), QDialog::Accepted);
+    }
+    InstalaTraducao("pt_BR");
+    EXPECT_EQ(f.valor("SELECT HabilitarFiscal FROM configuracoes"), "N");
 }
