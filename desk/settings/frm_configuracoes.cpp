@@ -2,6 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/number_functions.h"
+#include "common/printing/fonte_cupom.h"
 #include "common/text_functions.h"
 #include "common/translation.h"
 #include "common/widgets/cor_delegate.h"
@@ -527,6 +528,7 @@ void TFrmConfiguracoes::preenchePrevia()
     cabecalho.cpfCnpj = c.CpfCnpj;
     cabecalho.inscricaoMunicipal = c.InscricaoMunicipal;
     QFont fonte = m_previaNome->font();
+    fonte.setFamily(FonteCupom::familia());
     fonte.setBold(true);
     const qsizetype tamanho = c.RazaoSocial.size();
     // A name of 100 characters keeps the size the preview had.

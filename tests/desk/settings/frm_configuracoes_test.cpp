@@ -364,3 +364,29 @@ TEST(FrmConfiguracoes, OutsideBrazilTheFiscalModuleIsHiddenAndSwitchedOffAndTheT
     InstalaTraducao("pt_BR");
     EXPECT_EQ(f.valor("SELECT HabilitarFiscal FROM configuracoes"), "N");
 }
+
+TEST(FrmConfiguracoes, TicketPreviewOnEnteringPage4)
+{
+    UsuariosFixture f;
+    f.db.exec("UPDATE configuracoes SET TipoPessoa='P', CpfCnpj='529.982.247-25', InscricaoMunicipal='123'");
+    Janela j(f);
+    QLineEdit *razao = j.campo<QLineEdit>("edtRazaoSocial");
+    struct Caso
+    {
+        int tamanho;
+        int pontos;
+    };
+    // A name of 100 characters keeps the size of the case before it.
+    const Caso casos[] = {{24, 18}, {25, 13}, {49, 13}, {50, 8}, {99, 8}, {24, 18}, {100, 18}};
+    for (const Caso &caso : casos) {
+        j.vaiParaPagina(1);
+        razao->setText(QString(caso.tamanho, 'N'));
+        j.vaiParaPagina(3);
+        EXPECT_EQ(j.janela->previaNome()->text().size(), caso.tamanho);
+        EXPECT_EQ(j.janela->previaNome()->font().pointSize(), caso.pontos) << caso.tamanho;
+        EXPECT_TRUE(j.janela->previaNome()->font().bold());
+        j.aperta(j.janela->btnAnterior());
+        j.aperta(j.janela->btnAnterior());
+    }
+    EXPECT_EQ(j.janela->previaFiscal()->text(), "CPF 529.982.247-25    IM 123");
+}
