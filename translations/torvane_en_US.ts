@@ -260,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>ConfiguracoesOperacoes</name>
+    <message>
+        <source>A tabela de configurações está vazia.</source>
+        <translation>The settings table is empty.</translation>
+    </message>
+</context>
+<context>
     <name>CopiaSeguranca</name>
     <message>
         <source>Não foi possível conectar ao banco de dados %1.</source>
@@ -315,6 +322,10 @@
     <message>
         <source>VERDE LEVE</source>
         <translation>LIGHT GREEN</translation>
+    </message>
+    <message>
+        <source>VERMELHO (PADRÃO)</source>
+        <translation>RED (DEFAULT)</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3048,361 @@
     </message>
 </context>
 <context>
+    <name>TFrmConfiguracoes</name>
+    <message>
+        <source>« &amp;Anterior</source>
+        <translation>« &amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Próximo »</source>
+        <translation>&amp;Next »</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Finish</translation>
+    </message>
+    <message>
+        <source>  CONFIGURAÇÕES</source>
+        <translation>  SETTINGS</translation>
+    </message>
+    <message>
+        <source>Este é o assistente de configuração do TORVANE, parametrize o software para atender as suas necessidades. </source>
+        <translation>This is the TORVANE setup assistant; set the software up to meet your needs. </translation>
+    </message>
+    <message>
+        <source>1 - Bem vindo!</source>
+        <translation>1 - Welcome!</translation>
+    </message>
+    <message>
+        <source>PARTICULAR</source>
+        <translation>PRIVATE</translation>
+    </message>
+    <message>
+        <source>EMPRESA</source>
+        <translation>COMPANY</translation>
+    </message>
+    <message>
+        <source>Tipo de pessoa</source>
+        <translation>Person type</translation>
+    </message>
+    <message>
+        <source>Razão social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <source>Inscrição municipal</source>
+        <translation>Municipal registration</translation>
+    </message>
+    <message>
+        <source>CCMOB</source>
+        <translation>CCMOB</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Habilitar módulo fiscal (RPS-e/NFS-e)</source>
+        <translation>Enable the fiscal module (RPS-e/NFS-e)</translation>
+    </message>
+    <message>
+        <source>* Desabilita recibos não fiscais e chama o módulo fiscal na emissão</source>
+        <translation>* Disables non-fiscal receipts and calls the fiscal module when issuing</translation>
+    </message>
+    <message>
+        <source>2 - Dados do estacionamento</source>
+        <translation>2 - Parking lot data</translation>
+    </message>
+    <message>
+        <source>Estes dados serão utilizados para emissão de relatórios, boletos de cobrança, etc.</source>
+        <translation>These data are used on reports, payment slips, etc.</translation>
+    </message>
+    <message>
+        <source>Pátio e recibos em ordem descrescente</source>
+        <translation>Yard and receipts in descending order</translation>
+    </message>
+    <message>
+        <source>* Altera a ordenação da lista de pátio e recibos (tela de atendimento).</source>
+        <translation>* Changes the order of the yard list and receipts (attendance screen).</translation>
+    </message>
+    <message>
+        <source>Sincronizar horário pelo servidor</source>
+        <translation>Synchronise the clock with the server</translation>
+    </message>
+    <message>
+        <source>* Sincroniza o horário de todas estações pelo servidor do programa.</source>
+        <translation>* Synchronises the clock of every station with the program&apos;s server.</translation>
+    </message>
+    <message>
+        <source>Descrição opcional</source>
+        <translation>Optional description</translation>
+    </message>
+    <message>
+        <source>* Torna a descrição do veículo opcional ao preenchimento</source>
+        <translation>* Makes the vehicle&apos;s description optional</translation>
+    </message>
+    <message>
+        <source>Cor para mensalistas (na lista do pátio)</source>
+        <translation>Colour for subscribers (in the yard list)</translation>
+    </message>
+    <message>
+        <source>3 - Dados de tarifação e opções do sistema</source>
+        <translation>3 - Tariff data and system options</translation>
+    </message>
+    <message>
+        <source>Configurações para o calculo de frações de horário, valores e opções gerais da interface do sistema.</source>
+        <translation>Settings for the calculation of time fractions, amounts and general options of the system&apos;s interface.</translation>
+    </message>
+    <message>
+        <source>Linhas extras:</source>
+        <translation>Extra lines:</translation>
+    </message>
+    <message>
+        <source>* Número de linhas extras no final do cupom (espaço para corte do papel).</source>
+        <translation>* Number of extra lines at the end of the ticket (room to cut the paper).</translation>
+    </message>
+    <message>
+        <source>Utilizar impressão matricial</source>
+        <translation>Use dot-matrix printing</translation>
+    </message>
+    <message>
+        <source>* Caso sua impressora seja matricial (impressão por agulha), marque esta opção.</source>
+        <translation>* Tick this option if your printer is a dot-matrix (impact) printer.</translation>
+    </message>
+    <message>
+        <source>Sempre imprimir recibo (saída)</source>
+        <translation>Always print a receipt (exit)</translation>
+    </message>
+    <message>
+        <source>* Imprimir o recibo do cliente sempre que efetuar uma saída.</source>
+        <translation>* Print the customer&apos;s receipt at every exit.</translation>
+    </message>
+    <message>
+        <source>Cabeçalho de cupons</source>
+        <translation>Ticket header</translation>
+    </message>
+    <message>
+        <source>* Mensagem padrão para todos cabeçalhos de cupons impressos no sistema, inclusive recibos, demonstrativos de fechamento, listagens, etc.</source>
+        <translation>* Standard message for the header of every ticket the system prints, including receipts, closing statements, lists, etc.</translation>
+    </message>
+    <message>
+        <source>Imprimir código de barras no cupom</source>
+        <translation>Print a barcode on the ticket</translation>
+    </message>
+    <message>
+        <source>* Imprime um código de barras no ticket para agilizar a saída.</source>
+        <translation>* Prints a barcode on the ticket to speed up the exit.</translation>
+    </message>
+    <message>
+        <source>Imprimir valores no cupom</source>
+        <translation>Print prices on the ticket</translation>
+    </message>
+    <message>
+        <source>* Imprime uma tabela resumida de valores no cupom.</source>
+        <translation>* Prints a short price table on the ticket.</translation>
+    </message>
+    <message>
+        <source>Imprimir 2 vias do cupom </source>
+        <translation>Print 2 copies of the ticket </translation>
+    </message>
+    <message>
+        <source>* Imprime o cupom de retirada do veículo duas vezes.</source>
+        <translation>* Prints the vehicle collection ticket twice.</translation>
+    </message>
+    <message>
+        <source>4 - Impressão e outros dispositivos</source>
+        <translation>4 - Printing and other devices</translation>
+    </message>
+    <message>
+        <source>Configurações para impressão dos cupons de entrada e saída, acionamento de cancelas, e outros dispositivos.</source>
+        <translation>Settings for printing entry and exit tickets, driving barriers, and other devices.</translation>
+    </message>
+    <message>
+        <source>Não imprimir cupom para mensalistas</source>
+        <translation>Do not print tickets for subscribers</translation>
+    </message>
+    <message>
+        <source>* Não imprime o cupom de retirada de veículos para os mensalistas.</source>
+        <translation>* Does not print the vehicle collection ticket for subscribers.</translation>
+    </message>
+    <message>
+        <source>Avisar quando entrar um mensalista</source>
+        <translation>Warn when a subscriber enters</translation>
+    </message>
+    <message>
+        <source>* Mostra um aviso quando um mensalista der entrada na permanência.</source>
+        <translation>* Shows a warning when a subscriber enters the lot.</translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>dias de atraso, tarifar normalmente</source>
+        <translation>days overdue, charge normally</translation>
+    </message>
+    <message>
+        <source>* Quando o mensalista estiver inadimplente pelo número de dias digitado, a tarifação ignora o cadastro de mensalista do cliente e transcorre a tarifação normal, de acordo com o tipo de veículo.</source>
+        <translation>* When the subscriber is overdue by the number of days typed, pricing ignores the customer&apos;s subscription and charges normally, by vehicle type.</translation>
+    </message>
+    <message>
+        <source>Mensagem para inadimplentes</source>
+        <translation>Message for defaulters</translation>
+    </message>
+    <message>
+        <source>* Impresso no rodapé do cupom de retirada do veículo (se impresso)  para clientes que estão devendo.</source>
+        <translation>* Printed at the foot of the vehicle collection ticket (when printed) for customers who owe money.</translation>
+    </message>
+    <message>
+        <source>Lançar excedentes na mensalidade</source>
+        <translation>Post excess use to the monthly fee</translation>
+    </message>
+    <message>
+        <source>* Lança todos excedentes ao plano contratado na fatura mensal do cliente.</source>
+        <translation>* Posts all use beyond the contracted plan to the customer&apos;s monthly invoice.</translation>
+    </message>
+    <message>
+        <source>Mensalista só após pagamento</source>
+        <translation>Subscriber only after payment</translation>
+    </message>
+    <message>
+        <source>* Clientes só são considerados mensalistas após a primeira fatura ter sido gerada.</source>
+        <translation>* Customers count as subscribers only after their first invoice has been generated.</translation>
+    </message>
+    <message>
+        <source>5 - Mensalistas</source>
+        <translation>5 - Subscribers</translation>
+    </message>
+    <message>
+        <source>Configure as opções para mensalistas.</source>
+        <translation>Set the options for subscribers.</translation>
+    </message>
+    <message>
+        <source>dias de inadimplência</source>
+        <translation>days overdue</translation>
+    </message>
+    <message>
+        <source>% de acréscimo</source>
+        <translation>% surcharge</translation>
+    </message>
+    <message>
+        <source>   Até</source>
+        <translation>   Up to</translation>
+    </message>
+    <message>
+        <source>dias de adiantamento</source>
+        <translation>days in advance</translation>
+    </message>
+    <message>
+        <source>% de desconto</source>
+        <translation>% discount</translation>
+    </message>
+    <message>
+        <source>* Desconto e/ou acréscimo para pagamento de mensalistas que forem realizados com antecedência ou atraso.</source>
+        <translation>* Discount and/or surcharge for subscriber payments made early or late.</translation>
+    </message>
+    <message>
+        <source>Desconto de</source>
+        <translation>Discount of</translation>
+    </message>
+    <message>
+        <source>% sobre os excedentes</source>
+        <translation>% on excess use</translation>
+    </message>
+    <message>
+        <source>* Aplica um desconto automático sobre o tempo utilizado além do previsto no plano do mensalista</source>
+        <translation>* Applies an automatic discount to the time used beyond the subscriber&apos;s plan</translation>
+    </message>
+    <message>
+        <source> Enviar avisos por e-mail </source>
+        <translation> Send notices by e-mail </translation>
+    </message>
+    <message>
+        <source>Avisar do vencimento (7 dias)</source>
+        <translation>Notify of the due date (7 days)</translation>
+    </message>
+    <message>
+        <source>* Envia um e-mail ao cliente avisando que irá vencer a mensalidade</source>
+        <translation>* Sends the customer an e-mail saying the monthly fee is about to fall due</translation>
+    </message>
+    <message>
+        <source>Avisar que venceu</source>
+        <translation>Notify that it is overdue</translation>
+    </message>
+    <message>
+        <source>* Envia um e-mail ao cliente avisando que venceu sua mensalidade</source>
+        <translation>* Sends the customer an e-mail saying the monthly fee has fallen due</translation>
+    </message>
+    <message>
+        <source>Enviar histórico</source>
+        <translation>Send history</translation>
+    </message>
+    <message>
+        <source>* Envia no corpo do e-mail um histórico das utilizações do cliente desde o último vencimento</source>
+        <translation>* Sends in the e-mail&apos;s body a history of the customer&apos;s use since the last due date</translation>
+    </message>
+    <message>
+        <source>6 - Mensalistas (continuação)</source>
+        <translation>6 - Subscribers (continued)</translation>
+    </message>
+    <message>
+        <source>7 - Acessos</source>
+        <translation>7 - Access</translation>
+    </message>
+    <message>
+        <source>Configure as senhas de acesso ao sistema. </source>
+        <translation>Set the passwords for access to the system. </translation>
+    </message>
+    <message>
+        <source>O CPF está incorreto.</source>
+        <translation>The CPF is incorrect.</translation>
+    </message>
+    <message>
+        <source>O CNPJ está incorreto.</source>
+        <translation>The CNPJ is incorrect.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite a razão social da empresa.</source>
+        <translation>Type the company&apos;s name.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConvenios</name>
     <message>
         <source>  CONVÊNIOS</source>
@@ -4425,6 +4791,165 @@
     </message>
 </context>
 <context>
+    <name>TPaginaUsuarios</name>
+    <message>
+        <source>Administrador</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Mensalistas (editar)</source>
+        <translation>Subscribers (edit)</translation>
+    </message>
+    <message>
+        <source>Relatório movimentação</source>
+        <translation>Movement report</translation>
+    </message>
+    <message>
+        <source>Relatório convênio</source>
+        <translation>Agreement report</translation>
+    </message>
+    <message>
+        <source>Relatório caixa</source>
+        <translation>Cash report</translation>
+    </message>
+    <message>
+        <source>Relatório mensalista</source>
+        <translation>Subscriber report</translation>
+    </message>
+    <message>
+        <source>Gráfico tipos veículos</source>
+        <translation>Vehicle types chart</translation>
+    </message>
+    <message>
+        <source>Gráfico horário</source>
+        <translation>Hourly chart</translation>
+    </message>
+    <message>
+        <source>Gráfico de permanência</source>
+        <translation>Length of stay chart</translation>
+    </message>
+    <message>
+        <source>Relatório de pagamentos</source>
+        <translation>Payments report</translation>
+    </message>
+    <message>
+        <source>Gráfico de faturamento</source>
+        <translation>Revenue chart</translation>
+    </message>
+    <message>
+        <source>Tipos de veículos</source>
+        <translation>Vehicle types</translation>
+    </message>
+    <message>
+        <source>Tipos de serviços</source>
+        <translation>Service types</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Agreements</translation>
+    </message>
+    <message>
+        <source>Anotações (editar)</source>
+        <translation>Notes (edit)</translation>
+    </message>
+    <message>
+        <source>Planos</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>Vouchers (editar)</source>
+        <translation>Vouchers (edit)</translation>
+    </message>
+    <message>
+        <source>Novos mensalistas</source>
+        <translation>New subscribers</translation>
+    </message>
+    <message>
+        <source>Cancelar movimentos</source>
+        <translation>Cancel movements</translation>
+    </message>
+    <message>
+        <source>Sangria de caixa</source>
+        <translation>Cash withdrawal</translation>
+    </message>
+    <message>
+        <source>Suprimento de caixa</source>
+        <translation>Cash supply</translation>
+    </message>
+    <message>
+        <source>Vouchers (vender)</source>
+        <translation>Vouchers (sell)</translation>
+    </message>
+    <message>
+        <source>Acesso ao caixa</source>
+        <translation>Cash register access</translation>
+    </message>
+    <message>
+        <source>Editar OS</source>
+        <translation>Edit SO</translation>
+    </message>
+    <message>
+        <source>Excluir OS</source>
+        <translation>Delete SO</translation>
+    </message>
+    <message>
+        <source>Mudar senha</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Cance&amp;lar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Nome completo</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>* Nome para entrar no sistema.</source>
+        <translation>* Name to log in to the system.</translation>
+    </message>
+    <message>
+        <source>* Nome completo do usuário.</source>
+        <translation>* The user&apos;s full name.</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>   * Áreas do sistema onde o usuário terá acesso.</source>
+        <translation>   * Areas of the system the user may access.</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>* Senha de acesso ao sistema.</source>
+        <translation>* Password for access to the system.</translation>
+    </message>
+    <message>
+        <source>Definir senha</source>
+        <translation>Set password</translation>
+    </message>
+</context>
+<context>
     <name>TPaginaVendaVoucher</name>
     <message>
         <source>VENDA DE VOUCHER</source>
@@ -5171,6 +5696,14 @@
     <message>
         <source>EXCLUSÃO</source>
         <translation>DELETION</translation>
+    </message>
+    <message>
+        <source>ERRO DE INTEGRIDADE</source>
+        <translation>INTEGRITY ERROR</translation>
+    </message>
+    <message>
+        <source>Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR.</source>
+        <translation>You must keep at least 1 user with ADMINISTRATOR privileges.</translation>
     </message>
 </context>
 <context>

@@ -260,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>ConfiguracoesOperacoes</name>
+    <message>
+        <source>A tabela de configurações está vazia.</source>
+        <translation>A tabela de configurações está vazia.</translation>
+    </message>
+</context>
+<context>
     <name>CopiaSeguranca</name>
     <message>
         <source>Não foi possível conectar ao banco de dados %1.</source>
@@ -315,6 +322,10 @@
     <message>
         <source>VERDE LEVE</source>
         <translation>VERDE LEVE</translation>
+    </message>
+    <message>
+        <source>VERMELHO (PADRÃO)</source>
+        <translation>VERMELHO (PADRÃO)</translation>
     </message>
 </context>
 <context>
@@ -3037,6 +3048,361 @@
     </message>
 </context>
 <context>
+    <name>TFrmConfiguracoes</name>
+    <message>
+        <source>« &amp;Anterior</source>
+        <translation>« &amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Próximo »</source>
+        <translation>&amp;Próximo »</translation>
+    </message>
+    <message>
+        <source>&amp;Concluir</source>
+        <translation>&amp;Concluir</translation>
+    </message>
+    <message>
+        <source>  CONFIGURAÇÕES</source>
+        <translation>  CONFIGURAÇÕES</translation>
+    </message>
+    <message>
+        <source>Este é o assistente de configuração do TORVANE, parametrize o software para atender as suas necessidades. </source>
+        <translation>Este é o assistente de configuração do TORVANE, parametrize o software para atender as suas necessidades. </translation>
+    </message>
+    <message>
+        <source>1 - Bem vindo!</source>
+        <translation>1 - Bem vindo!</translation>
+    </message>
+    <message>
+        <source>PARTICULAR</source>
+        <translation>PARTICULAR</translation>
+    </message>
+    <message>
+        <source>EMPRESA</source>
+        <translation>EMPRESA</translation>
+    </message>
+    <message>
+        <source>Tipo de pessoa</source>
+        <translation>Tipo de pessoa</translation>
+    </message>
+    <message>
+        <source>Razão social</source>
+        <translation>Razão social</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Inscrição municipal</source>
+        <translation>Inscrição municipal</translation>
+    </message>
+    <message>
+        <source>CCMOB</source>
+        <translation>CCMOB</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Bairro</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Habilitar módulo fiscal (RPS-e/NFS-e)</source>
+        <translation>Habilitar módulo fiscal (RPS-e/NFS-e)</translation>
+    </message>
+    <message>
+        <source>* Desabilita recibos não fiscais e chama o módulo fiscal na emissão</source>
+        <translation>* Desabilita recibos não fiscais e chama o módulo fiscal na emissão</translation>
+    </message>
+    <message>
+        <source>2 - Dados do estacionamento</source>
+        <translation>2 - Dados do estacionamento</translation>
+    </message>
+    <message>
+        <source>Estes dados serão utilizados para emissão de relatórios, boletos de cobrança, etc.</source>
+        <translation>Estes dados serão utilizados para emissão de relatórios, boletos de cobrança, etc.</translation>
+    </message>
+    <message>
+        <source>Pátio e recibos em ordem descrescente</source>
+        <translation>Pátio e recibos em ordem descrescente</translation>
+    </message>
+    <message>
+        <source>* Altera a ordenação da lista de pátio e recibos (tela de atendimento).</source>
+        <translation>* Altera a ordenação da lista de pátio e recibos (tela de atendimento).</translation>
+    </message>
+    <message>
+        <source>Sincronizar horário pelo servidor</source>
+        <translation>Sincronizar horário pelo servidor</translation>
+    </message>
+    <message>
+        <source>* Sincroniza o horário de todas estações pelo servidor do programa.</source>
+        <translation>* Sincroniza o horário de todas estações pelo servidor do programa.</translation>
+    </message>
+    <message>
+        <source>Descrição opcional</source>
+        <translation>Descrição opcional</translation>
+    </message>
+    <message>
+        <source>* Torna a descrição do veículo opcional ao preenchimento</source>
+        <translation>* Torna a descrição do veículo opcional ao preenchimento</translation>
+    </message>
+    <message>
+        <source>Cor para mensalistas (na lista do pátio)</source>
+        <translation>Cor para mensalistas (na lista do pátio)</translation>
+    </message>
+    <message>
+        <source>3 - Dados de tarifação e opções do sistema</source>
+        <translation>3 - Dados de tarifação e opções do sistema</translation>
+    </message>
+    <message>
+        <source>Configurações para o calculo de frações de horário, valores e opções gerais da interface do sistema.</source>
+        <translation>Configurações para o calculo de frações de horário, valores e opções gerais da interface do sistema.</translation>
+    </message>
+    <message>
+        <source>Linhas extras:</source>
+        <translation>Linhas extras:</translation>
+    </message>
+    <message>
+        <source>* Número de linhas extras no final do cupom (espaço para corte do papel).</source>
+        <translation>* Número de linhas extras no final do cupom (espaço para corte do papel).</translation>
+    </message>
+    <message>
+        <source>Utilizar impressão matricial</source>
+        <translation>Utilizar impressão matricial</translation>
+    </message>
+    <message>
+        <source>* Caso sua impressora seja matricial (impressão por agulha), marque esta opção.</source>
+        <translation>* Caso sua impressora seja matricial (impressão por agulha), marque esta opção.</translation>
+    </message>
+    <message>
+        <source>Sempre imprimir recibo (saída)</source>
+        <translation>Sempre imprimir recibo (saída)</translation>
+    </message>
+    <message>
+        <source>* Imprimir o recibo do cliente sempre que efetuar uma saída.</source>
+        <translation>* Imprimir o recibo do cliente sempre que efetuar uma saída.</translation>
+    </message>
+    <message>
+        <source>Cabeçalho de cupons</source>
+        <translation>Cabeçalho de cupons</translation>
+    </message>
+    <message>
+        <source>* Mensagem padrão para todos cabeçalhos de cupons impressos no sistema, inclusive recibos, demonstrativos de fechamento, listagens, etc.</source>
+        <translation>* Mensagem padrão para todos cabeçalhos de cupons impressos no sistema, inclusive recibos, demonstrativos de fechamento, listagens, etc.</translation>
+    </message>
+    <message>
+        <source>Imprimir código de barras no cupom</source>
+        <translation>Imprimir código de barras no cupom</translation>
+    </message>
+    <message>
+        <source>* Imprime um código de barras no ticket para agilizar a saída.</source>
+        <translation>* Imprime um código de barras no ticket para agilizar a saída.</translation>
+    </message>
+    <message>
+        <source>Imprimir valores no cupom</source>
+        <translation>Imprimir valores no cupom</translation>
+    </message>
+    <message>
+        <source>* Imprime uma tabela resumida de valores no cupom.</source>
+        <translation>* Imprime uma tabela resumida de valores no cupom.</translation>
+    </message>
+    <message>
+        <source>Imprimir 2 vias do cupom </source>
+        <translation>Imprimir 2 vias do cupom </translation>
+    </message>
+    <message>
+        <source>* Imprime o cupom de retirada do veículo duas vezes.</source>
+        <translation>* Imprime o cupom de retirada do veículo duas vezes.</translation>
+    </message>
+    <message>
+        <source>4 - Impressão e outros dispositivos</source>
+        <translation>4 - Impressão e outros dispositivos</translation>
+    </message>
+    <message>
+        <source>Configurações para impressão dos cupons de entrada e saída, acionamento de cancelas, e outros dispositivos.</source>
+        <translation>Configurações para impressão dos cupons de entrada e saída, acionamento de cancelas, e outros dispositivos.</translation>
+    </message>
+    <message>
+        <source>Não imprimir cupom para mensalistas</source>
+        <translation>Não imprimir cupom para mensalistas</translation>
+    </message>
+    <message>
+        <source>* Não imprime o cupom de retirada de veículos para os mensalistas.</source>
+        <translation>* Não imprime o cupom de retirada de veículos para os mensalistas.</translation>
+    </message>
+    <message>
+        <source>Avisar quando entrar um mensalista</source>
+        <translation>Avisar quando entrar um mensalista</translation>
+    </message>
+    <message>
+        <source>* Mostra um aviso quando um mensalista der entrada na permanência.</source>
+        <translation>* Mostra um aviso quando um mensalista der entrada na permanência.</translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>Após</translation>
+    </message>
+    <message>
+        <source>dias de atraso, tarifar normalmente</source>
+        <translation>dias de atraso, tarifar normalmente</translation>
+    </message>
+    <message>
+        <source>* Quando o mensalista estiver inadimplente pelo número de dias digitado, a tarifação ignora o cadastro de mensalista do cliente e transcorre a tarifação normal, de acordo com o tipo de veículo.</source>
+        <translation>* Quando o mensalista estiver inadimplente pelo número de dias digitado, a tarifação ignora o cadastro de mensalista do cliente e transcorre a tarifação normal, de acordo com o tipo de veículo.</translation>
+    </message>
+    <message>
+        <source>Mensagem para inadimplentes</source>
+        <translation>Mensagem para inadimplentes</translation>
+    </message>
+    <message>
+        <source>* Impresso no rodapé do cupom de retirada do veículo (se impresso)  para clientes que estão devendo.</source>
+        <translation>* Impresso no rodapé do cupom de retirada do veículo (se impresso)  para clientes que estão devendo.</translation>
+    </message>
+    <message>
+        <source>Lançar excedentes na mensalidade</source>
+        <translation>Lançar excedentes na mensalidade</translation>
+    </message>
+    <message>
+        <source>* Lança todos excedentes ao plano contratado na fatura mensal do cliente.</source>
+        <translation>* Lança todos excedentes ao plano contratado na fatura mensal do cliente.</translation>
+    </message>
+    <message>
+        <source>Mensalista só após pagamento</source>
+        <translation>Mensalista só após pagamento</translation>
+    </message>
+    <message>
+        <source>* Clientes só são considerados mensalistas após a primeira fatura ter sido gerada.</source>
+        <translation>* Clientes só são considerados mensalistas após a primeira fatura ter sido gerada.</translation>
+    </message>
+    <message>
+        <source>5 - Mensalistas</source>
+        <translation>5 - Mensalistas</translation>
+    </message>
+    <message>
+        <source>Configure as opções para mensalistas.</source>
+        <translation>Configure as opções para mensalistas.</translation>
+    </message>
+    <message>
+        <source>dias de inadimplência</source>
+        <translation>dias de inadimplência</translation>
+    </message>
+    <message>
+        <source>% de acréscimo</source>
+        <translation>% de acréscimo</translation>
+    </message>
+    <message>
+        <source>   Até</source>
+        <translation>   Até</translation>
+    </message>
+    <message>
+        <source>dias de adiantamento</source>
+        <translation>dias de adiantamento</translation>
+    </message>
+    <message>
+        <source>% de desconto</source>
+        <translation>% de desconto</translation>
+    </message>
+    <message>
+        <source>* Desconto e/ou acréscimo para pagamento de mensalistas que forem realizados com antecedência ou atraso.</source>
+        <translation>* Desconto e/ou acréscimo para pagamento de mensalistas que forem realizados com antecedência ou atraso.</translation>
+    </message>
+    <message>
+        <source>Desconto de</source>
+        <translation>Desconto de</translation>
+    </message>
+    <message>
+        <source>% sobre os excedentes</source>
+        <translation>% sobre os excedentes</translation>
+    </message>
+    <message>
+        <source>* Aplica um desconto automático sobre o tempo utilizado além do previsto no plano do mensalista</source>
+        <translation>* Aplica um desconto automático sobre o tempo utilizado além do previsto no plano do mensalista</translation>
+    </message>
+    <message>
+        <source> Enviar avisos por e-mail </source>
+        <translation> Enviar avisos por e-mail </translation>
+    </message>
+    <message>
+        <source>Avisar do vencimento (7 dias)</source>
+        <translation>Avisar do vencimento (7 dias)</translation>
+    </message>
+    <message>
+        <source>* Envia um e-mail ao cliente avisando que irá vencer a mensalidade</source>
+        <translation>* Envia um e-mail ao cliente avisando que irá vencer a mensalidade</translation>
+    </message>
+    <message>
+        <source>Avisar que venceu</source>
+        <translation>Avisar que venceu</translation>
+    </message>
+    <message>
+        <source>* Envia um e-mail ao cliente avisando que venceu sua mensalidade</source>
+        <translation>* Envia um e-mail ao cliente avisando que venceu sua mensalidade</translation>
+    </message>
+    <message>
+        <source>Enviar histórico</source>
+        <translation>Enviar histórico</translation>
+    </message>
+    <message>
+        <source>* Envia no corpo do e-mail um histórico das utilizações do cliente desde o último vencimento</source>
+        <translation>* Envia no corpo do e-mail um histórico das utilizações do cliente desde o último vencimento</translation>
+    </message>
+    <message>
+        <source>6 - Mensalistas (continuação)</source>
+        <translation>6 - Mensalistas (continuação)</translation>
+    </message>
+    <message>
+        <source>7 - Acessos</source>
+        <translation>7 - Acessos</translation>
+    </message>
+    <message>
+        <source>Configure as senhas de acesso ao sistema. </source>
+        <translation>Configure as senhas de acesso ao sistema. </translation>
+    </message>
+    <message>
+        <source>O CPF está incorreto.</source>
+        <translation>O CPF está incorreto.</translation>
+    </message>
+    <message>
+        <source>O CNPJ está incorreto.</source>
+        <translation>O CNPJ está incorreto.</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite a razão social da empresa.</source>
+        <translation>Digite a razão social da empresa.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmConvenios</name>
     <message>
         <source>  CONVÊNIOS</source>
@@ -4425,6 +4791,165 @@
     </message>
 </context>
 <context>
+    <name>TPaginaUsuarios</name>
+    <message>
+        <source>Administrador</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Mensalistas (editar)</source>
+        <translation>Mensalistas (editar)</translation>
+    </message>
+    <message>
+        <source>Relatório movimentação</source>
+        <translation>Relatório movimentação</translation>
+    </message>
+    <message>
+        <source>Relatório convênio</source>
+        <translation>Relatório convênio</translation>
+    </message>
+    <message>
+        <source>Relatório caixa</source>
+        <translation>Relatório caixa</translation>
+    </message>
+    <message>
+        <source>Relatório mensalista</source>
+        <translation>Relatório mensalista</translation>
+    </message>
+    <message>
+        <source>Gráfico tipos veículos</source>
+        <translation>Gráfico tipos veículos</translation>
+    </message>
+    <message>
+        <source>Gráfico horário</source>
+        <translation>Gráfico horário</translation>
+    </message>
+    <message>
+        <source>Gráfico de permanência</source>
+        <translation>Gráfico de permanência</translation>
+    </message>
+    <message>
+        <source>Relatório de pagamentos</source>
+        <translation>Relatório de pagamentos</translation>
+    </message>
+    <message>
+        <source>Gráfico de faturamento</source>
+        <translation>Gráfico de faturamento</translation>
+    </message>
+    <message>
+        <source>Tipos de veículos</source>
+        <translation>Tipos de veículos</translation>
+    </message>
+    <message>
+        <source>Tipos de serviços</source>
+        <translation>Tipos de serviços</translation>
+    </message>
+    <message>
+        <source>Convênios</source>
+        <translation>Convênios</translation>
+    </message>
+    <message>
+        <source>Anotações (editar)</source>
+        <translation>Anotações (editar)</translation>
+    </message>
+    <message>
+        <source>Planos</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>Vouchers (editar)</source>
+        <translation>Vouchers (editar)</translation>
+    </message>
+    <message>
+        <source>Novos mensalistas</source>
+        <translation>Novos mensalistas</translation>
+    </message>
+    <message>
+        <source>Cancelar movimentos</source>
+        <translation>Cancelar movimentos</translation>
+    </message>
+    <message>
+        <source>Sangria de caixa</source>
+        <translation>Sangria de caixa</translation>
+    </message>
+    <message>
+        <source>Suprimento de caixa</source>
+        <translation>Suprimento de caixa</translation>
+    </message>
+    <message>
+        <source>Vouchers (vender)</source>
+        <translation>Vouchers (vender)</translation>
+    </message>
+    <message>
+        <source>Acesso ao caixa</source>
+        <translation>Acesso ao caixa</translation>
+    </message>
+    <message>
+        <source>Editar OS</source>
+        <translation>Editar OS</translation>
+    </message>
+    <message>
+        <source>Excluir OS</source>
+        <translation>Excluir OS</translation>
+    </message>
+    <message>
+        <source>Mudar senha</source>
+        <translation>Mudar senha</translation>
+    </message>
+    <message>
+        <source>&amp;Incluir</source>
+        <translation>&amp;Incluir</translation>
+    </message>
+    <message>
+        <source>&amp;Gravar</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>E&amp;xcluir</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Cance&amp;lar</source>
+        <translation>Cance&amp;lar</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Nome completo</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>* Nome para entrar no sistema.</source>
+        <translation>* Nome para entrar no sistema.</translation>
+    </message>
+    <message>
+        <source>* Nome completo do usuário.</source>
+        <translation>* Nome completo do usuário.</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissões</translation>
+    </message>
+    <message>
+        <source>   * Áreas do sistema onde o usuário terá acesso.</source>
+        <translation>   * Áreas do sistema onde o usuário terá acesso.</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>* Senha de acesso ao sistema.</source>
+        <translation>* Senha de acesso ao sistema.</translation>
+    </message>
+    <message>
+        <source>Definir senha</source>
+        <translation>Definir senha</translation>
+    </message>
+</context>
+<context>
     <name>TPaginaVendaVoucher</name>
     <message>
         <source>VENDA DE VOUCHER</source>
@@ -5171,6 +5696,14 @@
     <message>
         <source>EXCLUSÃO</source>
         <translation>EXCLUSÃO</translation>
+    </message>
+    <message>
+        <source>ERRO DE INTEGRIDADE</source>
+        <translation>ERRO DE INTEGRIDADE</translation>
+    </message>
+    <message>
+        <source>Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR.</source>
+        <translation>Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "desk/registers/frm_tipos_servicos.h"
 #include "desk/registers/frm_tipos_veiculos.h"
 #include "desk/registers/frm_vouchers.h"
+#include "desk/settings/frm_configuracoes.h"
 #include "desk/settings/frm_copia_seguranca.h"
 #include "desk/users/frm_senha.h"
 #include "desk/users/frm_senha_alterar.h"
@@ -107,6 +108,11 @@ int main(int argc, char **argv)
         }
         if (entrada == SystemMenu::Planos) {
             TFrmPlanos window(&connection, &desk);
+            window.exec();
+            return true;
+        }
+        if (entrada == SystemMenu::Configuracoes) {
+            TFrmConfiguracoes window(&connection, &desk);
             window.exec();
             return true;
         }

@@ -2,7 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/validacao_cadastro.h"
-#include "common/widgets/windows_color.h"
+#include "common/widgets/cor_delegate.h"
 #include "desk/registers/campo_moeda.h"
 #include "desk/registers/previsao_preco.h"
 #include "desk/registers/tipos_veiculos_operacoes.h"
@@ -15,34 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <variant>
 
 namespace {
-
-// Each colour of the yard list on its own background with white text; the selected entry of
-// the focused list on the selection colour.
-class CorDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const bool selecionado = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_HasFocus);
-        const QColor fundo = selecionado ? colorFromWindows(12622663)
-                                         : colorFromWindows(index.data(Qt::UserRole).toInt());
-        painter->fillRect(option.rect, fundo);
-        painter->setPen(Qt::white);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          index.data(Qt::DisplayRole).toString());
-    }
-};
 
 QLineEdit *campoHora(QWidget *pai)
 {

@@ -236,6 +236,11 @@ QList<Cor> todas()
     };
 }
 
+QList<Cor> mensalistas()
+{
+    return todas() << Cor{QT_TRANSLATE_NOOP("CoresPatio", "VERMELHO (PADRÃO)"), 2960829};
+}
+
 int posicao(int valor)
 {
     const QList<Cor> cores = todas();

@@ -84,6 +84,8 @@ struct Cor
     int valor;        // a Windows colour: blue in bits 16-23, green 8-15, red 0-7
 };
 QList<Cor> todas();
+// The colours offered for subscribers' stays: the nine, then the default red.
+QList<Cor> mensalistas();
 // The position of the colour value in the list, or -1.
 int posicao(int valor);
 } // namespace CoresPatio

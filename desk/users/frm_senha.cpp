@@ -5,7 +5,7 @@
 #include "common/system_functions.h"
 #include "common/widgets/mensagem.h"
 #include "desk/upgrade/adapta_db.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 #include "common/widgets/enter_avanca.h"
 #include "desk/users/frm_config_conexao.h"
 #include "desk/users/usuario_atual.h"

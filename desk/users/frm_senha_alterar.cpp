@@ -3,7 +3,7 @@
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
 #include "common/widgets/mensagem.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/formulario_titulado.h"
 #include "desk/users/usuario_atual.h"

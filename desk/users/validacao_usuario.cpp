@@ -31,9 +31,9 @@ bool existeOutroAtivo(const QSqlDatabase &db, const char *coluna, const QString 
     return query.next();
 }
 
-// The administrator rule on the rows as they are now; `bloquear` locks the rows read until the
-// end of the caller's transaction.
-std::optional<FalhaValidacao> regraAdministrador(const QSqlDatabase &db, int id, bool bloquear)
+} // namespace
+
+std::optional<FalhaValidacao> ValidacaoUsuario::ultimoAdministrador(const QSqlDatabase &db, int id, bool bloquear)
 {
     const QString bloqueio = bloquear ? QStringLiteral(" FOR UPDATE") : QString();
     QSqlQuery usuario(db);
@@ -50,10 +50,8 @@ std::optional<FalhaValidacao> regraAdministrador(const QSqlDatabase &db, int id,
     if (contagem.value(QStringLiteral("NADMIN")).toInt() >= 2)
         return std::nullopt;
     return FalhaValidacao{tr("ERRO DE INTEGRIDADE"),
-                          tr("Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR."), false};
+                          tr("Você precisa manter pelo menos 1 usuário com privilégios de ADMINISTRADOR."), false, true};
 }
-
-} // namespace
 
 std::optional<FalhaValidacao> ValidacaoUsuario::validar(const RegistroUsuario &registro, const QSqlDatabase &db)
 {
@@ -83,7 +81,7 @@ std::optional<FalhaValidacao> ValidacaoUsuario::validar(const RegistroUsuario &r
 
 std::optional<FalhaValidacao> ValidacaoUsuario::verificarExclusao(const QSqlDatabase &db, int id)
 {
-    return regraAdministrador(db, id, false);
+    return ultimoAdministrador(db, id, false);
 }
 
 QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
@@ -91,7 +89,7 @@ QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
 std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &db, int id)
 {
     Sql::Transaction transacao(db);
-    if (auto falha = regraAdministrador(db, id, true))
+    if (auto falha = ultimoAdministrador(db, id, true))
         return falha;
     QSqlQuery query(db);
     Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));

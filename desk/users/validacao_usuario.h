@@ -1,5 +1,8 @@
 #pragma once
 
+#include "desk/users/permissao.h"
+
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -13,6 +16,7 @@ struct RegistroUsuario
     QString Nome;
     bool senhaAberta = false; // the password field is shown ("Mudar senha" / "Definir senha")
     QString senha;
+    QSet<Permissao> permissoes; // the permissions ticked; every other column is stored as "N"
 
     bool novo() const { return id <= 0; }
 };
@@ -24,6 +28,7 @@ struct FalhaValidacao
     QString titulo;
     QString mensagem;
     bool focarSenha = false;
+    bool erro = false; // shown in the error style (the integrity rule), else as a warning
 };
 
 // The rules for saving and deleting users of the desk.
@@ -39,6 +44,10 @@ public:
     // Whether the user may be deleted: an administrator only while at least two active
     // administrators exist. nullopt when the deletion may go on.
     static std::optional<FalhaValidacao> verificarExclusao(const QSqlDatabase &db, int id);
+    // The same rule for a user about to be deleted or to lose the administrator's permission,
+    // on the rows as they are now; `bloquear` locks the rows read until the end of the caller's
+    // transaction.
+    static std::optional<FalhaValidacao> ultimoAdministrador(const QSqlDatabase &db, int id, bool bloquear);
     // The title of the question asked before a deletion (ValidacaoCadastro::perguntaExclusao).
     static QString tituloExclusao();
     // Deletes the user softly (`_active`="N"), checking the administrator rule again inside a

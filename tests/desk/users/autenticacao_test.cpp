@@ -2,7 +2,7 @@
 // offscreen platform against a real server.
 #include "common/database_connection.h"
 #include "desk/users/autenticacao.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 #include "desk/users/frm_senha_alterar.h"
 #include "desk/users/usuario_atual.h"
 #include "desk/users/usuarios_operacoes.h"

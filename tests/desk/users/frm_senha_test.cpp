@@ -2,7 +2,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/platform/mariadb_server.h"
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 #include "desk/users/frm_config_conexao.h"
 #include "desk/users/frm_senha.h"
 #include "desk/users/usuario_atual.h"

@@ -1,4 +1,4 @@
-#include "desk/users/campo_senha.h"
+#include "common/widgets/campo_senha.h"
 
 TCampoSenha::TCampoSenha(QWidget *parent) : QLineEdit(parent)
 {
