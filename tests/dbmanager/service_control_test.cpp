@@ -140,7 +140,8 @@ TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
     for (const QPushButton *b : window.findChildren<QPushButton *>())
         captions << b->text();
     EXPECT_EQ(captions.join(QChar(124)).toStdString(), "&Iniciar BD / Start DB|&Parar BD / Stop DB|&Reinstalar serviço / Reinstall service|"
-                                  "I&nstalar serviço / Install service|R&emover serviço / Remove service");
+                                  "I&nstalar serviço / Install service|R&emover serviço / Remove service|"
+                                  "Res&taurar cópia / Restore backup");
     EXPECT_EQ(enabledButtons(window), "");
     EXPECT_TRUE(window.tmrStatus()->isActive());
     EXPECT_EQ(window.tmrStatus()->interval(), 1);
