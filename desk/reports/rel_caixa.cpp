@@ -91,14 +91,9 @@ void TRelCaixa::Gerar()
 {
     RelatorioCaixa::Filtro filtro;
     filtro.encerrados = m_radEncerrados->isChecked();
-    if (filtro.encerrados && m_chkIntervalo->isChecked()) {
-        filtro.de = leData(m_txtDe);
-        if (!filtro.de)
-            return;
-        filtro.ate = leData(m_txtAte);
-        if (!filtro.ate)
-            return;
-    }
+    // Open boxes have no closing moment to range over.
+    if (filtro.encerrados && !lePeriodo(m_chkIntervalo, m_txtDe, m_txtAte, filtro.de, filtro.ate))
+        return;
     filtro.analitico = m_chkAnalitico->isChecked();
     QString nomeUsuario;
     const int indice = m_cmbUsuario->currentIndex();

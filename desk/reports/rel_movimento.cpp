@@ -55,14 +55,8 @@ void TRelMovimento::Gerar()
 {
     FiltroMovimento filtro;
     filtro.referencia = m_cmbReferencia->currentIndex() == 1 ? FiltroMovimento::Saida : FiltroMovimento::Entrada;
-    if (m_chkIntervalo->isChecked()) {
-        filtro.de = leData(m_txtDe);
-        if (!filtro.de)
-            return;
-        filtro.ate = leData(m_txtAte);
-        if (!filtro.ate)
-            return;
-    }
+    if (!lePeriodo(m_chkIntervalo, m_txtDe, m_txtAte, filtro.de, filtro.ate))
+        return;
     filtro.placa = m_txtPlaca->text().trimmed().toUpper();
     QString nomeMensalista;
     if (m_chkMensalista->isChecked() && m_cmbMensalista->currentIndex() >= 0) {

@@ -30,14 +30,8 @@ void TRelMovimentoPorDia::showEvent(QShowEvent *event)
 void TRelMovimentoPorDia::Gerar()
 {
     FiltroMovimentoPorDia filtro;
-    if (m_chkIntervalo->isChecked()) {
-        filtro.de = leData(m_txtDe);
-        if (!filtro.de)
-            return;
-        filtro.ate = leData(m_txtAte);
-        if (!filtro.ate)
-            return;
-    }
+    if (!lePeriodo(m_chkIntervalo, m_txtDe, m_txtAte, filtro.de, filtro.ate))
+        return;
     filtro.incluirMensalistas = m_chkMensalistas->isChecked();
     const QList<MesMovimento> meses = RelatorioMovimentoPorDia::consulta(db(), filtro);
     if (meses.isEmpty()) {
