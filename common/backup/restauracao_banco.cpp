@@ -53,6 +53,21 @@ QString conjuntoDe(QSqlDatabase &db, const QString &banco)
            + consulta.value(1).toString();
 }
 
+// The server's data folder when the server runs on this computer, else an empty string. A
+// restored copy is loaded beside the live tables, and a server whose disk fills up stops every
+// desk's writes, so its room is checked before the load.
+QString pastaDadosLocal(QSqlDatabase &db, const ConnectionSettings &conexao)
+{
+    const QString host = conexao.tcpHost();
+    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("::1"))
+        return QString();
+    QSqlQuery consulta(db);
+    if (!consulta.exec(QStringLiteral("SELECT @@datadir")) || !consulta.next())
+        return QString();
+    const QString pasta = consulta.value(0).toString();
+    return QFileInfo(pasta).isDir() ? pasta : QString();
+}
+
 bool executa(QSqlDatabase &db, const QString &sql, QString *erro)
 {
     QSqlQuery consulta(db);
@@ -111,6 +126,10 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
         return falha(tr("Não foi possível conectar ao servidor do banco de dados."));
     }
     QSqlDatabase db = conexao->database();
+    // The unpacked dump already takes its room; the loaded copy takes about as much again.
+    const QString pastaDados = pastaDadosLocal(db, m_conexao);
+    if (!pastaDados.isEmpty() && !EspacoDisco::suficiente({{pastaDados, tamanho}}, &erro))
+        return falha(erro);
 
     const QString sufixo = momento.toString(QStringLiteral("yyyyMMddHHmmss"));
     const QString provisorio = m_conexao.databaseName + QStringLiteral("_restauro_") + sufixo;
