@@ -15,3 +15,9 @@ QString ConnectionSettings::tcpHost() const
     const QString trimmed = host.trimmed();
     return trimmed.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ? QStringLiteral("127.0.0.1") : trimmed;
 }
+
+bool ConnectionSettings::servidorNesteComputador() const
+{
+    const QString endereco = tcpHost();
+    return endereco == QLatin1String("127.0.0.1") || endereco == QLatin1String("::1");
+}

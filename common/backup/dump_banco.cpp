@@ -4,9 +4,12 @@
 #include "common/platform/mariadb_server.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <algorithm>
 
 DumpBanco::DumpBanco(const ConnectionSettings &conexao)
     : m_conexao(conexao), m_programa(MariaDbServer::findProgram(QStringLiteral("mariadb-dump"))),
@@ -39,7 +42,11 @@ bool DumpBanco::gera(const QString &destino, QString *erro) const
         *erro = tr("Não foi possível executar %1: %2").arg(m_programa, processo.errorString());
         return false;
     }
-    processo.waitForFinished(-1);
+    if (!aguardaCrescendo(processo, destino)) {
+        *erro = tr("A cópia do banco de dados parou de crescer por %n minuto(s) e foi interrompida.", nullptr,
+                   int(std::chrono::duration_cast<std::chrono::minutes>(m_limiteSemCrescer).count()));
+        return false;
+    }
     const QString mensagens = QString::fromLocal8Bit(processo.readAllStandardError()).trimmed().right(2000);
     if (processo.exitStatus() != QProcess::NormalExit || processo.exitCode() != 0) {
         *erro = processo.exitStatus() != QProcess::NormalExit
@@ -50,6 +57,29 @@ bool DumpBanco::gera(const QString &destino, QString *erro) const
     if (!completo(destino)) {
         *erro = tr("A cópia do banco de dados terminou incompleta. %1").arg(mensagens);
         return false;
+    }
+    return true;
+}
+
+bool DumpBanco::aguardaCrescendo(QProcess &processo, const QString &destino) const
+{
+    const auto limite = m_limiteSemCrescer.count();
+    const int intervalo = int(std::clamp<qint64>(limite / 10, 50, 5000));
+    QElapsedTimer parado;
+    parado.start();
+    qint64 tamanho = -1;
+    while (!processo.waitForFinished(intervalo)) {
+        if (processo.state() == QProcess::NotRunning)
+            break;
+        const qint64 agora = QFileInfo(destino).size();
+        if (agora != tamanho) {
+            tamanho = agora;
+            parado.restart();
+        } else if (parado.elapsed() >= limite) {
+            processo.kill();
+            processo.waitForFinished(-1);
+            return false;
+        }
     }
     return true;
 }

@@ -3,7 +3,10 @@
 #include "common/connection_settings.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QString>
+
+#include <chrono>
 
 // One run of mariadb-dump over the suite's database: a single consistent snapshot
 // (--single-transaction, so the desks' tables are not locked while it runs) streamed row by
@@ -23,6 +26,10 @@ public:
     // Where the option file with the credentials is written (the system's temporary folder).
     void setPastaTemporaria(const QString &pasta) { m_pastaTemporaria = pasta; }
 
+    // A dump whose file stops growing this long is stuck (a lock it waits for, a server that
+    // hangs): the tool is killed and the dump fails.
+    void setLimiteSemCrescer(std::chrono::milliseconds limite) { m_limiteSemCrescer = limite; }
+
     // Writes the dump into `destino` (replaced). True only when the tool exited with 0 and the
     // dump ends with the tool's completion line; otherwise `erro` says what went wrong.
     bool gera(const QString &destino, QString *erro) const;
@@ -32,7 +39,12 @@ public:
     static bool completo(const QString &arquivo);
 
 private:
+    // Waits for the tool to end; false when its file stopped growing for too long and it was
+    // killed.
+    bool aguardaCrescendo(QProcess &processo, const QString &destino) const;
+
     ConnectionSettings m_conexao;
     QString m_programa;
     QString m_pastaTemporaria;
+    std::chrono::milliseconds m_limiteSemCrescer = std::chrono::minutes(15);
 };

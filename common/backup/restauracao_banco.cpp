@@ -58,8 +58,7 @@ QString conjuntoDe(QSqlDatabase &db, const QString &banco)
 // desk's writes, so its room is checked before the load.
 QString pastaDadosLocal(QSqlDatabase &db, const ConnectionSettings &conexao)
 {
-    const QString host = conexao.tcpHost();
-    if (host != QLatin1String("127.0.0.1") && host != QLatin1String("::1"))
+    if (!conexao.servidorNesteComputador())
         return QString();
     QSqlQuery consulta(db);
     if (!consulta.exec(QStringLiteral("SELECT @@datadir")) || !consulta.next())

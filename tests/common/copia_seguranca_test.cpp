@@ -232,6 +232,7 @@ TEST(CopiaSeguranca, OnlyACompleteDumpReplacesThePreviousArchive)
         {"completion line, exit 1", "echo 'CREATE TABLE t (i INT);'\necho '-- Dump completed on 2026-12-13'\nexit 1",
          false},
         {"killed", "echo 'CREATE TABLE t (i INT);'\nkill -9 $$", false},
+        {"stops growing", "head -c 1024 /dev/zero | tr '\\0' x\nexec sleep 600", false},
         {"completion line, exit 0", "echo 'CREATE TABLE t (i INT);'\necho '-- Dump completed on 2026-12-13'", true},
     };
     TestDatabase banco;
@@ -244,9 +245,12 @@ TEST(CopiaSeguranca, OnlyACompleteDumpReplacesThePreviousArchive)
         gravaArquivo(arquivo, anterior);
         CopiaSeguranca copia(banco.connectionSettings());
         copia.dump().setPrograma(scriptExecutavel(temporaria.path(), "dump", caso.corpo));
+        copia.dump().setLimiteSemCrescer(std::chrono::seconds(1));
         copia.setPastaTemporaria(temporaria.path());
         QString erro;
         EXPECT_EQ(copia.gera(arquivo, &erro), caso.substitui) << erro.toStdString();
+        if (std::string_view(caso.nome) == "stops growing")
+            EXPECT_TRUE(erro.contains(QStringLiteral("parou de crescer"))) << erro.toStdString();
         EXPECT_EQ(arquivosAbaixo(temporaria.path()), QStringList{"dump"});
         EXPECT_EQ(arquivosAbaixo(pasta.path()), QStringList{"TORVANE20261213.BKP"});
         if (caso.substitui) {

@@ -1,0 +1,82 @@
+#include "service/frm_servico.h"
+
+#include "common/exception_handler.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QMenu>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+TFrmServico::TFrmServico(const QString &pastaPrograma, const ConnectionSettings &conexao, ExceptionHandler *tratador,
+                         QObject *parent)
+    : QObject(parent), m_pastaPrograma(pastaPrograma), m_conexao(conexao), m_tratador(tratador),
+      m_registro(pastaPrograma)
+{
+    connect(&m_registro, &RegistroServico::linhasRegistradas, &m_frmLog, &TFrmLog::acrescenta);
+    connect(this, &TFrmServico::falhaRelatada, this, [this](const QString &titulo, const QString &texto) {
+        if (m_icone)
+            m_icone->showMessage(titulo, texto, QSystemTrayIcon::Critical);
+    });
+    criaIcone();
+}
+
+TFrmServico::~TFrmServico() = default;
+
+void TFrmServico::criaIcone()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // The tasks run all the same; the owner finds out why there is no icon in the log.
+        m_registro.registra(tr("INFO: A área de notificação não está disponível; o programa continua sem o ícone."));
+        return;
+    }
+    m_menu = std::make_unique<QMenu>();
+    m_menu->addAction(tr("&Ver log"), this, &TFrmServico::verLog);
+    m_icone = new QSystemTrayIcon(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon), this);
+    m_icone->setToolTip(QApplication::applicationDisplayName());
+    m_icone->setContextMenu(m_menu.get());
+    m_icone->show();
+}
+
+void TFrmServico::verLog()
+{
+    m_frmLog.show();
+    m_frmLog.raise();
+    m_frmLog.activateWindow();
+}
+
+void TFrmServico::inicia()
+{
+    if (m_conexao.host.trimmed().isEmpty())
+        return;
+    if (m_conexao.servidorNesteComputador()) {
+        m_tarefaBackup = new TarefaAgendada(TarefaBackup::Etiqueta, 59, TarefaAgendada::Registro::NoInicio,
+                                            [this] { executaBackup(); }, this);
+        connect(m_tarefaBackup, &TarefaAgendada::falhou, this,
+                [this](const QString &etiqueta, const QString &classe, const QString &mensagem) {
+                    if (m_tratador)
+                        m_tratador->handle({classe, mensagem});
+                    m_registro.registra(QStringLiteral("ERROR: ") + mensagem + QLatin1Char(' ') + etiqueta);
+                    relataFalha(tr("CÓPIA DE SEGURANÇA"), mensagem);
+                });
+        m_tarefaBackup->inicia();
+    } else {
+        m_registro.registra(tr("INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.")
+                            + QLatin1Char(' ') + TarefaBackup::Etiqueta);
+    }
+}
+
+// Runs on the task's own thread.
+void TFrmServico::executaBackup()
+{
+    TarefaBackup backup(m_conexao, m_pastaPrograma, m_registro);
+    QString erro;
+    if (!backup.executa(QDate::currentDate(), &erro))
+        relataFalha(tr("CÓPIA DE SEGURANÇA"), erro);
+}
+
+void TFrmServico::relataFalha(const QString &titulo, const QString &texto)
+{
+    // Signals cross to the tray's thread by themselves.
+    emit falhaRelatada(titulo, texto);
+}
