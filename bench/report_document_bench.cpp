@@ -12,7 +12,6 @@
 // `peak_rss_mb`, the peak itself. Memory a step frees stays with the process for the next one,
 // so for the memory of one case run it alone (--benchmark_filter=pdf/330000).
 
-#include "common/printing/composicao_documento.h"
 #include "common/printing/impressora.h"
 #include "desk/reports/documento_movimento.h"
 #include "desk/reports/documento_relatorio.h"
@@ -131,7 +130,7 @@ void viewer(benchmark::State &state)
 }
 
 // The PDF the viewer's "Salvar PDF" and the command line write: the document laid out on the
-// pages once and drawn page by page into the file.
+// pages and drawn into the file a part at a time.
 void pdf(benchmark::State &state)
 {
     const Relatorio r = movimento(int(state.range(0)));
@@ -142,7 +141,7 @@ void pdf(benchmark::State &state)
     for (auto _ : state) {
         QString erro;
         const QString caminho = pasta.filePath(QStringLiteral("relatorio.pdf"));
-        if (!Impressora::gravaDocumentoPdf(caminho, r.titulo, *ComposicaoDocumento::paraPaginas(documento), &erro))
+        if (!Impressora::gravaDocumentoPdf(caminho, r.titulo, documento, &erro))
             state.SkipWithError(qPrintable(erro));
         state.counters["file_mb"] = double(QFile(caminho).size()) / (1024.0 * 1024.0);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QList>
+#include <QSizeF>
 #include <QStringList>
 #include <QTextDocument>
 
 #include <functional>
 #include <memory>
+
+class QPagedPaintDevice;
 
 // A report's kept document lines made into a rich-text document and laid out, ready to be
 // shown or printed. Nothing here touches a window.
@@ -23,27 +25,18 @@ public:
 
     // Runs of fewer rows stay tables.
     static constexpr int LinhasMinimas = 300;
+    // How many pages of a long run are laid out and drawn at a time when printing.
+    static constexpr int PaginasPorParte = 200;
 
     // Laid out `largura` pixels wide, as the viewer shows it; nothing when given up.
     static std::unique_ptr<QTextDocument> paraTela(const QStringList &documento, qreal largura,
                                                    const Andamento &andamento = {});
-    // Laid out on the printing layer's pages: printing it draws these pages as they are, with
-    // no second copy of the document made for the printer.
-    static std::unique_ptr<QTextDocument> paraPaginas(const QStringList &documento);
 
-private:
-    // A run set as fixed-width lines: its header's block, its rows' blocks, the header's text.
-    struct LinhasFixas
-    {
-        int cabecalho = 0;
-        int ultima = 0;
-        QString texto;
-        int primeira() const { return cabecalho + 1; }
-    };
-
-    static std::unique_ptr<QTextDocument> compoe(const QStringList &documento, const Andamento &andamento,
-                                                 const std::function<void(QTextDocument &)> &prepara,
-                                                 QList<LinhasFixas> *faixas);
-    // On pages, each page a run goes on to starts with the run's header line again.
-    static void repeteCabecalhos(QTextDocument &texto, const QList<LinhasFixas> &faixas);
+    // Lays the document out on pages of `area` (the printable area, in the document's pixels)
+    // and draws them on the device, one device page each, scaled to its printable area; every
+    // page a long run goes on to starts with the run's header line. A long run is laid out and
+    // drawn `paginasPorParte` pages at a time, each part dropped once drawn, so the memory taken
+    // does not grow with the rows. False when the device could not be drawn on.
+    static bool desenhaPaginas(const QStringList &documento, const QSizeF &area, QPagedPaintDevice &dispositivo,
+                               int paginasPorParte = PaginasPorParte);
 };

@@ -18,8 +18,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSaveFile>
-#include <QTextDocument>
-#include <QTextFrame>
 #include <QThread>
 
 #include <atomic>
@@ -278,18 +276,24 @@ QString Impressora::naoGravou(const QString &caminho, const QString &motivo)
     return tr("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(caminho), motivo);
 }
 
-void Impressora::preparaPaginas(QTextDocument &documento)
+namespace {
+
+// Documents size their text in CSS pixels; at a device's own resolution (the PDF writer's
+// 1200 dpi) a pixel is a speck, so the pages are laid out and drawn at the screen's 96 dpi,
+// where 11 px read as 8.25 pt.
+constexpr int PontosPorPolegada = 96;
+
+// Draws the report on the device set up for it, on the pages it is laid out on.
+bool desenhaDocumento(const QStringList &documento, QPagedPaintDevice &dispositivo, int paginasPorParte)
 {
-    // The printable area at the 96 dpi the pages are laid out at (below); the page's own
-    // margins stand in for the frame's.
-    documento.setPageSize(paginaDocumento().paintRectPixels(96).size());
-    QTextFrameFormat moldura = documento.rootFrame()->frameFormat();
-    moldura.setMargin(0);
-    documento.rootFrame()->setFrameFormat(moldura);
+    return ComposicaoDocumento::desenhaPaginas(documento, paginaDocumento().paintRectPixels(PontosPorPolegada).size(),
+                                               dispositivo, paginasPorParte);
 }
 
-bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
-                                   QString *erro)
+} // namespace
+
+bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QStringList &documento,
+                                   QString *erro, int paginasPorParte)
 {
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly)) {
@@ -299,10 +303,11 @@ bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo
     {
         QPdfWriter pdf(&arquivo);
         preparaPdf(pdf, titulo, paginaDocumento());
-        // Documents size their text in CSS pixels; at the writer's own 1200 dpi a pixel is a
-        // speck, so the page is laid out at the screen's 96 dpi, where 11 px read as 8.25 pt.
-        pdf.setResolution(96);
-        documento.print(&pdf);
+        pdf.setResolution(PontosPorPolegada);
+        if (!desenhaDocumento(documento, pdf, paginasPorParte)) {
+            *erro = tr("Não foi possível gravar %1.").arg(QDir::toNativeSeparators(caminho));
+            return false;
+        }
     }
     if (!arquivo.commit()) {
         *erro = naoGravou(caminho, arquivo.errorString());
@@ -311,7 +316,7 @@ bool Impressora::gravaDocumentoPdf(const QString &caminho, const QString &titulo
     return true;
 }
 
-bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &documento)
+bool Impressora::imprimeDocumento(const QString &titulo, const QStringList &documento)
 {
     DocumentoEmCurso emCurso;
     if (m_destino.paraPasta()) {
@@ -325,10 +330,9 @@ bool Impressora::imprimeDocumento(const QString &titulo, const QTextDocument &do
     if (!impressora)
         return false;
     impressora->setColorMode(QPrinter::GrayScale);
-    // The same 96 dpi layout as the PDF, for the same reason: text sized in CSS pixels.
-    impressora->setResolution(96);
-    documento.print(impressora.get());
-    if (impressora->printerState() == QPrinter::Error)
+    impressora->setResolution(PontosPorPolegada);
+    if (!desenhaDocumento(documento, *impressora, ComposicaoDocumento::PaginasPorParte)
+        || impressora->printerState() == QPrinter::Error)
         return recusada(*impressora);
     return true;
 }

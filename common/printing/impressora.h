@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/printing/composicao_documento.h"
 #include "common/printing/destino_impressao.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 class PaginaImpressao;
 class QImage;
 class QPrinter;
-class QTextDocument;
 
 // The printing layer. Line mode sends raw text lines to the line printer (a device file or a
 // CUPS queue, through a program run with an argument list); page mode draws a PaginaImpressao
@@ -38,16 +38,15 @@ public:
 
     virtual bool imprimeLinhas(const QString &titulo, const QStringList &linhas);
     virtual bool imprimePagina(const QString &titulo, const PaginaImpressao &pagina);
-    // A rich-text document (a report): every page, A4 with 1 mm margins, black on white.
-    virtual bool imprimeDocumento(const QString &titulo, const QTextDocument &documento);
+    // A report's document lines (ComposicaoDocumento): every page, A4 with 1 mm margins, black
+    // on white, in one job.
+    virtual bool imprimeDocumento(const QString &titulo, const QStringList &documento);
     // A picture (a chart) on one landscape A4 page, as large as fits, centred.
     virtual bool imprimeImagem(const QString &titulo, const QImage &imagem);
-    // Lays a document out on the pages imprimeDocumento prints, so that printing it draws it as
-    // it stands instead of laying out a copy of it for the printer.
-    static void preparaPaginas(QTextDocument &documento);
-    // The same pages as a PDF file at `caminho`, written whole or not at all.
-    static bool gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QTextDocument &documento,
-                                  QString *erro);
+    // The same pages as a PDF file at `caminho`, written whole or not at all; a long run is laid
+    // out `paginasPorParte` pages at a time (ComposicaoDocumento::desenhaPaginas).
+    static bool gravaDocumentoPdf(const QString &caminho, const QString &titulo, const QStringList &documento,
+                                  QString *erro, int paginasPorParte = ComposicaoDocumento::PaginasPorParte);
 
     // A line as the printer gets it: line feeds, tabs and other control characters inside a
     // value become blanks, so one line stays one printed line. The carriage return that ends a

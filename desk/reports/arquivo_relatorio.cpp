@@ -1,6 +1,5 @@
 #include "desk/reports/arquivo_relatorio.h"
 
-#include "common/printing/composicao_documento.h"
 #include "common/printing/impressora.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/planilha_relatorio.h"
@@ -24,8 +23,7 @@ bool ArquivoRelatorio::gravaHtml(const QString &caminho, const QStringList &linh
 bool ArquivoRelatorio::gravaPdf(const QString &caminho, const QString &titulo, const QStringList &linhas,
                                 QString *erro)
 {
-    return Impressora::gravaDocumentoPdf(caminho, tituloImpressao(titulo), *ComposicaoDocumento::paraPaginas(linhas),
-                                         erro);
+    return Impressora::gravaDocumentoPdf(caminho, tituloImpressao(titulo), linhas, erro);
 }
 
 bool ArquivoRelatorio::grava(Formato formato, const QString &caminho, const QString &titulo, const QStringList &linhas,

@@ -118,7 +118,7 @@ void T_Visualizador::Imprimir()
     T_Progresso::executa(
         [documento, titulo, motivo] {
             Impressora impressora;
-            if (!impressora.imprimeDocumento(titulo, *ComposicaoDocumento::paraPaginas(documento)))
+            if (!impressora.imprimeDocumento(titulo, documento))
                 *motivo = impressora.motivo();
         },
         this, false);

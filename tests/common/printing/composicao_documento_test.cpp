@@ -12,27 +12,34 @@
 
 namespace {
 
-// A document as the reports write it: the skeleton's style, a heading, a table with a header
-// row and `linhas` body rows (cell texts escaped), and a footer with the total.
-QStringList documento(int linhas, const std::function<QString(int)> &linha)
+QStringList cabeca()
 {
-    QStringList d{QStringLiteral("<html>"), QStringLiteral("  <head>"),
-                  QStringLiteral("    <style type=\"text/css\">"),
-                  QStringLiteral("    body{ padding:20px; margin:0; font:11px Courier; }"),
-                  QStringLiteral("    </style>"), QStringLiteral("  </head>"), QStringLiteral("  <body>"),
-                  QStringLiteral("    <h1>RELAT&Oacute;RIO</h1>"),
-                  QStringLiteral("    <table cellspacing=\"0\" cellpadding=\"0\">"), QStringLiteral("      <thead>"),
+    return {QStringLiteral("<html>"), QStringLiteral("  <head>"), QStringLiteral("    <style type=\"text/css\">"),
+            QStringLiteral("    body{ padding:20px; margin:0; font:11px Courier; }"), QStringLiteral("    </style>"),
+            QStringLiteral("  </head>"), QStringLiteral("  <body>"), QStringLiteral("    <h1>RELAT&Oacute;RIO</h1>")};
+}
+
+// A table with a header row, rows `de` to `ate` and a footer with the total.
+QStringList tabela(int de, int ate, const std::function<QString(int)> &linha)
+{
+    QStringList d{QStringLiteral("    <table cellspacing=\"0\" cellpadding=\"0\">"), QStringLiteral("      <thead>"),
                   QStringLiteral("        <tr>"), QStringLiteral("          <th align=\"left\">Placa</th>"),
                   QStringLiteral("          <th align=\"center\">Entrada</th>"),
                   QStringLiteral("          <th align=\"right\">Valor pago</th>"), QStringLiteral("        </tr>"),
                   QStringLiteral("      </thead>"), QStringLiteral("      <tbody>")};
-    for (int i = 1; i <= linhas; ++i)
+    for (int i = de; i <= ate; ++i)
         d << linha(i);
     d << QStringLiteral("      </tbody>") << QStringLiteral("      <tfoot>")
       << QStringLiteral("        <tr><td colspan=\"2\">TOTALIZADORES</td><td align=\"right\"><b>Total: 9.999,99</b></td></tr>")
-      << QStringLiteral("      </tfoot>") << QStringLiteral("    </table>") << QStringLiteral("  </body>")
-      << QStringLiteral("</html>");
+      << QStringLiteral("      </tfoot>") << QStringLiteral("    </table>");
     return d;
+}
+
+// A document as the reports write it: the skeleton's style, a heading, a table with a header
+// row and `linhas` body rows (cell texts escaped), and a footer with the total.
+QStringList documento(int linhas, const std::function<QString(int)> &linha)
+{
+    return cabeca() + tabela(1, linhas, linha) + QStringList{QStringLiteral("  </body>"), QStringLiteral("</html>")};
 }
 
 QString cor(int i) { return i % 2 ? QStringLiteral("#ffffff") : QStringLiteral("#f2f2f2"); }
@@ -55,6 +62,71 @@ QString linhaQuebrada(int i)
         .arg(cor(i))
         .arg(i)
         .arg(i);
+}
+
+// Runs of rows numbered on from one table to the next, each table after a paragraph of its
+// own, and a signature line closing the document.
+QStringList documentoDeTabelas(const QList<int> &linhas)
+{
+    QStringList d = cabeca();
+    int ultima = 0;
+    for (const int n : linhas) {
+        d << QStringLiteral("    <p>TABELA %1</p>").arg(ultima);
+        d += tabela(ultima + 1, ultima + n, linhaUnica);
+        ultima += n;
+    }
+    d << QStringLiteral("    <p>ASSINATURA ____________</p>") << QStringLiteral("  </body>") << QStringLiteral("</html>");
+    return d;
+}
+
+// The pages of the document's PDF as pdftotext reads them, blank ones included.
+QStringList paginasImpressas(const QStringList &documento, int paginasPorParte)
+{
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("r.pdf"));
+    QString erro;
+    EXPECT_TRUE(Impressora::gravaDocumentoPdf(pdf, QStringLiteral("R"), documento, &erro, paginasPorParte))
+        << erro.toStdString();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    paginas.removeLast();
+    return paginas;
+}
+
+// Rows 1 to `total` each printed once, in order, every page with rows starting with their
+// header line; each table's total after its last row, and the signature after the last total.
+void verificaPaginas(const QStringList &paginas, const QList<int> &tabelas)
+{
+    static const QRegularExpression cabecalho(QStringLiteral("^\\s*Placa +Entrada +Valor pago\\s*$"),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression linha(QStringLiteral("ABC(\\d{4}) <b>"));
+    QList<int> vistas;
+    for (qsizetype p = 0; p < paginas.size(); ++p) {
+        const QString &pagina = paginas.at(p);
+        QRegularExpressionMatchIterator i = linha.globalMatch(pagina);
+        if (!i.hasNext())
+            continue;
+        const qsizetype primeiraLinha = i.peekNext().capturedStart();
+        const QRegularExpressionMatch topo = cabecalho.match(pagina);
+        EXPECT_TRUE(topo.hasMatch() && topo.capturedStart() < primeiraLinha) << "page " << p + 1;
+        while (i.hasNext())
+            vistas << i.next().captured(1).toInt();
+    }
+    QList<int> todas;
+    const QString texto = paginas.join(QString());
+    qsizetype depois = 0;
+    for (const int n : tabelas) {
+        const int ultima = int(todas.size()) + n;
+        while (todas.size() < ultima)
+            todas << int(todas.size()) + 1;
+        depois = texto.indexOf(QStringLiteral("ABC%1 <b>").arg(ultima, 4, 10, QLatin1Char('0')), depois);
+        depois = texto.indexOf(QStringLiteral("Total: 9.999,99"), std::max<qsizetype>(0, depois));
+        EXPECT_GE(depois, 0) << "the total after row " << ultima;
+    }
+    EXPECT_EQ(vistas, todas);
+    EXPECT_GE(texto.indexOf(QStringLiteral("ASSINATURA"), std::max<qsizetype>(0, depois)), 0);
 }
 
 int tabelas(const QTextDocument &d, int *maiorNumeroDeLinhas)
@@ -135,42 +207,37 @@ TEST(ComposicaoDocumento, TheProgressIsToldAndMayGiveTheWorkUp)
     EXPECT_EQ(vistas, QList<qsizetype>({1000}));
 }
 
-// Laid out on the printing layer's pages, the document is paginated already (printing it
-// needs no copy of it), and every page the rows go on to starts with their header line again.
+// Printed, every page a run goes on to starts with the run's header line, every row is printed
+// once, and what follows a run (its footer, the next table, the signature) follows it: with a
+// long run, with a run of just the least rows set as lines (its last header line a few rows
+// before its end), and with one run after another (the second's pages found after the first
+// run's header lines have gone in).
 TEST(ComposicaoDocumento, PrintedPagesEachStartWithTheHeaderAndHoldEveryRowOnce)
 {
-    const int linhas = ComposicaoDocumento::LinhasMinimas * 2;
-    const auto texto = ComposicaoDocumento::paraPaginas(documento(linhas, linhaUnica));
-    ASSERT_TRUE(texto);
-    EXPECT_GT(texto->pageSize().height(), 0);
-    EXPECT_LT(texto->pageSize().height(), 100000);
-    ASSERT_GT(texto->pageCount(), 3);
-
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("r.pdf"));
-    QString erro;
-    ASSERT_TRUE(Impressora::gravaDocumentoPdf(pdf, QStringLiteral("R"), *texto, &erro)) << erro.toStdString();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(60000));
-    const QStringList paginas = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_EQ(paginas.size(), texto->pageCount());
-    static const QRegularExpression cabecalho(QStringLiteral("^\\s*Placa +Entrada +Valor pago\\s*$"), QRegularExpression::MultilineOption);
-    static const QRegularExpression linha(QStringLiteral("ABC(\\d{4}) <b>"));
-    QList<int> vistas;
-    for (qsizetype p = 0; p < paginas.size(); ++p) {
-        const QString &pagina = paginas.at(p);
-        QRegularExpressionMatchIterator i = linha.globalMatch(pagina);
-        if (!i.hasNext())
-            continue;
-        const qsizetype primeiraLinha = i.peekNext().capturedStart();
-        const QRegularExpressionMatch topo = cabecalho.match(pagina);
-        EXPECT_TRUE(topo.hasMatch() && topo.capturedStart() < primeiraLinha) << "page " << p + 1;
-        while (i.hasNext())
-            vistas << i.next().captured(1).toInt();
+    const int minimas = ComposicaoDocumento::LinhasMinimas;
+    for (const QList<int> &tabelas : {QList<int>{minimas * 2}, QList<int>{minimas}, QList<int>{minimas, minimas + 150}}) {
+        QStringList nome;
+        for (const int n : tabelas)
+            nome << QString::number(n);
+        SCOPED_TRACE(nome.join(QLatin1Char('+')).toStdString());
+        const QStringList paginas = paginasImpressas(documentoDeTabelas(tabelas), ComposicaoDocumento::PaginasPorParte);
+        ASSERT_GT(paginas.size(), 3);
+        verificaPaginas(paginas, tabelas);
     }
-    QList<int> todas;
-    for (int n = 1; n <= linhas; ++n)
-        todas << n;
-    EXPECT_EQ(vistas, todas);
+}
+
+// A long run is laid out and drawn a few pages at a time, each part dropped once drawn: cut
+// into parts of one, two or three pages, the document prints the very pages it prints in one
+// part, a second run starting within a part.
+TEST(ComposicaoDocumento, PrintedAPartAtATimeTheDocumentKeepsItsPages)
+{
+    const QList<int> tabelas{1000, ComposicaoDocumento::LinhasMinimas};
+    const QStringList documento = documentoDeTabelas(tabelas);
+    const QStringList inteiro = paginasImpressas(documento, ComposicaoDocumento::PaginasPorParte);
+    ASSERT_GT(inteiro.size(), 15);
+    verificaPaginas(inteiro, tabelas);
+    for (const int paginasPorParte : {1, 2, 3}) {
+        SCOPED_TRACE(paginasPorParte);
+        EXPECT_EQ(paginasImpressas(documento, paginasPorParte), inteiro);
+    }
 }
