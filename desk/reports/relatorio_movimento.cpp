@@ -173,7 +173,7 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     QHash<int, int> porConvenio;
     QHash<int, int> porTipo;
     while (query.next()) {
-        LinhaMovimento linha;
+        LinhaMovimento &linha = resultado.linhas.emplace_back();
         linha.id = query.value(0).toInt();
         linha.numeroCupom = query.value(1).toInt();
         const int tipo = query.value(2).toInt();
@@ -205,7 +205,6 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
         }
         ++porTipo[tipo];
         resultado.total += linha.valorPago;
-        resultado.linhas.append(std::move(linha));
     }
     preencheRps(db, resultado.linhas);
     if (!resultado.linhas.isEmpty()) {
