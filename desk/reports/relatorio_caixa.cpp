@@ -4,6 +4,7 @@
 #include "common/sql.h"
 #include "common/tipos_lancamento_caixa.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 #include <QVariantList>
@@ -15,8 +16,10 @@ namespace {
 
 using Tipo = TipoLancamentoCaixa::Codigo;
 
-// The amounts are DOUBLE columns holding cents: summed as DECIMAL they add up exactly.
+// The amounts are DOUBLE columns holding cents: summed as DECIMAL they add up exactly, and read
+// one by one as whole cents.
 const QString valorDecimal = QStringLiteral("CAST(caixa.Valor AS DECIMAL(19,2))");
+const QString valorCentavos = QStringLiteral("CAST(CAST(caixa.Valor AS DECIMAL(19,2)) * 100 AS SIGNED)");
 
 QString soma(const QString &condicao)
 {
@@ -89,8 +92,26 @@ RelatorioCaixa::Somas &RelatorioCaixa::Somas::operator+=(const Somas &outras)
     return *this;
 }
 
+void RelatorioCaixa::Somas::adiciona(const Lancamento &lancamento)
+{
+    if (TipoLancamentoCaixa::valido(lancamento.tipo))
+        tipos[lancamento.tipo] += lancamento.valor;
+    if (lancamento.convenio > 0)
+        convenios += lancamento.valor;
+    if (lancamento.formaPgto == FormaPgto::Dinheiro) {
+        if (lancamento.tipo != Tipo::Sangria)
+            formas[FormaPgto::Dinheiro] += lancamento.valor;
+    } else if (lancamento.formaPgto >= FormaPgto::Voucher && lancamento.formaPgto <= FormaPgto::FaturaMensalista) {
+        formas[lancamento.formaPgto] += lancamento.valor;
+    } else if (lancamento.formaPgto == FormaPgto::Cancelamento) {
+        ++cancelamentos;
+    }
+}
+
 RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
 {
+    if (filtro.analitico)
+        return analitico(filtro);
     QString sql = QStringLiteral(" SELECT   caixa.IdUsuario,   usuarios.Nome, ");
     for (const int tipo : TipoLancamentoCaixa::codigos())
         sql += soma(QStringLiteral("caixa.Tipo=%1").arg(tipo));
@@ -121,43 +142,69 @@ RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
         resultado.totais += caixa.somas;
         resultado.caixas << caixa;
     }
-    if (filtro.analitico && !resultado.caixas.isEmpty())
-        leLancamentos(filtro, resultado.caixas);
     return resultado;
 }
 
-void RelatorioCaixa::leLancamentos(const Filtro &filtro, QList<Caixa> &caixas) const
+RelatorioCaixa::Resultado RelatorioCaixa::analitico(const Filtro &filtro) const
 {
-    // Each entry goes to the box of its user and its stored closing moment, compared as the
-    // moment it is (a closing at midnight included) — one query for all the boxes.
-    std::map<std::pair<int, QDateTime>, qsizetype> indice;
-    for (qsizetype i = 0; i < caixas.size(); ++i)
-        indice.emplace(std::pair{caixas.at(i).idUsuario, caixas.at(i).fechamento}, i);
+    QHash<int, QString> nomes;
+    {
+        QSqlQuery usuarios = Sql::read(m_db, QStringLiteral("SELECT id, Nome FROM usuarios"));
+        while (usuarios.next())
+            nomes.insert(usuarios.value(0).toInt(), usuarios.value(1).toString());
+    }
 
+    // A box is a user and a stored closing moment, compared as the moment it is (a closing at
+    // midnight included): TO_SECONDS counts the stored date and time, NULL for the open box.
     const Selecao s = selecao(filtro);
     QSqlQuery query = Sql::read(
         m_db,
-        QStringLiteral("SELECT caixa.IdUsuario, caixa.Fechamento, caixa.Descricao, caixa.DataHora, caixa.Tipo,"
-                       " caixa.FormaPgto, caixa.Convenio, ")
-            + valorDecimal + QStringLiteral(", movimentos.Entrada")
+        QStringLiteral("SELECT caixa.IdUsuario, TO_SECONDS(caixa.Fechamento), caixa.Fechamento, caixa.Descricao,"
+                       " caixa.DataHora, caixa.Tipo, caixa.FormaPgto, caixa.Convenio, ")
+            + valorCentavos + QStringLiteral(", movimentos.Entrada")
             + caixaComUsuario
             + QStringLiteral("  LEFT JOIN movimentos ON movimentos.id = caixa.IdMovimento AND caixa.FormaPgto = %1 ")
                   .arg(FormaPgto::Cancelamento)
             + QStringLiteral(" WHERE ") + s.condicoes
             + QStringLiteral(" ORDER BY caixa.DataHora ASC, caixa.id ASC"),
         s.valores);
+
+    using Chave = std::pair<qint64, int>; // closing, user: the boxes' order
+    std::map<Chave, Caixa> caixas;
+    Caixa *atual = nullptr;
+    Chave chaveAtual;
     while (query.next()) {
-        const auto caixa = indice.find(std::pair{query.value(0).toInt(), query.value(1).toDateTime()});
-        if (caixa == indice.end())
-            continue;
+        const int idUsuario = query.value(0).toInt();
+        const QVariant segundos = query.value(1);
+        const Chave chave{segundos.isNull() ? -1 : segundos.toLongLong(), idUsuario};
+        // Entries come by time: most follow one of the same box.
+        if (atual == nullptr || chave != chaveAtual) {
+            auto [caixa, nova] = caixas.try_emplace(chave);
+            if (nova) {
+                caixa->second.idUsuario = idUsuario;
+                caixa->second.nome = nomes.value(idUsuario);
+                caixa->second.fechamento = query.value(2).toDateTime();
+            }
+            atual = &caixa->second;
+            chaveAtual = chave;
+        }
         Lancamento l;
-        l.descricao = query.value(2).toString();
-        l.dataHora = query.value(3).toDateTime();
-        l.tipo = query.value(4).toInt();
-        l.formaPgto = query.value(5).toInt();
-        l.convenio = query.value(6).toInt();
-        l.valor = Money::fromSqlValue(query.value(7));
-        l.entradaCancelado = query.value(8).toDateTime();
-        caixas[caixa->second].lancamentos << l;
+        l.descricao = query.value(3).toString();
+        l.dataHora = query.value(4).toDateTime();
+        l.tipo = query.value(5).toInt();
+        l.formaPgto = query.value(6).toInt();
+        l.convenio = query.value(7).toInt();
+        l.valor = Money::fromCents(query.value(8).toLongLong());
+        l.entradaCancelado = query.value(9).toDateTime();
+        atual->somas.adiciona(l);
+        atual->lancamentos.append(std::move(l));
     }
+
+    Resultado resultado;
+    resultado.caixas.reserve(qsizetype(caixas.size()));
+    for (auto &[chave, caixa] : caixas) {
+        resultado.totais += caixa.somas;
+        resultado.caixas.append(std::move(caixa));
+    }
+    return resultado;
 }

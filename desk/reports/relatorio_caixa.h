@@ -28,6 +28,8 @@ public:
         int idUsuario = 0;        // 0: every user
     };
 
+    struct Lancamento;
+
     // The sums of one box, or of several added up. Money is summed exactly (DECIMAL in the
     // server, Money here).
     struct Somas
@@ -47,6 +49,8 @@ public:
         Money dinheiro() const;
 
         Somas &operator+=(const Somas &outras);
+        // One entry added the way the server's sums add it.
+        void adiciona(const Lancamento &lancamento);
     };
 
     struct Lancamento
@@ -81,8 +85,9 @@ public:
     Resultado consulta(const Filtro &filtro) const;
 
 private:
-    // Fills the boxes' entries with one query over the same filter.
-    void leLancamentos(const Filtro &filtro, QList<Caixa> &caixas) const;
+    // The analytic report: the entries read once, in time order, each into its box, and the
+    // boxes' sums added up from them.
+    Resultado analitico(const Filtro &filtro) const;
 
     QSqlDatabase m_db;
 };

@@ -77,20 +77,65 @@ QList<ContagemMovimento> contagens(const QMap<int, QString> &registro, const QHa
     return lista;
 }
 
+// The newest fiscal row of each listed stay gives its RPS. They are read apart from the stays,
+// a few queries for the whole list: a subquery per stay cost the server more than reading the
+// stays themselves. A list that fills its range of ids (a period) reads the fiscal rows of the
+// range; a sparse one (a plate over years) asks for its ids in groups.
+void preencheRps(const QSqlDatabase &db, QList<LinhaMovimento> &linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    const auto [menor, maior] = std::minmax_element(linhas.cbegin(), linhas.cend(), [](const auto &a, const auto &b) {
+        return a.id < b.id;
+    });
+    QHash<int, qsizetype> posicoes;
+    const auto aplica = [&](QSqlQuery &query) {
+        while (query.next()) {
+            if (posicoes.isEmpty()) {
+                posicoes.reserve(linhas.size());
+                for (qsizetype i = 0; i < linhas.size(); ++i)
+                    posicoes.insert(linhas.at(i).id, i);
+            }
+            // In id order: the newest row of a stay comes last.
+            const auto posicao = posicoes.constFind(query.value(0).toInt());
+            if (posicao != posicoes.cend())
+                linhas[*posicao].numeroRps = query.value(1).toString();
+        }
+    };
+    const QString sql =
+        QStringLiteral("SELECT Referencia, NumeroRPS FROM fiscal WHERE Origem = 'movimentos' AND Referencia %1 ORDER BY Id ASC");
+    const qint64 faixa = qint64(maior->id) - menor->id + 1;
+    if (faixa <= 4 * qint64(linhas.size()) + 1000) {
+        QSqlQuery query = Sql::read(db, sql.arg(QStringLiteral("BETWEEN ? AND ?")), {menor->id, maior->id});
+        aplica(query);
+        return;
+    }
+    constexpr qsizetype Grupo = 500;
+    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += Grupo) {
+        QVariantList ids;
+        for (qsizetype i = inicio; i < std::min(linhas.size(), inicio + Grupo); ++i)
+            ids << linhas.at(i).id;
+        QStringList marcas(ids.size(), QStringLiteral("?"));
+        QSqlQuery query = Sql::read(db, sql.arg(QStringLiteral("IN (%1)").arg(marcas.join(QLatin1Char(',')))), ids);
+        aplica(query);
+    }
+}
+
 } // namespace
 
 ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const FiltroMovimento &filtro)
 {
     const QString referencia =
         filtro.referencia == FiltroMovimento::Entrada ? QStringLiteral("m.Entrada") : QStringLiteral("m.Saida");
-    // The newest fiscal row of a stay gives its RPS: a stay with two fiscal rows stays one row.
+    // Only what the list shows or counts: the vehicle type's description comes from the register
+    // read once, the amount as whole cents (exact: the DOUBLE column holds cents), the labels only
+    // when they are shown.
     QString sql = QStringLiteral(
-        "SELECT m.id, m.NumeroCupom, t.Descricao, "
-        "(SELECT f.NumeroRPS FROM fiscal f WHERE f.Referencia = m.id AND f.Origem = 'movimentos' "
-        "ORDER BY f.Id DESC LIMIT 1), "
-        "m.Placa, m.Descricao, m.Entrada, m.Saida, m.Tempo, CAST(m.ValorPago AS DECIMAL(19,2)), "
-        "m.MinutosUsoMensalista, m.Convenio, m.TipoVeiculo, m.Etiquetas "
-        "FROM movimentos m LEFT JOIN tipos_veiculos t ON t.id = m.TipoVeiculo WHERE (1=1)");
+        "SELECT m.id, m.NumeroCupom, m.TipoVeiculo, m.Placa, m.Descricao, m.Entrada, m.Saida, m.Tempo, "
+        "CAST(CAST(m.ValorPago AS DECIMAL(19,2)) * 100 AS SIGNED), m.MinutosUsoMensalista, m.Convenio");
+    if (filtro.mostrarEtiquetas)
+        sql += QStringLiteral(", m.Etiquetas");
+    sql += QStringLiteral(" FROM movimentos m WHERE (1=1)");
     QVariantList valores;
     if (filtro.de && filtro.ate) {
         sql += QStringLiteral(" AND (%1 >= ? AND %1 < ?)").arg(referencia);
@@ -111,9 +156,12 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     }
     sql += QStringLiteral(" ORDER BY %1 ASC, m.id ASC").arg(referencia);
 
+    const QMap<int, QString> tipos = descricoes(db, QStringLiteral("tipos_veiculos"));
     const QMap<int, QString> etiquetas =
         filtro.mostrarEtiquetas ? descricoes(db, QStringLiteral("etiquetas")) : QMap<int, QString>();
     const QHash<QString, QString> anotacoes = filtro.mostrarAnotacoes ? ultimasAnotacoes(db) : QHash<QString, QString>();
+    // Few label combinations recur over many stays: each is described once and shared.
+    QHash<QString, QString> textosEtiquetas;
 
     QSqlQuery query = Sql::read(db, sql, valores);
 
@@ -125,38 +173,43 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     QHash<int, int> porConvenio;
     QHash<int, int> porTipo;
     while (query.next()) {
-        LinhaMovimento linha;
+        LinhaMovimento &linha = resultado.linhas.emplace_back();
         linha.id = query.value(0).toInt();
         linha.numeroCupom = query.value(1).toInt();
-        linha.tipoVeiculo = query.value(2).toString();
-        linha.numeroRps = query.value(3).toString();
-        linha.placa = query.value(4).toString();
-        linha.descricao = query.value(5).toString();
-        linha.entrada = query.value(6).toDateTime();
-        linha.saida = query.value(7).toDateTime();
-        linha.tempo = tempoMostrado(query.value(8).toString());
-        linha.valorPago = Money::fromSqlValue(query.value(9));
+        const int tipo = query.value(2).toInt();
+        linha.tipoVeiculo = tipos.value(tipo);
+        linha.placa = query.value(3).toString();
+        linha.descricao = query.value(4).toString();
+        linha.entrada = query.value(5).toDateTime();
+        linha.saida = query.value(6).toDateTime();
+        linha.tempo = tempoMostrado(query.value(7).toString());
+        linha.valorPago = Money::fromCents(query.value(8).toLongLong());
         if (filtro.mostrarAnotacoes)
             linha.anotacao = anotacoes.value(linha.placa.toUpper());
-        if (filtro.mostrarEtiquetas)
-            linha.etiquetas = textoEtiquetas(query.value(13).toString(), etiquetas);
+        if (filtro.mostrarEtiquetas) {
+            const QString ids = query.value(11).toString();
+            auto texto = textosEtiquetas.constFind(ids);
+            if (texto == textosEtiquetas.cend())
+                texto = textosEtiquetas.insert(ids, textoEtiquetas(ids, etiquetas));
+            linha.etiquetas = *texto;
+        }
 
-        if (query.value(10).toInt() >= 1)
+        if (query.value(9).toInt() >= 1)
             ++resultado.mensalistas;
         else
             ++resultado.avulsos;
-        const int convenio = query.value(11).toInt();
+        const int convenio = query.value(10).toInt();
         if (convenio > 0) {
             ++resultado.convenios;
             ++porConvenio[convenio];
         }
-        ++porTipo[query.value(12).toInt()];
+        ++porTipo[tipo];
         resultado.total += linha.valorPago;
-        resultado.linhas.append(std::move(linha));
     }
+    preencheRps(db, resultado.linhas);
     if (!resultado.linhas.isEmpty()) {
         resultado.porConvenio = contagens(descricoes(db, QStringLiteral("convenios")), porConvenio);
-        resultado.porTipoVeiculo = contagens(descricoes(db, QStringLiteral("tipos_veiculos")), porTipo);
+        resultado.porTipoVeiculo = contagens(tipos, porTipo);
     }
     return resultado;
 }

@@ -61,9 +61,9 @@ struct ResultadoMovimento
     Money total;
 };
 
-// The stays of the movement report: one query for the stays (each once, whatever its fiscal
-// rows), one for the plates' latest notes and one for the labels when they are shown, and the
-// counters and the total summed as Money.
+// The stays of the movement report: one query for the stays, one for their newest fiscal rows
+// (a few for a sparse list), the registers' descriptions, the plates' latest notes and the
+// labels when they are shown, and the counters and the total summed as Money.
 class RelatorioMovimento
 {
     Q_DECLARE_TR_FUNCTIONS(RelatorioMovimento)

@@ -339,3 +339,52 @@ TEST_F(RelatorioCaixaTest, StoredTextsShowEscapedAndTheTotalsStayVisible)
     EXPECT_TRUE(texto.contains(QStringLiteral("Total...............: -37,25"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Responsável:")));
 }
+
+TEST_F(RelatorioCaixaTest, TheAnalyticBoxesSumTheirEntriesAsTheSyntheticReportDoes)
+{
+    // Every type with every payment method (codes out of range included), with and without an
+    // agreement, in amounts a double does not hold exactly, over two users' open boxes and two
+    // closings of the same second.
+    const int usuarios[] = {administrador.id, atendente.id};
+    const QVariant fechamentos[] = {QVariant(), QStringLiteral("2024-03-05 18:00:00"), QStringLiteral("2024-03-06 00:00:00")};
+    int n = 0;
+    for (int tipo = 0; tipo <= 8; ++tipo) {
+        for (int forma = 0; forma <= 10; ++forma, ++n) {
+            executa(QStringLiteral("INSERT INTO caixa (Descricao, Valor, IdUsuario, DataHora, Tipo, FormaPgto, Convenio, "
+                                   "Fechamento) VALUES ('L', ?, ?, ?, ?, ?, ?, ?)"),
+                    {QStringLiteral("%1.%2").arg(n * 7 - 150).arg(n % 100, 2, 10, QLatin1Char('0')), usuarios[n % 2],
+                     QDateTime(QDate(2024, 3, 5), QTime(8, 0)).addSecs(n * 60), tipo, forma, n % 3 == 0 ? 2 : 0,
+                     fechamentos[(n / 2) % 3]});
+        }
+    }
+
+    const auto somas = [](const RelatorioCaixa::Somas &s) {
+        QStringList texto;
+        for (const Money &m : s.tipos)
+            texto << m.toString();
+        for (const Money &m : s.formas)
+            texto << m.toString();
+        return texto << s.convenios.toString() << QString::number(s.cancelamentos);
+    };
+    int entradas = 0;
+    for (const bool fechados : {false, true}) {
+        RelatorioCaixa::Filtro filtro = encerrados(true);
+        filtro.encerrados = fechados;
+        const RelatorioCaixa::Resultado analitico = consulta(filtro);
+        filtro.analitico = false;
+        const RelatorioCaixa::Resultado sintetico = consulta(filtro);
+        ASSERT_EQ(analitico.caixas.size(), fechados ? 4 : 2);
+        ASSERT_EQ(analitico.caixas.size(), sintetico.caixas.size());
+        for (qsizetype i = 0; i < analitico.caixas.size(); ++i) {
+            const RelatorioCaixa::Caixa &a = analitico.caixas.at(i);
+            const RelatorioCaixa::Caixa &s = sintetico.caixas.at(i);
+            EXPECT_EQ(a.idUsuario, s.idUsuario) << i;
+            EXPECT_EQ(a.nome, s.nome) << i;
+            EXPECT_EQ(a.fechamento, s.fechamento) << i;
+            EXPECT_EQ(somas(a.somas), somas(s.somas)) << i;
+            entradas += a.lancamentos.size();
+        }
+        EXPECT_EQ(somas(analitico.totais), somas(sintetico.totais));
+    }
+    EXPECT_EQ(entradas, n); // each entry in its box
+}

@@ -140,6 +140,36 @@ TEST_F(MovimentoFixture, CountersAndTotalCountAStayWithTwoFiscalRowsOnce)
     EXPECT_EQ(tabela.resumo.last().second.dinheiro, Money::fromUnitsAndCents(1018, 85));
 }
 
+TEST_F(MovimentoFixture, EachStayShowsItsNewestFiscalNumberInCloseAndInScatteredLists)
+{
+    // A stay far from the others in ids: a plate's list spans ids it does not fill.
+    db.exec("INSERT INTO movimentos (id, NumeroCupom, TipoVeiculo, Placa, Entrada) VALUES "
+            "(9000, 11, 1, 'ABC1234', '2024-03-07 10:00:00')");
+    db.exec("INSERT INTO fiscal (Origem, Referencia, NumeroRPS) VALUES ('movimentos', 9000, '20'), "
+            "('movimentos', 9000, '21'), ('recibos', 9000, '98'), ('recibos', 3, '97')");
+    struct Caso
+    {
+        FiltroMovimento filtro;
+        QList<int> ids;
+        QStringList rps;
+    };
+    FiltroMovimento placa;
+    placa.placa = QStringLiteral("ABC1234");
+    const Caso casos[] = {
+        {intervalo(FiltroMovimento::Entrada, dia4, dia6), {4, 1, 2, 3}, {"16", "", "12", ""}},
+        {placa, {1, 9000}, {"", "21"}},
+        {{}, {5, 4, 1, 2, 3, 9000}, {"", "16", "", "12", "", "21"}},
+    };
+    for (const Caso &c : casos) {
+        const ResultadoMovimento r = RelatorioMovimento::consulta(conexao(), c.filtro);
+        QStringList rps;
+        for (const LinhaMovimento &linha : r.linhas)
+            rps << linha.numeroRps;
+        EXPECT_EQ(ids(r), c.ids);
+        EXPECT_EQ(rps, c.rps) << c.ids.size();
+    }
+}
+
 TEST_F(MovimentoFixture, NotesLabelsAndDescriptionsAreEscapedAndTheTotalsStayVisible)
 {
     FiltroMovimento filtro = intervalo(FiltroMovimento::Entrada, dia5, dia5);
