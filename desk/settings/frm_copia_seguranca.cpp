@@ -10,7 +10,6 @@
 #include "desk/settings/t_copia_remota.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -19,7 +18,7 @@
 #include <QPushButton>
 
 TFrmCopiaSeguranca::TFrmCopiaSeguranca(const ConnectionSettings &conexao, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
+    : DialogoOcupavel(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
       m_programaDump(DumpBanco(conexao).programa()),
       m_servicoWeb(ConfigIni(ConfigIni::defaultProgramFolder()).readWebService()), m_cboDispositivo(new QComboBox(this)),
       m_chkNuvem(new QCheckBox(tr("Backup na nuvem "), this)), m_btnCopiar(new QPushButton(tr("&Copiar"), this))
@@ -58,20 +57,6 @@ void TFrmCopiaSeguranca::showEvent(QShowEvent *event)
     m_cboDispositivo->setFocus();
 }
 
-void TFrmCopiaSeguranca::reject()
-{
-    if (!m_copiando)
-        QDialog::reject();
-}
-
-void TFrmCopiaSeguranca::closeEvent(QCloseEvent *event)
-{
-    if (m_copiando)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
 void TFrmCopiaSeguranca::habilita(bool sim)
 {
     m_cboDispositivo->setEnabled(sim && !m_chkNuvem->isChecked());
@@ -82,7 +67,7 @@ void TFrmCopiaSeguranca::habilita(bool sim)
 
 void TFrmCopiaSeguranca::btnCopiarClick()
 {
-    if (m_copiando)
+    if (ocupado())
         return;
     if (m_chkNuvem->isChecked())
         copiaRemota();
@@ -116,13 +101,19 @@ void TFrmCopiaSeguranca::copiaRemota()
     if (!ferramentaDisponivel(copia.copia()))
         return;
 
-    m_copiando = true;
+    setOcupado(true);
     habilita(false);
     T_CopiaRemota espera(&copia, this);
     espera.exec();
-    m_copiando = false;
+    setOcupado(false);
     habilita(true);
     m_btnCopiar->setFocus();
+}
+
+void TFrmCopiaSeguranca::informaFalhaNaCopia(const QString &erro, QWidget *parent)
+{
+    T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
+                       tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro, parent);
 }
 
 void TFrmCopiaSeguranca::copiaLocal()
@@ -139,12 +130,12 @@ void TFrmCopiaSeguranca::copiaLocal()
     const QString destino = QDir(volume.raiz).filePath(
         QStringLiteral("TORVANE") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".BKP"));
 
-    m_copiando = true;
+    setOcupado(true);
     habilita(false);
     bool ok = false;
     QString erro;
     ExecutaEmFundo([&] { ok = copia.gera(destino, &erro); });
-    m_copiando = false;
+    setOcupado(false);
     habilita(true);
 
     if (ok)
@@ -153,8 +144,6 @@ void TFrmCopiaSeguranca::copiaLocal()
                                + volume.nome + QStringLiteral("\"."),
                            this);
     else
-        T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
-                           tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro,
-                           this);
+        informaFalhaNaCopia(erro, this);
     m_btnCopiar->setFocus();
 }

@@ -4,7 +4,7 @@
 #include "common/web_service_settings.h"
 #include "desk/settings/volumes_gravaveis.h"
 
-#include <QDialog>
+#include "common/widgets/dialogo_ocupavel.h"
 
 class CopiaSeguranca;
 class QCheckBox;
@@ -16,7 +16,7 @@ class QPushButton;
 // but only once it is complete), or with "Backup na nuvem " sends it to the web service
 // through the waiting window T_CopiaRemota. The copy runs on a thread of its own while the
 // window stays responsive and refuses to close.
-class TFrmCopiaSeguranca : public QDialog
+class TFrmCopiaSeguranca : public DialogoOcupavel
 {
     Q_OBJECT
 
@@ -32,17 +32,15 @@ public:
     // Where the dump and the cloud copy's archive are made (the system's temporary folder by default).
     void setPastaTemporaria(const QString &pasta) { m_pastaTemporaria = pasta; }
 
+    // "ERRO NA CÓPIA" with the reason: a dump or an archive that could not be made.
+    static void informaFalhaNaCopia(const QString &erro, QWidget *parent);
+
     QComboBox *cboDispositivo() const { return m_cboDispositivo; }
     QCheckBox *chkNuvem() const { return m_chkNuvem; }
     QPushButton *btnCopiar() const { return m_btnCopiar; }
-    bool copiando() const { return m_copiando; }
-
-public slots:
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void btnCopiarClick();
@@ -57,7 +55,6 @@ private:
     QString m_programaDump;
     WebServiceSettings m_servicoWeb;
     QString m_pastaTemporaria;
-    bool m_copiando = false;
     QComboBox *m_cboDispositivo;
     QCheckBox *m_chkNuvem;
     QPushButton *m_btnCopiar;

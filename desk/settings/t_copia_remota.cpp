@@ -2,17 +2,18 @@
 
 #include "common/executa_em_fundo.h"
 #include "common/widgets/mensagem.h"
+#include "desk/settings/frm_copia_seguranca.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 T_CopiaRemota::T_CopiaRemota(CopiaRemota *copia, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_copia(copia),
+    : DialogoOcupavel(parent, Qt::Dialog | Qt::FramelessWindowHint), m_copia(copia),
       m_status(new QLabel(QStringLiteral(" ") + tr("VERIFICANDO..."), this))
 {
     setObjectName(QStringLiteral("CopiaRemota"));
     setModal(true);
+    setOcupado(true);
     m_status->setObjectName(QStringLiteral("Status"));
     QFont fonte = m_status->font();
     fonte.setBold(true);
@@ -35,22 +36,8 @@ T_CopiaRemota::T_CopiaRemota(CopiaRemota *copia, QWidget *parent)
 void T_CopiaRemota::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_trabalhando && !m_inicio.isActive())
+    if (ocupado() && !m_inicio.isActive())
         m_inicio.start();
-}
-
-void T_CopiaRemota::reject()
-{
-    if (!m_trabalhando)
-        QDialog::reject();
-}
-
-void T_CopiaRemota::closeEvent(QCloseEvent *event)
-{
-    if (m_trabalhando)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 void T_CopiaRemota::mostraEtapa(CopiaRemota::Etapa etapa)
@@ -72,11 +59,11 @@ void T_CopiaRemota::executa()
 
     switch (resultado) {
     case CopiaRemota::Resultado::Enviada:
-        T_Mensagem::exibir(2, tr("CÓPIA COMPLETA"), tr("Sua CÓPIA de SEGURANÇA foi enviada ao servidor."), this);
+        T_Mensagem::exibir(2, TFrmCopiaSeguranca::tr("CÓPIA COMPLETA"), tr("Sua CÓPIA de SEGURANÇA foi enviada ao servidor."),
+                           this);
         break;
     case CopiaRemota::Resultado::FalhaNaCopia:
-        T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
-                           tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro, this);
+        TFrmCopiaSeguranca::informaFalhaNaCopia(erro, this);
         break;
     case CopiaRemota::Resultado::FalhaNoEnvio:
         T_Mensagem::exibir(0, tr("CÓPIA"),
@@ -84,6 +71,6 @@ void T_CopiaRemota::executa()
                            this);
         break;
     }
-    m_trabalhando = false;
+    setOcupado(false);
     done(resultado == CopiaRemota::Resultado::Enviada ? QDialog::Accepted : QDialog::Rejected);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/widgets/dialogo_ocupavel.h"
 #include "desk/settings/copia_remota.h"
 
-#include <QDialog>
 #include <QTimer>
 
 class QLabel;
@@ -11,7 +11,7 @@ class QLabel;
 // copy on a thread of its own; the status line follows the copy's steps while the desk keeps
 // repainting, and the window refuses to close until the copy has ended and its outcome has
 // been told to the operator.
-class T_CopiaRemota : public QDialog
+class T_CopiaRemota : public DialogoOcupavel
 {
     Q_OBJECT
 
@@ -19,21 +19,15 @@ public:
     T_CopiaRemota(CopiaRemota *copia, QWidget *parent = nullptr);
 
     QLabel *status() const { return m_status; }
-    bool trabalhando() const { return m_trabalhando; }
-
-public slots:
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void executa();
     void mostraEtapa(CopiaRemota::Etapa etapa);
 
     CopiaRemota *m_copia;
-    bool m_trabalhando = true;
     QLabel *m_status;
     QTimer m_inicio;
 };
