@@ -43,6 +43,26 @@ struct Cenario
         QApplication::setActiveWindow(&janela);
     }
 
+    enum Ferramenta { Real, Falha, Ausente };
+    // The dump tool: the real one, one that fails after writing a kilobyte, or none at all.
+    void usaFerramenta(Ferramenta ferramenta)
+    {
+        if (ferramenta == Falha)
+            janela.setProgramaDump(scriptExecutavel(ferramentas.path(), "dump", "head -c 1024 /dev/zero | tr '\\0' x\nexit 2"));
+        else if (ferramenta == Ausente)
+            janela.setProgramaDump(ferramentas.filePath("mariadb-dump"));
+    }
+
+    // The archive holds a complete dump of the scenario's database.
+    void confereArquivo(const QString &arquivo)
+    {
+        const QString dump = ferramentas.filePath("dump.sql");
+        QString erro;
+        ASSERT_TRUE(ArquivoBkp::extrai(arquivo, dump, &erro)) << erro.toStdString();
+        EXPECT_TRUE(DumpBanco::completo(dump));
+        EXPECT_TRUE(leArquivo(dump).contains("'ABC1234','uma anotação'"));
+    }
+
     // Picks the second volume and copies, by keys.
     void copiaNoSegundoVolume()
     {
@@ -88,11 +108,11 @@ QByteArray arquivoEnviado(const ServicoWebFalso::Requisicao &pedido)
 // failed dump never replaces the day's archive and never says "CÓPIA COMPLETA".
 TEST(FrmCopiaSeguranca, EachEndOfACopyHasItsMessageAndOnlyASuccessWritesTheArchive)
 {
-    enum Ferramenta { Real, Falha, Ausente };
+    using enum Cenario::Ferramenta;
     const struct
     {
         const char *nome;
-        Ferramenta ferramenta;
+        Cenario::Ferramenta ferramenta;
         const char *titulo;
         const char *textoInicial;
     } casos[] = {
@@ -105,11 +125,7 @@ TEST(FrmCopiaSeguranca, EachEndOfACopyHasItsMessageAndOnlyASuccessWritesTheArchi
         Cenario cenario;
         const QString arquivo = QDir(cenario.disco.path()).filePath(nomeDoDia());
         gravaArquivo(arquivo, "yesterday's copy of today");
-        if (caso.ferramenta == Falha)
-            cenario.janela.setProgramaDump(scriptExecutavel(cenario.ferramentas.path(), "dump",
-                                                            "head -c 1024 /dev/zero | tr '\\0' x\nexit 2"));
-        else if (caso.ferramenta == Ausente)
-            cenario.janela.setProgramaDump(cenario.ferramentas.filePath("mariadb-dump"));
+        cenario.usaFerramenta(caso.ferramenta);
         RespondeDialogos dialogos;
         cenario.copiaNoSegundoVolume();
 
@@ -121,11 +137,7 @@ TEST(FrmCopiaSeguranca, EachEndOfACopyHasItsMessageAndOnlyASuccessWritesTheArchi
         if (caso.ferramenta == Real) {
             EXPECT_EQ(dialogos.vistos[0].texto, QString("Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO \"%1\".")
                                                     .arg(cenario.disco.path()));
-            const QString dump = cenario.ferramentas.filePath("dump.sql");
-            QString erro;
-            ASSERT_TRUE(ArquivoBkp::extrai(arquivo, dump, &erro)) << erro.toStdString();
-            EXPECT_TRUE(DumpBanco::completo(dump));
-            EXPECT_TRUE(leArquivo(dump).contains("'ABC1234','uma anotação'"));
+            cenario.confereArquivo(arquivo);
         } else {
             EXPECT_EQ(leArquivo(arquivo), QByteArray("yesterday's copy of today"));
         }
@@ -177,33 +189,33 @@ TEST(FrmCopiaSeguranca, TheWindowCannotBeClosedWhileCopyingAndTheCloudOptionLock
 // service byte for byte and no temporary file stays behind, whatever happened.
 TEST(FrmCopiaSeguranca, TheCloudCopySendsTheArchiveAndSaysHowItEnded)
 {
-    enum Caso { Aceita, Recusada, DumpFalha, SemFerramenta, SemConfiguracao };
+    using R = ServicoWebFalso::Resposta;
+    using enum Cenario::Ferramenta;
     const struct
     {
         const char *nome;
-        Caso caso;
+        R resposta;
+        Cenario::Ferramenta ferramenta;
+        bool configurado;
         const char *titulo;
         const char *textoInicial;
         int requisicoes;
     } casos[] = {
-        {"accepted", Aceita, "CÓPIA COMPLETA", "Sua CÓPIA de SEGURANÇA foi enviada ao servidor.", 1},
-        {"refused with \"erro\"", Recusada, "CÓPIA",
+        {"accepted", R::JsonOk, Real, true, "CÓPIA COMPLETA", "Sua CÓPIA de SEGURANÇA foi enviada ao servidor.", 1},
+        {"refused with \"erro\"", R::JsonErro, Real, true, "CÓPIA",
          "Não foi possível enviar uma cópia de segurança para o servidor.\n\nO servidor recusou o envio: Chave desconhecida", 1},
-        {"a dump tool that fails", DumpFalha, "ERRO NA CÓPIA", "Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.", 0},
-        {"no dump tool", SemFerramenta, "SEM ACESSO", "Esta operação deverá ser executada no SERVIDOR.", 0},
-        {"no [WEB] settings", SemConfiguracao, "CÓPIA DE SEGURANÇA", "O envio ao servidor não está configurado", 0},
+        {"a dump tool that fails", R::JsonOk, Falha, true, "ERRO NA CÓPIA", "Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.", 0},
+        {"no dump tool", R::JsonOk, Ausente, true, "SEM ACESSO", "Esta operação deverá ser executada no SERVIDOR.", 0},
+        {"no [WEB] settings", R::JsonOk, Real, false, "CÓPIA DE SEGURANÇA", "O envio ao servidor não está configurado", 0},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.nome);
         Cenario cenario;
         ServicoWebFalso servico;
-        servico.setResposta(caso.caso == Recusada ? ServicoWebFalso::Resposta::JsonErro : ServicoWebFalso::Resposta::JsonOk);
-        if (caso.caso != SemConfiguracao)
+        servico.setResposta(caso.resposta);
+        if (caso.configurado)
             cenario.janela.setServicoWeb({servico.enderecoBase(), Chave, QString()});
-        if (caso.caso == DumpFalha)
-            cenario.janela.setProgramaDump(scriptExecutavel(cenario.ferramentas.path(), "dump", "echo falhou >&2\nexit 2"));
-        else if (caso.caso == SemFerramenta)
-            cenario.janela.setProgramaDump(cenario.ferramentas.filePath("mariadb-dump"));
+        cenario.usaFerramenta(caso.ferramenta);
         RespondeDialogos dialogos;
         cenario.copiaNaNuvem();
 
@@ -216,11 +228,7 @@ TEST(FrmCopiaSeguranca, TheCloudCopySendsTheArchiveAndSaysHowItEnded)
             EXPECT_EQ(servico.requisicoes().at(0).caminho, "/api/backup.json");
             const QString recebido = cenario.ferramentas.filePath("recebido.bkp");
             gravaArquivo(recebido, arquivoEnviado(servico.requisicoes().at(0)));
-            const QString dump = cenario.ferramentas.filePath("dump.sql");
-            QString erro;
-            ASSERT_TRUE(ArquivoBkp::extrai(recebido, dump, &erro)) << erro.toStdString();
-            EXPECT_TRUE(DumpBanco::completo(dump));
-            EXPECT_TRUE(leArquivo(dump).contains("'ABC1234','uma anotação'"));
+            cenario.confereArquivo(recebido);
         }
         EXPECT_EQ(arquivosAbaixo(cenario.temporaria.path()), QStringList());
         EXPECT_EQ(arquivosAbaixo(cenario.disco.path()), QStringList());
