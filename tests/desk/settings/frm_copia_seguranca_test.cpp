@@ -83,6 +83,17 @@ struct Cenario
 
 const QString Chave = "chave-da-instalacao-42";
 
+// Exactly one message was shown, with this title and a text that starts so; returns its text.
+QString unicaMensagem(const RespondeDialogos &dialogos, const char *titulo, const char *textoInicial)
+{
+    EXPECT_EQ(dialogos.vistos.size(), 1);
+    if (dialogos.vistos.size() != 1)
+        return QString();
+    EXPECT_EQ(dialogos.vistos[0].titulo.toStdString(), titulo);
+    EXPECT_TRUE(dialogos.vistos[0].texto.startsWith(QString::fromUtf8(textoInicial))) << dialogos.vistos[0].texto.toStdString();
+    return dialogos.vistos[0].texto;
+}
+
 // The upload's body must be exactly the key's part, the archive's part and the closing line;
 // returns the archive's bytes.
 QByteArray arquivoEnviado(const ServicoWebFalso::Requisicao &pedido)
@@ -129,14 +140,12 @@ TEST(FrmCopiaSeguranca, EachEndOfACopyHasItsMessageAndOnlyASuccessWritesTheArchi
         RespondeDialogos dialogos;
         cenario.copiaNoSegundoVolume();
 
-        ASSERT_EQ(dialogos.vistos.size(), 1);
-        EXPECT_EQ(dialogos.vistos[0].titulo.toStdString(), caso.titulo);
-        EXPECT_TRUE(dialogos.vistos[0].texto.startsWith(caso.textoInicial)) << dialogos.vistos[0].texto.toStdString();
+        const QString texto = unicaMensagem(dialogos, caso.titulo, caso.textoInicial);
         EXPECT_EQ(arquivosAbaixo(cenario.pendrive.path()), QStringList());
         EXPECT_EQ(arquivosAbaixo(cenario.disco.path()), QStringList{nomeDoDia()});
         if (caso.ferramenta == Real) {
-            EXPECT_EQ(dialogos.vistos[0].texto, QString("Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO \"%1\".")
-                                                    .arg(cenario.disco.path()));
+            EXPECT_EQ(texto, QString("Sua CÓPIA de SEGURANÇA foi gerada com sucesso no DISCO \"%1\".")
+                             .arg(cenario.disco.path()));
             cenario.confereArquivo(arquivo);
         } else {
             EXPECT_EQ(leArquivo(arquivo), QByteArray("yesterday's copy of today"));
@@ -219,10 +228,7 @@ TEST(FrmCopiaSeguranca, TheCloudCopySendsTheArchiveAndSaysHowItEnded)
         RespondeDialogos dialogos;
         cenario.copiaNaNuvem();
 
-        ASSERT_EQ(dialogos.vistos.size(), 1);
-        EXPECT_EQ(dialogos.vistos[0].titulo.toStdString(), caso.titulo);
-        EXPECT_TRUE(dialogos.vistos[0].texto.startsWith(caso.textoInicial)) << dialogos.vistos[0].texto.toStdString();
-        EXPECT_FALSE(dialogos.vistos[0].texto.contains(Chave));
+        EXPECT_FALSE(unicaMensagem(dialogos, caso.titulo, caso.textoInicial).contains(Chave));
         ASSERT_EQ(servico.requisicoes().size(), caso.requisicoes);
         if (caso.requisicoes) {
             EXPECT_EQ(servico.requisicoes().at(0).caminho, "/api/backup.json");
