@@ -38,6 +38,15 @@ ConnectionSettings ConfigIni::read() const
     return settings;
 }
 
+WebServiceSettings ConfigIni::readWebService() const
+{
+    WebServiceSettings settings;
+    settings.url = m_file.value("WEB", "URL");
+    settings.key = m_file.value("WEB", "CHAVE");
+    settings.caFile = m_file.value("WEB", "CAFILE");
+    return settings;
+}
+
 bool ConfigIni::writeServers(const QString &localHost, const QString &onlineHost, QString *error)
 {
     return m_file.setValue("ONLINE", "HOST", onlineHost.trimmed(), error)

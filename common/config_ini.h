@@ -2,9 +2,10 @@
 
 #include "common/connection_settings.h"
 #include "common/ini_file.h"
+#include "common/web_service_settings.h"
 
-// CONFIG.ini beside the programs: where the database is, the remote server's address and the
-// last user who logged in. Absent keys take the defaults of common/connection_defaults.h.
+// CONFIG.ini beside the programs: where the database is, the remote server's address, the web
+// service and the last user who logged in. Absent keys take the defaults of common/connection_defaults.h.
 class ConfigIni
 {
 public:
@@ -24,6 +25,8 @@ public:
     bool createIfMissing(QString *error);
 
     ConnectionSettings read() const;
+    // [WEB]: URL (the service's base address), CHAVE (the account key) and CAFILE (optional).
+    WebServiceSettings readWebService() const;
 
     // The connection dialog's two addresses.
     bool writeServers(const QString &localHost, const QString &onlineHost, QString *error);

@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>ClienteHttp</name>
+    <message>
+        <source>Não foi possível ler os certificados de %1.</source>
+        <translation>Could not read the certificates in %1.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não é um endereço HTTP ou HTTPS.</source>
+        <translation>The address %1 is not an HTTP or HTTPS address.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos.</source>
+        <translation>The server did not answer within %1 seconds.</translation>
+    </message>
+</context>
+<context>
     <name>ComandoRelatorio</name>
     <message>
         <source>Não existe registro de código %1 para --%2.</source>
@@ -264,6 +279,13 @@
     <message>
         <source>A tabela de configurações está vazia.</source>
         <translation>The settings table is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaRemota</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária da cópia: %1</source>
+        <translation>Could not create the backup&apos;s temporary folder: %1</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1264,17 @@
     </message>
 </context>
 <context>
+    <name>FormularioMultipart</name>
+    <message>
+        <source>O arquivo %1 mudou depois de entrar no formulário.</source>
+        <translation>The file %1 changed after it was added to the form.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>Could not read the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>Impressora</name>
     <message>
         <source>Não foi possível criar a pasta de impressão %1.</source>
@@ -1942,6 +1975,33 @@
     <message>
         <source>O servidor não respondeu (tentativa %1): %2</source>
         <translation>The server did not answer (attempt %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServicoWeb</name>
+    <message>
+        <source>O envio ao servidor não está configurado: informe o endereço (URL) e a chave da instalação (CHAVE) na seção [WEB] do arquivo CONFIG.ini.</source>
+        <translation>Sending to the server is not set up: enter the address (URL) and the installation&apos;s key (CHAVE) in the [WEB] section of CONFIG.ini.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o servidor: %1</source>
+        <translation>Communication with the server failed: %1</translation>
+    </message>
+    <message>
+        <source>O servidor redirecionou o envio para %1.</source>
+        <translation>The server redirected the request to %1.</translation>
+    </message>
+    <message>
+        <source>O servidor respondeu com o código HTTP %1.</source>
+        <translation>The server answered with HTTP status %1.</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor não é um objeto JSON.</source>
+        <translation>The server&apos;s answer is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou o envio: %1</source>
+        <translation>The server refused the request: %1</translation>
     </message>
 </context>
 <context>
@@ -3493,10 +3553,6 @@
     <message>
         <source>Copiando..</source>
         <translation>Copying..</translation>
-    </message>
-    <message>
-        <source>Esta função não está disponível nesta versão do TORVANE.</source>
-        <translation>This function is not available in this version of TORVANE.</translation>
     </message>
     <message>
         <source>SEM ACESSO</source>
@@ -5522,6 +5578,33 @@
     <message>
         <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
         <translation>A change of the operating system&apos;s date or time was detected; the system is locked. Ask an administrator to unlock it.</translation>
+    </message>
+</context>
+<context>
+    <name>T_CopiaRemota</name>
+    <message>
+        <source>VERIFICANDO...</source>
+        <translation>CHECKING...</translation>
+    </message>
+    <message>
+        <source>GERANDO BACKUP...</source>
+        <translation>CREATING BACKUP...</translation>
+    </message>
+    <message>
+        <source>ENVIANDO BACKUP...</source>
+        <translation>SENDING BACKUP...</translation>
+    </message>
+    <message>
+        <source>CÓPIA</source>
+        <translation>BACKUP</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar uma cópia de segurança para o servidor.</source>
+        <translation>Could not send a backup to the server.</translation>
+    </message>
+    <message>
+        <source>Sua CÓPIA de SEGURANÇA foi enviada ao servidor.</source>
+        <translation>Your BACKUP was sent to the server.</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>ClienteHttp</name>
+    <message>
+        <source>Não foi possível ler os certificados de %1.</source>
+        <translation>Não foi possível ler os certificados de %1.</translation>
+    </message>
+    <message>
+        <source>O endereço %1 não é um endereço HTTP ou HTTPS.</source>
+        <translation>O endereço %1 não é um endereço HTTP ou HTTPS.</translation>
+    </message>
+    <message>
+        <source>O servidor não respondeu em %1 segundos.</source>
+        <translation>O servidor não respondeu em %1 segundos.</translation>
+    </message>
+</context>
+<context>
     <name>ComandoRelatorio</name>
     <message>
         <source>Não existe registro de código %1 para --%2.</source>
@@ -264,6 +279,13 @@
     <message>
         <source>A tabela de configurações está vazia.</source>
         <translation>A tabela de configurações está vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>CopiaRemota</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária da cópia: %1</source>
+        <translation>Não foi possível criar a pasta temporária da cópia: %1</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1264,17 @@
     </message>
 </context>
 <context>
+    <name>FormularioMultipart</name>
+    <message>
+        <source>O arquivo %1 mudou depois de entrar no formulário.</source>
+        <translation>O arquivo %1 mudou depois de entrar no formulário.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>Impressora</name>
     <message>
         <source>Não foi possível criar a pasta de impressão %1.</source>
@@ -1942,6 +1975,33 @@
     <message>
         <source>O servidor não respondeu (tentativa %1): %2</source>
         <translation>O servidor não respondeu (tentativa %1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>ServicoWeb</name>
+    <message>
+        <source>O envio ao servidor não está configurado: informe o endereço (URL) e a chave da instalação (CHAVE) na seção [WEB] do arquivo CONFIG.ini.</source>
+        <translation>O envio ao servidor não está configurado: informe o endereço (URL) e a chave da instalação (CHAVE) na seção [WEB] do arquivo CONFIG.ini.</translation>
+    </message>
+    <message>
+        <source>Falha na comunicação com o servidor: %1</source>
+        <translation>Falha na comunicação com o servidor: %1</translation>
+    </message>
+    <message>
+        <source>O servidor redirecionou o envio para %1.</source>
+        <translation>O servidor redirecionou o envio para %1.</translation>
+    </message>
+    <message>
+        <source>O servidor respondeu com o código HTTP %1.</source>
+        <translation>O servidor respondeu com o código HTTP %1.</translation>
+    </message>
+    <message>
+        <source>A resposta do servidor não é um objeto JSON.</source>
+        <translation>A resposta do servidor não é um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>O servidor recusou o envio: %1</source>
+        <translation>O servidor recusou o envio: %1</translation>
     </message>
 </context>
 <context>
@@ -3493,10 +3553,6 @@
     <message>
         <source>Copiando..</source>
         <translation>Copiando..</translation>
-    </message>
-    <message>
-        <source>Esta função não está disponível nesta versão do TORVANE.</source>
-        <translation>Esta função não está disponível nesta versão do TORVANE.</translation>
     </message>
     <message>
         <source>SEM ACESSO</source>
@@ -5522,6 +5578,33 @@
     <message>
         <source>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</source>
         <translation>Foi detectada uma alteração na data ou na hora do sistema operacional, o sistema está bloqueado. Solicite a presença de um administrador para desbloqueá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>T_CopiaRemota</name>
+    <message>
+        <source>VERIFICANDO...</source>
+        <translation>VERIFICANDO...</translation>
+    </message>
+    <message>
+        <source>GERANDO BACKUP...</source>
+        <translation>GERANDO BACKUP...</translation>
+    </message>
+    <message>
+        <source>ENVIANDO BACKUP...</source>
+        <translation>ENVIANDO BACKUP...</translation>
+    </message>
+    <message>
+        <source>CÓPIA</source>
+        <translation>CÓPIA</translation>
+    </message>
+    <message>
+        <source>Não foi possível enviar uma cópia de segurança para o servidor.</source>
+        <translation>Não foi possível enviar uma cópia de segurança para o servidor.</translation>
+    </message>
+    <message>
+        <source>Sua CÓPIA de SEGURANÇA foi enviada ao servidor.</source>
+        <translation>Sua CÓPIA de SEGURANÇA foi enviada ao servidor.</translation>
     </message>
 </context>
 <context>

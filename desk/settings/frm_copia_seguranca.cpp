@@ -1,13 +1,15 @@
 #include "desk/settings/frm_copia_seguranca.h"
 
 #include "common/backup/copia_seguranca.h"
+#include "common/config_ini.h"
 #include "common/executa_em_fundo.h"
 #include "common/widgets/enter_avanca.h"
 #include "common/widgets/formulario_titulado.h"
 #include "common/widgets/mensagem.h"
+#include "desk/settings/copia_remota.h"
+#include "desk/settings/t_copia_remota.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -16,8 +18,9 @@
 #include <QPushButton>
 
 TFrmCopiaSeguranca::TFrmCopiaSeguranca(const ConnectionSettings &conexao, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
-      m_programaDump(DumpBanco(conexao).programa()), m_cboDispositivo(new QComboBox(this)),
+    : DialogoOcupavel(parent, Qt::Dialog | Qt::FramelessWindowHint), m_conexao(conexao),
+      m_programaDump(DumpBanco(conexao).programa()),
+      m_servicoWeb(ConfigIni(ConfigIni::defaultProgramFolder()).readWebService()), m_cboDispositivo(new QComboBox(this)),
       m_chkNuvem(new QCheckBox(tr("Backup na nuvem "), this)), m_btnCopiar(new QPushButton(tr("&Copiar"), this))
 {
     setObjectName(QStringLiteral("FrmCopiaSeguranca"));
@@ -54,20 +57,6 @@ void TFrmCopiaSeguranca::showEvent(QShowEvent *event)
     m_cboDispositivo->setFocus();
 }
 
-void TFrmCopiaSeguranca::reject()
-{
-    if (!m_copiando)
-        QDialog::reject();
-}
-
-void TFrmCopiaSeguranca::closeEvent(QCloseEvent *event)
-{
-    if (m_copiando)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
-}
-
 void TFrmCopiaSeguranca::habilita(bool sim)
 {
     m_cboDispositivo->setEnabled(sim && !m_chkNuvem->isChecked());
@@ -78,25 +67,60 @@ void TFrmCopiaSeguranca::habilita(bool sim)
 
 void TFrmCopiaSeguranca::btnCopiarClick()
 {
-    if (m_copiando)
+    if (ocupado())
         return;
-    if (m_chkNuvem->isChecked()) {
-        T_Mensagem::exibir(2, tr("CÓPIA DE SEGURANÇA"),
-                           tr("Esta função não está disponível nesta versão do TORVANE."), this);
+    if (m_chkNuvem->isChecked())
+        copiaRemota();
+    else
+        copiaLocal();
+}
+
+bool TFrmCopiaSeguranca::ferramentaDisponivel(CopiaSeguranca &copia)
+{
+    copia.dump().setPrograma(m_programaDump);
+    if (!m_pastaTemporaria.isEmpty())
+        copia.setPastaTemporaria(m_pastaTemporaria);
+    if (copia.dump().programaDisponivel())
+        return true;
+    T_Mensagem::exibir(0, tr("SEM ACESSO"), tr("Esta operação deverá ser executada no SERVIDOR."), this);
+    return false;
+}
+
+void TFrmCopiaSeguranca::copiaRemota()
+{
+    CopiaRemota copia(m_conexao, m_servicoWeb);
+    if (!m_pastaTemporaria.isEmpty())
+        copia.setPastaTemporaria(m_pastaTemporaria);
+    // Without the service's address or the installation's key there is nowhere to send to.
+    if (const QString falta = copia.servico().faltaConfiguracao(); !falta.isEmpty()) {
+        T_Mensagem::exibir(0, tr("CÓPIA DE SEGURANÇA"), falta, this);
         return;
     }
-    copiaLocal();
+    // Said as for the local copy: ending without a word would leave the operator believing
+    // the copy was sent.
+    if (!ferramentaDisponivel(copia.copia()))
+        return;
+
+    setOcupado(true);
+    habilita(false);
+    T_CopiaRemota espera(&copia, this);
+    espera.exec();
+    setOcupado(false);
+    habilita(true);
+    m_btnCopiar->setFocus();
+}
+
+void TFrmCopiaSeguranca::informaFalhaNaCopia(const QString &erro, QWidget *parent)
+{
+    T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
+                       tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro, parent);
 }
 
 void TFrmCopiaSeguranca::copiaLocal()
 {
     CopiaSeguranca copia(m_conexao);
-    copia.dump().setPrograma(m_programaDump);
-    // Only the computer that runs the database server has the dump tool.
-    if (!copia.dump().programaDisponivel()) {
-        T_Mensagem::exibir(0, tr("SEM ACESSO"), tr("Esta operação deverá ser executada no SERVIDOR."), this);
+    if (!ferramentaDisponivel(copia))
         return;
-    }
     const int indice = m_cboDispositivo->currentIndex();
     if (indice < 0 || indice >= m_volumes.size()) {
         T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"), tr("Nenhum dispositivo gravável foi encontrado."), this);
@@ -106,12 +130,12 @@ void TFrmCopiaSeguranca::copiaLocal()
     const QString destino = QDir(volume.raiz).filePath(
         QStringLiteral("TORVANE") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".BKP"));
 
-    m_copiando = true;
+    setOcupado(true);
     habilita(false);
     bool ok = false;
     QString erro;
     ExecutaEmFundo([&] { ok = copia.gera(destino, &erro); });
-    m_copiando = false;
+    setOcupado(false);
     habilita(true);
 
     if (ok)
@@ -120,8 +144,6 @@ void TFrmCopiaSeguranca::copiaLocal()
                                + volume.nome + QStringLiteral("\"."),
                            this);
     else
-        T_Mensagem::exibir(0, tr("ERRO NA CÓPIA"),
-                           tr("Ocorreu uma falha ao gerar sua CÓPIA de SEGURANÇA.") + QStringLiteral("\n\n") + erro,
-                           this);
+        informaFalhaNaCopia(erro, this);
     m_btnCopiar->setFocus();
 }

@@ -176,3 +176,21 @@ TEST(ConfigIni, PortIsWrittenInItsSectionAndKeepsTheFileAsPrivateAsItWas)
     EXPECT_FALSE(ConfigIni(other.path()).writePort(3306, &error));
     EXPECT_TRUE(error.contains("CONFIG.ini")) << error.toStdString();
 }
+
+// The web service's section: its three keys, and "not set up" while the address or the key
+// is missing.
+TEST(ConfigIni, WebServiceSettingsComeFromTheWebSection)
+{
+    QTemporaryDir folder;
+    ConfigIni config(folder.path());
+    EXPECT_FALSE(config.readWebService().complete());
+
+    writeAll(config.path(), "[DB]\r\nHOST=localhost\r\n[web]\r\nurl = https://servico.example/ \r\nCHAVE=k 1\r\n"
+                            "CAFILE=/etc/torvane/ca.pem\r\n");
+    const WebServiceSettings web = config.readWebService();
+    EXPECT_EQ(web.url, "https://servico.example/");
+    EXPECT_EQ(web.key, "k 1");
+    EXPECT_EQ(web.caFile, "/etc/torvane/ca.pem");
+    EXPECT_TRUE(web.complete());
+    EXPECT_FALSE((WebServiceSettings{"https://servico.example/", "", ""}.complete()));
+}
