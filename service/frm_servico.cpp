@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 
-TFrmServico::TFrmServico(const QString &pastaPrograma, const ConnectionSettings &conexao, ExceptionHandler *tratador,
-                         QObject *parent)
-    : QObject(parent), m_pastaPrograma(pastaPrograma), m_conexao(conexao), m_tratador(tratador),
+TFrmServico::TFrmServico(const QString &pastaPrograma, const ConnectionSettings &conexao,
+                         const WebServiceSettings &servicoWeb, ExceptionHandler *tratador, QObject *parent)
+    : QObject(parent), m_pastaPrograma(pastaPrograma), m_conexao(conexao), m_servicoWeb(servicoWeb), m_tratador(tratador),
       m_registro(pastaPrograma)
 {
     connect(&m_registro, &RegistroServico::linhasRegistradas, &m_frmLog, &TFrmLog::acrescenta);
@@ -59,6 +59,10 @@ void TFrmServico::inicia()
                     m_registro.registra(QStringLiteral("ERROR: ") + mensagem + QLatin1Char(' ') + etiqueta);
                     relataFalha(tr("CÓPIA DE SEGURANÇA"), mensagem);
                 });
+        if (!m_servicoWeb.complete())
+            m_registro.registra(tr("INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as "
+                                   "cópias ficam só na pasta backups.")
+                                + QLatin1Char(' ') + TarefaBackup::Etiqueta);
         m_tarefaBackup->inicia();
     } else {
         m_registro.registra(tr("INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.")
@@ -70,6 +74,8 @@ void TFrmServico::inicia()
 void TFrmServico::executaBackup()
 {
     TarefaBackup backup(m_conexao, m_pastaPrograma, m_registro);
+    if (m_servicoWeb.complete())
+        backup.setEnvio(TarefaBackup::envioPara(m_servicoWeb));
     QString erro;
     if (!backup.executa(QDate::currentDate(), &erro))
         relataFalha(tr("CÓPIA DE SEGURANÇA"), erro);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/connection_settings.h"
+#include "common/web_service_settings.h"
 #include "service/frm_log.h"
 #include "service/registro_servico.h"
 #include "service/tarefa_agendada.h"
@@ -22,8 +23,8 @@ class TFrmServico : public QObject
     Q_OBJECT
 
 public:
-    TFrmServico(const QString &pastaPrograma, const ConnectionSettings &conexao, ExceptionHandler *tratador,
-                QObject *parent = nullptr);
+    TFrmServico(const QString &pastaPrograma, const ConnectionSettings &conexao, const WebServiceSettings &servicoWeb,
+                ExceptionHandler *tratador, QObject *parent = nullptr);
     ~TFrmServico() override;
 
     RegistroServico &registro() { return m_registro; }
@@ -46,6 +47,7 @@ private:
 
     QString m_pastaPrograma;
     ConnectionSettings m_conexao;
+    WebServiceSettings m_servicoWeb;
     ExceptionHandler *m_tratador;
     RegistroServico m_registro;
     TFrmLog m_frmLog;

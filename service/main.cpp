@@ -33,11 +33,12 @@ int main(int argc, char **argv)
     TVApplication::setApplicationDisplayName(QObject::tr("Serviços online do TORVANE"));
 
     const QString programFolder = ConfigIni::defaultProgramFolder();
-    const ConnectionSettings settings = ConfigIni(programFolder).read();
+    const ConfigIni config(programFolder);
+    const ConnectionSettings settings = config.read();
     ServiceExceptionHandler handler(programFolder, settings.host);
     app.setExceptionHandler(&handler);
 
-    TFrmServico servico(programFolder, settings, &handler);
+    TFrmServico servico(programFolder, settings, config.readWebService(), &handler);
     handler.appendToLogWindow = [&servico](const QStringList &linhas) { servico.registro().registraLinhas(linhas); };
     servico.inicia();
 

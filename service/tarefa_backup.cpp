@@ -1,5 +1,7 @@
 #include "service/tarefa_backup.h"
 
+#include "common/web/servico_web.h"
+
 #include <QDir>
 
 const QString TarefaBackup::Etiqueta = QStringLiteral("(BACKUP-NUVEM)");
@@ -15,6 +17,21 @@ QString TarefaBackup::arquivoDoDia(const QString &pastaPrograma, const QDate &di
     static const char *const nomes[] = {"SEG", "TER", "QUA", "QUI", "SEX", "SAB", "DOM"};
     return QDir(pastaPrograma).filePath(QStringLiteral("backups/") + QLatin1String(nomes[dia.dayOfWeek() - 1])
                                         + QStringLiteral(".BKP"));
+}
+
+TarefaBackup::Envio TarefaBackup::envioPara(const WebServiceSettings &servico)
+{
+    return [servico](const QString &arquivo) {
+        ServicoWeb web(servico);
+        RespostaEnvio envio;
+        envio.aceita = web.enviaBackup(arquivo, &envio.erro);
+        const RespostaHttp &resposta = web.ultimaResposta();
+        if (resposta.respondida) {
+            envio.status = resposta.codigo;
+            envio.resposta = QString::fromUtf8(resposta.corpo);
+        }
+        return envio;
+    };
 }
 
 void TarefaBackup::registra(const QString &texto) const { m_registro.registra(texto + QLatin1Char(' ') + Etiqueta); }

@@ -2,6 +2,7 @@
 
 #include "common/backup/copia_seguranca.h"
 #include "common/connection_settings.h"
+#include "common/web_service_settings.h"
 #include "service/registro_servico.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,9 @@ public:
         QString erro;        // why it failed: the connection, TLS, or the answer
     };
     using Envio = std::function<RespostaEnvio(const QString &arquivo)>;
+
+    // The archive posted to the web service of these settings (one request per run).
+    static Envio envioPara(const WebServiceSettings &servico);
 
     TarefaBackup(const ConnectionSettings &conexao, const QString &pastaPrograma, RegistroServico &registro);
 

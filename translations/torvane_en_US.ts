@@ -1089,6 +1089,13 @@
         <source>A cópia do banco de dados terminou incompleta. %1</source>
         <translation>The database dump ended incomplete. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>A cópia do banco de dados parou de crescer por %n minuto(s) e foi interrompida.</source>
+        <translation>
+            <numerusform>The database copy stopped growing for %n minute and was stopped.</numerusform>
+            <numerusform>The database copy stopped growing for %n minutes and was stopped.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EntradaVeiculo</name>
@@ -1821,6 +1828,13 @@
     <message>
         <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
         <translation>This computer&apos;s clock cannot be set from the server&apos;s: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Serviços online do TORVANE</source>
+        <translation>TORVANE online services</translation>
     </message>
 </context>
 <context>
@@ -3621,6 +3635,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmLog</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
     <name>TFrmManager</name>
     <message>
         <source>BUSCANDO / SEARCHING</source>
@@ -4073,6 +4094,29 @@
     <message>
         <source>Sua senha foi alterada, lembre-se dela.</source>
         <translation>Your password was changed; remember it.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmServico</name>
+    <message>
+        <source>INFO: A área de notificação não está disponível; o programa continua sem o ícone.</source>
+        <translation>INFO: The notification area is not available; the program goes on without its icon.</translation>
+    </message>
+    <message>
+        <source>&amp;Ver log</source>
+        <translation>&amp;View log</translation>
+    </message>
+    <message>
+        <source>CÓPIA DE SEGURANÇA</source>
+        <translation>BACKUP</translation>
+    </message>
+    <message>
+        <source>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as cópias ficam só na pasta backups.</source>
+        <translation>INFO: The web service is not set up in CONFIG.ini ([WEB] URL and CHAVE); the backups stay in the backups folder only.</translation>
+    </message>
+    <message>
+        <source>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</source>
+        <translation>INFO: The backup is made by the database server's computer.</translation>
     </message>
 </context>
 <context>
@@ -5674,6 +5718,17 @@
     <message>
         <source>Planilhas (*.xlsx)</source>
         <translation>Spreadsheets (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>TarefaBackup</name>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>Could not create the folder %1.</translation>
+    </message>
+    <message>
+        <source>CÓPIA GRAVADA EM %1</source>
+        <translation>BACKUP WRITTEN TO %1</translation>
     </message>
 </context>
 <context>

@@ -1089,6 +1089,13 @@
         <source>A cópia do banco de dados terminou incompleta. %1</source>
         <translation>A cópia do banco de dados terminou incompleta. %1</translation>
     </message>
+    <message numerus="yes">
+        <source>A cópia do banco de dados parou de crescer por %n minuto(s) e foi interrompida.</source>
+        <translation>
+            <numerusform>A cópia do banco de dados parou de crescer por %n minuto e foi interrompida.</numerusform>
+            <numerusform>A cópia do banco de dados parou de crescer por %n minutos e foi interrompida.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EntradaVeiculo</name>
@@ -1821,6 +1828,13 @@
     <message>
         <source>O relógio deste computador não pode ser acertado pelo do servidor: %1</source>
         <translation>O relógio deste computador não pode ser acertado pelo do servidor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Serviços online do TORVANE</source>
+        <translation>Serviços online do TORVANE</translation>
     </message>
 </context>
 <context>
@@ -3621,6 +3635,13 @@
     </message>
 </context>
 <context>
+    <name>TFrmLog</name>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
     <name>TFrmManager</name>
     <message>
         <source>BUSCANDO / SEARCHING</source>
@@ -4073,6 +4094,29 @@
     <message>
         <source>Sua senha foi alterada, lembre-se dela.</source>
         <translation>Sua senha foi alterada, lembre-se dela.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmServico</name>
+    <message>
+        <source>INFO: A área de notificação não está disponível; o programa continua sem o ícone.</source>
+        <translation>INFO: A área de notificação não está disponível; o programa continua sem o ícone.</translation>
+    </message>
+    <message>
+        <source>&amp;Ver log</source>
+        <translation>&amp;Ver log</translation>
+    </message>
+    <message>
+        <source>CÓPIA DE SEGURANÇA</source>
+        <translation>CÓPIA DE SEGURANÇA</translation>
+    </message>
+    <message>
+        <source>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as cópias ficam só na pasta backups.</source>
+        <translation>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as cópias ficam só na pasta backups.</translation>
+    </message>
+    <message>
+        <source>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</source>
+        <translation>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</translation>
     </message>
 </context>
 <context>
@@ -5674,6 +5718,17 @@
     <message>
         <source>Planilhas (*.xlsx)</source>
         <translation>Planilhas (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>TarefaBackup</name>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>CÓPIA GRAVADA EM %1</source>
+        <translation>CÓPIA GRAVADA EM %1</translation>
     </message>
 </context>
 <context>

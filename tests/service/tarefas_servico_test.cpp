@@ -5,6 +5,7 @@
 #include "schema/database_schema.h"
 #include "schema/sql_statement.h"
 #include "tests/support/arquivos_teste.h"
+#include "tests/support/servico_web_falso.h"
 #include "tests/support/test_server.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -223,5 +225,49 @@ TEST(TarefaBackup, TheUploadsAnswerIsLoggedAndOnlyAnAcceptedOneSucceeds)
         EXPECT_TRUE(QFile::exists(enviado));
         const QStringList log = linhasSemData(programa.path(), QDate::currentDate());
         EXPECT_EQ(log.mid(log.size() - caso.linhas.size()), caso.linhas);
+    }
+}
+
+// The hourly archive goes to the web service as the backup request; the answer reaches the log,
+// and only an accepted one makes the run a success (a redirect is not followed).
+TEST(TarefaBackup, TheArchiveIsPostedToTheWebServiceAndItsAnswerLogged)
+{
+    BancoComTabelas fixture;
+    QTemporaryDir programa, temporaria;
+    ASSERT_TRUE(programa.isValid() && temporaria.isValid());
+    struct Caso
+    {
+        ServicoWebFalso::Resposta resposta;
+        bool aceita;
+        QString primeiraLinha;
+    } casos[] = {
+        {ServicoWebFalso::Resposta::JsonOk, true, "RESPONSE CODE: 200 (BACKUP-NUVEM)"},
+        {ServicoWebFalso::Resposta::Redireciona, false, "RESPONSE CODE: 302 (BACKUP-NUVEM)"},
+        {ServicoWebFalso::Resposta::Derruba, false, "ERROR: "},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.primeiraLinha.toStdString());
+        ServicoWebFalso servico;
+        servico.setResposta(caso.resposta);
+        QDir(programa.filePath("logs")).removeRecursively();
+        RegistroServico registro(programa.path());
+        TarefaBackup tarefa(fixture.banco.connectionSettings(), programa.path(), registro);
+        tarefa.copia().setPastaTemporaria(temporaria.path());
+        tarefa.setEnvio(TarefaBackup::envioPara({servico.enderecoBase(), "chave-secreta", QString()}));
+        QString erro;
+        EXPECT_EQ(tarefa.executa(QDate(2026, 12, 15), &erro), caso.aceita) << erro.toStdString();
+
+        const QList<ServicoWebFalso::Requisicao> requisicoes = servico.requisicoes();
+        ASSERT_EQ(requisicoes.size(), 1);
+        EXPECT_EQ(requisicoes.first().caminho, "/api/backup.json");
+        EXPECT_EQ(requisicoes.first().tamanhoCorpo > QFileInfo(programa.filePath("backups/TER.BKP")).size(), true);
+        const QStringList log = linhasSemData(programa.path(), QDate::currentDate());
+        const auto inicio = std::find_if(log.begin(), log.end(), [](const QString &l) {
+            return l.startsWith("RESPONSE CODE") || l.startsWith("ERROR");
+        });
+        ASSERT_NE(inicio, log.end());
+        EXPECT_TRUE(inicio->startsWith(caso.primeiraLinha)) << inicio->toStdString();
+        for (const QString &linha : log)
+            EXPECT_FALSE(linha.contains("chave-secreta")) << linha.toStdString();
     }
 }
