@@ -53,7 +53,7 @@ bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
             tamanhoBanco = consulta.value(0).toLongLong();
     }
     return EspacoDisco::suficiente({{m_pastaTemporaria, tamanhoBanco}, {QFileInfo(destino).absolutePath(), tamanhoBanco}},
-                                   erro);
+                                   erro, m_espacoLivre);
 }
 
 bool CopiaSeguranca::gera(const QString &destino, QString *erro)
@@ -73,7 +73,7 @@ bool CopiaSeguranca::gera(const QString &destino, QString *erro)
     if (!m_dump.gera(dump.fileName(), erro))
         return false;
     const qint64 tamanho = QFileInfo(dump.fileName()).size();
-    if (!EspacoDisco::suficiente({{QFileInfo(destino).absolutePath(), tamanho}}, erro))
+    if (!EspacoDisco::suficiente({{QFileInfo(destino).absolutePath(), tamanho}}, erro, m_espacoLivre))
         return false;
 
     informa(tr("Compactando a cópia em %1...").arg(QDir::toNativeSeparators(destino)));

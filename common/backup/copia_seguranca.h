@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/backup/dump_banco.h"
+#include "common/backup/espaco_disco.h"
 #include "common/connection_settings.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ public:
     // Where the dump and the credentials are written while the backup runs.
     void setPastaTemporaria(const QString &pasta);
     void setProgresso(const Progresso &progresso) { m_progresso = progresso; }
+    // What the file systems report free (their own answer by default).
+    void setEspacoLivre(const EspacoDisco::Livre &livre) { m_espacoLivre = livre; }
 
     // Writes the archive `destino`; false with `erro` when anything failed.
     bool gera(const QString &destino, QString *erro);
@@ -45,4 +48,5 @@ private:
     DumpBanco m_dump;
     QString m_pastaTemporaria;
     Progresso m_progresso;
+    EspacoDisco::Livre m_espacoLivre;
 };

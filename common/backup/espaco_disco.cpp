@@ -14,7 +14,7 @@ QString megabytes(qint64 bytes)
 
 } // namespace
 
-bool EspacoDisco::suficiente(const QList<Necessidade> &necessidades, QString *erro)
+bool EspacoDisco::suficiente(const QList<Necessidade> &necessidades, QString *erro, const Livre &livre)
 {
     QMap<QString, std::pair<QStorageInfo, qint64>> porSistema;
     for (const Necessidade &n : necessidades) {
@@ -26,10 +26,10 @@ bool EspacoDisco::suficiente(const QList<Necessidade> &necessidades, QString *er
         entrada.second += n.bytes;
     }
     for (auto it = porSistema.cbegin(); it != porSistema.cend(); ++it) {
-        const qint64 livre = it->first.bytesAvailable();
-        if (livre >= 0 && livre < it->second) {
+        const qint64 bytesLivres = livre ? livre(it.key()) : it->first.bytesAvailable();
+        if (bytesLivres >= 0 && bytesLivres < it->second) {
             *erro = tr("Não há espaço em disco suficiente em %1: são necessários %2 MB e há %3 MB livres.")
-                        .arg(it.key(), megabytes(it->second), megabytes(livre));
+                        .arg(it.key(), megabytes(it->second), megabytes(bytesLivres));
             return false;
         }
     }

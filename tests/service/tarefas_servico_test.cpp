@@ -271,3 +271,39 @@ TEST(TarefaBackup, TheArchiveIsPostedToTheWebServiceAndItsAnswerLogged)
             EXPECT_FALSE(linha.contains("chave-secreta")) << linha.toStdString();
     }
 }
+
+// A disk without room for the dump or for the new archive: the day's archive stays as it was,
+// nothing is left in the temporary folder, and the log says why.
+TEST(TarefaBackup, AFullDiskKeepsTheDaysArchiveAndIsLogged)
+{
+    BancoComTabelas fixture;
+    QTemporaryDir programa, temporaria;
+    ASSERT_TRUE(programa.isValid() && temporaria.isValid());
+    const QDate terca(2026, 12, 15);
+    QDir().mkpath(programa.filePath("backups"));
+    gravaArquivo(TarefaBackup::arquivoDoDia(programa.path(), terca), "the previous archive");
+    struct Caso
+    {
+        const char *nome;
+        int consultasComEspaco; // the free-space answers that still find room
+    } casos[] = {{"no room for the dump", 0}, {"no room for the archive once dumped", 1}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        QDir(programa.filePath("logs")).removeRecursively();
+        RegistroServico registro(programa.path());
+        TarefaBackup tarefa(fixture.banco.connectionSettings(), programa.path(), registro);
+        tarefa.copia().setPastaTemporaria(temporaria.path());
+        int consultas = 0;
+        tarefa.copia().setEspacoLivre([&](const QString &) -> qint64 {
+            return consultas++ < caso.consultasComEspaco ? 1LL << 40 : 10;
+        });
+        QString erro;
+        EXPECT_FALSE(tarefa.executa(terca, &erro));
+        EXPECT_TRUE(erro.startsWith("Não há espaço em disco suficiente")) << erro.toStdString();
+        EXPECT_EQ(leArquivo(TarefaBackup::arquivoDoDia(programa.path(), terca)), "the previous archive");
+        EXPECT_TRUE(arquivosAbaixo(temporaria.path()).isEmpty());
+        const QStringList log = linhasSemData(programa.path(), QDate::currentDate());
+        ASSERT_FALSE(log.isEmpty());
+        EXPECT_EQ(log.last(), "ERROR: " + erro + " (BACKUP-NUVEM)");
+    }
+}
