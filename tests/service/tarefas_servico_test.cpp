@@ -1,4 +1,5 @@
 #include "service/frm_log.h"
+#include "service/frm_servico.h"
 #include "service/registro_servico.h"
 #include "service/tarefa_agendada.h"
 #include "service/tarefa_backup.h"
@@ -305,5 +306,39 @@ TEST(TarefaBackup, AFullDiskKeepsTheDaysArchiveAndIsLogged)
         const QStringList log = linhasSemData(programa.path(), QDate::currentDate());
         ASSERT_FALSE(log.isEmpty());
         EXPECT_EQ(log.last(), "ERROR: " + erro + " (BACKUP-NUVEM)");
+    }
+}
+
+// Without a database host nothing is scheduled; a computer that reaches the server elsewhere
+// leaves the hourly backup to the server's computer and says so.
+TEST(TFrmServico, OnlyTheServersComputerSchedulesTheBackupAndNoHostMeansIdle)
+{
+    struct Caso
+    {
+        const char *host;
+        bool backup;
+        const char *linha;
+    } casos[] = {
+        {"", false, nullptr},
+        {"10.0.0.5", false, "INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados. (BACKUP-NUVEM)"},
+        {"localhost", true, "INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as cópias ficam só "
+                            "na pasta backups. (BACKUP-NUVEM)"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.host);
+        QTemporaryDir programa;
+        ASSERT_TRUE(programa.isValid());
+        ConnectionSettings conexao;
+        conexao.host = caso.host;
+        TFrmServico servico(programa.path(), conexao, WebServiceSettings{}, nullptr);
+        servico.inicia();
+        EXPECT_EQ(servico.tarefaBackup() != nullptr, caso.backup);
+        if (caso.backup)
+            EXPECT_TRUE(servico.tarefaBackup()->ativa());
+        const QStringList log = linhasSemData(programa.path(), QDate::currentDate());
+        if (caso.linha)
+            EXPECT_TRUE(log.contains(caso.linha)) << log.join('\n').toStdString();
+        else
+            EXPECT_FALSE(log.join('\n').contains("BACKUP-NUVEM"));
     }
 }
