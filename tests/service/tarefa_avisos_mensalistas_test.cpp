@@ -9,7 +9,6 @@
 #include "tests/support/test_server.h"
 
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,23 +32,6 @@ const QString Fim = "     </td>   </tr></table><center> <p>   <span style=\"font
                     "automaticamente pelo sistema.</span><br>   <span style=\"font-size:1.2em\"><b>NÃO RESPONDA ESTE "
                     "E-MAIL</b></span><br>   <span style=\"font-size:0.8em\">Em caso de dúvidas, procure o "
                     "estacionamento contratado.</span> </p></center>";
-
-// A field of a multipart form body.
-QString campo(const QByteArray &corpo, const QString &nome)
-{
-    const QRegularExpression parte("name=\"" + QRegularExpression::escape(nome) + "\"\r\n(?:[^\r\n]+\r\n)*\r\n(.*?)\r\n--",
-                                   QRegularExpression::DotMatchesEverythingOption);
-    return parte.match(QString::fromUtf8(corpo)).captured(1);
-}
-
-QStringList nomesDosCampos(const QByteArray &corpo)
-{
-    QStringList nomes;
-    const QRegularExpression nome("Content-Disposition: form-data; name=\"([^\"]*)\"");
-    for (auto it = nome.globalMatch(QString::fromUtf8(corpo)); it.hasNext();)
-        nomes << it.next().captured(1);
-    return nomes;
-}
 
 // A connection of the calling thread (another computer's, in effect), removed at the end.
 struct ConexaoDaLinha
@@ -139,7 +121,7 @@ struct AvisosFixture
         return linhas;
     }
 
-    QString textoEnviado(int indice = 0) { return campo(servico.requisicoes().at(indice).corpo, "emailTexto"); }
+    QString textoEnviado(int indice = 0) { return servico.requisicoes().at(indice).campo("emailTexto"); }
 };
 
 } // namespace
@@ -189,8 +171,7 @@ TEST(TarefaAvisosMensalistas, EachCaseSendsItsExactMessageOnceAndRecordsIt)
         f.lanca(caso.vencimento, caso.pago);
         EXPECT_TRUE(f.executa());
         ASSERT_EQ(f.servico.requisicoes().size(), 1);
-        const QByteArray corpo = f.servico.requisicoes().at(0).corpo;
-        EXPECT_EQ(campo(corpo, "emailAssunto"), QString::fromUtf8(caso.assunto));
+        EXPECT_EQ(f.servico.requisicoes().at(0).campo("emailAssunto"), QString::fromUtf8(caso.assunto));
         EXPECT_EQ(f.textoEnviado(), Inicio + caso.corpo + Fim);
         EXPECT_EQ(f.controle(caso.tabela), QStringList{"1:3/2026"});
         EXPECT_EQ(f.linhas(), (QStringList{"INFO: Verificando mensalistas." + Etiqueta,
@@ -215,10 +196,10 @@ TEST(TarefaAvisosMensalistas, TheRequestCarriesTheSixFieldsInOrder)
     ASSERT_EQ(f.servico.requisicoes().size(), 1);
     const ServicoWebFalso::Requisicao pedido = f.servico.requisicoes().at(0);
     EXPECT_EQ(pedido.caminho, "/api/add-email-fila.json");
-    EXPECT_EQ(nomesDosCampos(pedido.corpo), QStringList({"chave", "estacionamentoNomeRazao", "emailAssunto",
+    EXPECT_EQ(pedido.campos(), QStringList({"chave", "estacionamentoNomeRazao", "emailAssunto",
                                                           "emailTexto", "clienteNome", "clienteEmail"}));
-    const QStringList valores{campo(pedido.corpo, "chave"), campo(pedido.corpo, "estacionamentoNomeRazao"),
-                              campo(pedido.corpo, "clienteNome"), campo(pedido.corpo, "clienteEmail")};
+    const QStringList valores{pedido.campo("chave"), pedido.campo("estacionamentoNomeRazao"), pedido.campo("clienteNome"),
+                              pedido.campo("clienteEmail")};
     EXPECT_EQ(valores, QStringList({Chave, "ESTACIONAMENTO CENTRAL", "MARIA SOUZA", "maria@example.com"}));
 }
 
@@ -321,7 +302,7 @@ TEST(TarefaAvisosMensalistas, StoredTextsAreEscapedInTheBody)
         "   <td>20/02/2026 18:10:00</td>   <td>010:09</td> </tr></table><br><br>"))
         << texto.toStdString();
     // The form's name fields are the stored texts themselves.
-    EXPECT_EQ(campo(f.servico.requisicoes().at(0).corpo, "clienteNome"), "<b>&\"");
+    EXPECT_EQ(f.servico.requisicoes().at(0).campo("clienteNome"), "<b>&\"");
 }
 
 // A refused, unreadable or failed answer records nothing and is logged; the next run sends the
