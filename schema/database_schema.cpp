@@ -405,6 +405,13 @@ QList<TableDefinition> currentForm()
             col("VeiculoTempo", "varchar(8)", Yes, "NULL"),
             col("Extrato", "text", Yes, "NULL"),
         }, {"id"}),
+        // The suite's own: one lease row per background task that must run on one computer
+        // at a time. A row (not a named lock) so that the guard also holds on a cluster.
+        tableOf("tarefas_servico", {
+            col("Tarefa", "varchar(40)", No, ""),
+            col("Dono", "varchar(100)", Yes, "NULL"),
+            col("Validade", "datetime", Yes, "NULL"),
+        }, {"Tarefa"}),
         tableOf("tipos_servicos", {
             lastChange(),
             active(),
@@ -610,6 +617,14 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
         statements.append(SqlStatement{table.createStatement(), {}});
         statements.append(FirstRows::forTable(table.name));
     }
+    return statements;
+}
+
+QList<SqlStatement> DatabaseSchema::ownTableStatements()
+{
+    QList<SqlStatement> statements;
+    for (const char *name : {"tarefas_servico"})
+        statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
     return statements;
 }
 

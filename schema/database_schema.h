@@ -29,6 +29,7 @@
 //      tipos_veiculos   without PrimeiraHoraImperativo                            (step 150)
 //      fiscal           without InscricaoMunicipal                                (step 154)
 //      no controle_emails_mensalistas_* tables                                    (step 152)
+//    The suite's own tables (ownTableStatements()) are in both forms.
 //    Steps 145/146 and the data steps leave the form unchanged.
 //
 // Typical uses:
@@ -53,6 +54,11 @@ public:
     // first rows pass through the translation layer when this is called, so it gives them in
     // the language the program runs in.
     static QList<SqlStatement> installationStatements();
+
+    // CREATE TABLE IF NOT EXISTS for the tables the suite adds of its own (tarefas_servico, the
+    // background tasks' leases): in both forms, and ensured by each login's upgrade like the
+    // indexes, without changing the version.
+    static QList<SqlStatement> ownTableStatements();
 
     // CREATE INDEX IF NOT EXISTS for every secondary index of the current form, table by table:
     // what each login's upgrade runs after its steps so that a database of any age has them.

@@ -1,6 +1,8 @@
 #include "service/frm_servico.h"
 
+#include "common/database_connection.h"
 #include "common/exception_handler.h"
+#include "service/tarefa_avisos_mensalistas.h"
 
 #include <QApplication>
 #include <QDate>
@@ -52,13 +54,7 @@ void TFrmServico::inicia()
     if (m_conexao.servidorNesteComputador()) {
         m_tarefaBackup = new TarefaAgendada(TarefaBackup::Etiqueta, 59, TarefaAgendada::Registro::NoInicio,
                                             [this] { executaBackup(); }, this);
-        connect(m_tarefaBackup, &TarefaAgendada::falhou, this,
-                [this](const QString &etiqueta, const QString &classe, const QString &mensagem) {
-                    if (m_tratador)
-                        m_tratador->handle({classe, mensagem});
-                    m_registro.registra(QStringLiteral("ERROR: ") + mensagem + QLatin1Char(' ') + etiqueta);
-                    relataFalha(tr("CÓPIA DE SEGURANÇA"), mensagem);
-                });
+        relataFalhasDe(m_tarefaBackup, tr("CÓPIA DE SEGURANÇA"));
         if (!m_servicoWeb.complete())
             m_registro.registra(tr("INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as "
                                    "cópias ficam só na pasta backups.")
@@ -68,6 +64,24 @@ void TFrmServico::inicia()
         m_registro.registra(tr("INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.")
                             + QLatin1Char(' ') + TarefaBackup::Etiqueta);
     }
+    // Every computer runs the notices; their lease lets only one send at a time.
+    m_tarefaAvisos = new TarefaAgendada(TarefaAvisosMensalistas::Etiqueta, 92, TarefaAgendada::Registro::NoFim,
+                                        [this] { executaAvisos(); }, this);
+    relataFalhasDe(m_tarefaAvisos, tr("AVISOS AOS MENSALISTAS"));
+    m_tarefaAvisos->inicia();
+}
+
+// A run that throws reaches the error log, the log window and the tray, and the task is tried
+// again at its next time.
+void TFrmServico::relataFalhasDe(TarefaAgendada *tarefa, const QString &titulo)
+{
+    connect(tarefa, &TarefaAgendada::falhou, this,
+            [this, titulo](const QString &etiqueta, const QString &classe, const QString &mensagem) {
+                if (m_tratador)
+                    m_tratador->handle({classe, mensagem});
+                m_registro.registra(QStringLiteral("ERROR: ") + mensagem + QLatin1Char(' ') + etiqueta);
+                relataFalha(titulo, mensagem);
+            });
 }
 
 // Runs on the task's own thread.
@@ -79,6 +93,22 @@ void TFrmServico::executaBackup()
     QString erro;
     if (!backup.executa(QDate::currentDate(), &erro))
         relataFalha(tr("CÓPIA DE SEGURANÇA"), erro);
+}
+
+// Runs on the task's own thread, on a connection of its own for the run.
+void TFrmServico::executaAvisos()
+{
+    QString erro;
+    bool enviados = true;
+    {
+        DatabaseConnection conexao(QStringLiteral("tvs32_avisos_mensalistas"));
+        conexao.setSettings(m_conexao);
+        conexao.open();
+        TarefaAvisosMensalistas avisos(conexao.database(), m_servicoWeb, m_registro);
+        enviados = avisos.executa(&erro);
+    }
+    if (!enviados)
+        relataFalha(tr("AVISOS AOS MENSALISTAS"), erro);
 }
 
 void TFrmServico::relataFalha(const QString &titulo, const QString &texto)

@@ -30,6 +30,7 @@ public:
     RegistroServico &registro() { return m_registro; }
     TFrmLog &frmLog() { return m_frmLog; }
     TarefaAgendada *tarefaBackup() const { return m_tarefaBackup; }
+    TarefaAgendada *tarefaAvisos() const { return m_tarefaAvisos; }
 
     // Shows the log window (the tray menu's "&Ver log").
     void verLog();
@@ -43,6 +44,8 @@ signals:
 private:
     void criaIcone();
     void executaBackup();
+    void executaAvisos();
+    void relataFalhasDe(TarefaAgendada *tarefa, const QString &titulo);
     void relataFalha(const QString &titulo, const QString &texto);
 
     QString m_pastaPrograma;
@@ -54,4 +57,5 @@ private:
     std::unique_ptr<QMenu> m_menu;
     QSystemTrayIcon *m_icone = nullptr;
     TarefaAgendada *m_tarefaBackup = nullptr;
+    TarefaAgendada *m_tarefaAvisos = nullptr;
 };

@@ -4118,6 +4118,10 @@
         <source>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</source>
         <translation>INFO: The backup is made by the database server's computer.</translation>
     </message>
+    <message>
+        <source>AVISOS AOS MENSALISTAS</source>
+        <translation>SUBSCRIBER NOTICES</translation>
+    </message>
 </context>
 <context>
     <name>TFrmServicosFicha</name>
@@ -5718,6 +5722,97 @@
     <message>
         <source>Planilhas (*.xlsx)</source>
         <translation>Spreadsheets (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>TarefaAvisosMensalistas</name>
+    <message>
+        <source>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); nenhum aviso foi enviado.</source>
+        <translation>INFO: The web service is not set up in CONFIG.ini ([WEB] URL and CHAVE); no notice was sent.</translation>
+    </message>
+    <message>
+        <source>INFO: Outro computador está verificando os mensalistas.</source>
+        <translation>INFO: Another computer is checking the subscribers.</translation>
+    </message>
+    <message>
+        <source>INFO: Outro computador assumiu a verificação dos mensalistas.</source>
+        <translation>INFO: Another computer took over checking the subscribers.</translation>
+    </message>
+    <message>
+        <source>Aviso de mensalidade vencida</source>
+        <translation>Overdue fee notice</translation>
+    </message>
+    <message>
+        <source>Aviso de vencimento</source>
+        <translation>Due date notice</translation>
+    </message>
+    <message>
+        <source>Olá</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>Não identificamos o pagamento da seguinte mensalidade:</source>
+        <translation>We have not found the payment of the following fee:</translation>
+    </message>
+    <message>
+        <source>Este é um aviso que sua mensalidade vence em alguns dias, veja as informações:</source>
+        <translation>This is a notice that your fee falls due in a few days; here are the details:</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Este e-mail é enviado automaticamente pelo sistema</source>
+        <translation>This e-mail is sent automatically by the system</translation>
+    </message>
+    <message>
+        <source>NÃO RESPONDA ESTE E-MAIL</source>
+        <translation>DO NOT REPLY TO THIS E-MAIL</translation>
+    </message>
+    <message>
+        <source>Em caso de dúvidas, procure o estacionamento contratado</source>
+        <translation>If you have any questions, please contact your parking lot</translation>
+    </message>
+    <message>
+        <source>Nenhum movimento foi registrado neste período</source>
+        <translation>No stay was recorded in this period</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Seu histórico de uso no último mês</source>
+        <translation>Your use over the last month</translation>
     </message>
 </context>
 <context>

@@ -4118,6 +4118,10 @@
         <source>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</source>
         <translation>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</translation>
     </message>
+    <message>
+        <source>AVISOS AOS MENSALISTAS</source>
+        <translation>AVISOS AOS MENSALISTAS</translation>
+    </message>
 </context>
 <context>
     <name>TFrmServicosFicha</name>
@@ -5718,6 +5722,97 @@
     <message>
         <source>Planilhas (*.xlsx)</source>
         <translation>Planilhas (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>TarefaAvisosMensalistas</name>
+    <message>
+        <source>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); nenhum aviso foi enviado.</source>
+        <translation>INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); nenhum aviso foi enviado.</translation>
+    </message>
+    <message>
+        <source>INFO: Outro computador está verificando os mensalistas.</source>
+        <translation>INFO: Outro computador está verificando os mensalistas.</translation>
+    </message>
+    <message>
+        <source>INFO: Outro computador assumiu a verificação dos mensalistas.</source>
+        <translation>INFO: Outro computador assumiu a verificação dos mensalistas.</translation>
+    </message>
+    <message>
+        <source>Aviso de mensalidade vencida</source>
+        <translation>Aviso de mensalidade vencida</translation>
+    </message>
+    <message>
+        <source>Aviso de vencimento</source>
+        <translation>Aviso de vencimento</translation>
+    </message>
+    <message>
+        <source>Olá</source>
+        <translation>Olá</translation>
+    </message>
+    <message>
+        <source>Não identificamos o pagamento da seguinte mensalidade:</source>
+        <translation>Não identificamos o pagamento da seguinte mensalidade:</translation>
+    </message>
+    <message>
+        <source>Este é um aviso que sua mensalidade vence em alguns dias, veja as informações:</source>
+        <translation>Este é um aviso que sua mensalidade vence em alguns dias, veja as informações:</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Plano</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Este e-mail é enviado automaticamente pelo sistema</source>
+        <translation>Este e-mail é enviado automaticamente pelo sistema</translation>
+    </message>
+    <message>
+        <source>NÃO RESPONDA ESTE E-MAIL</source>
+        <translation>NÃO RESPONDA ESTE E-MAIL</translation>
+    </message>
+    <message>
+        <source>Em caso de dúvidas, procure o estacionamento contratado</source>
+        <translation>Em caso de dúvidas, procure o estacionamento contratado</translation>
+    </message>
+    <message>
+        <source>Nenhum movimento foi registrado neste período</source>
+        <translation>Nenhum movimento foi registrado neste período</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Saída</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Seu histórico de uso no último mês</source>
+        <translation>Seu histórico de uso no último mês</translation>
     </message>
 </context>
 <context>

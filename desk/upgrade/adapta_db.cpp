@@ -130,6 +130,9 @@ void TAdaptaDB::run()
         // not the upgrade's business, so an index goes only where its table has all its
         // columns.
         if (v == VersaoAtual) {
+            // The suite's own tables come the same way, with no version of their own.
+            for (const SqlStatement &create : DatabaseSchema::ownTableStatements())
+                session.exec(create.sql);
             QSet<QString> present; // "table.column", in lower case
             QSqlQuery columns = session.select(QStringLiteral(
                 "SELECT LOWER(CONCAT(TABLE_NAME, '.', COLUMN_NAME)) FROM information_schema.COLUMNS "

@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -157,6 +158,23 @@ QByteArray ServicoWebFalso::Requisicao::cabecalho(const QByteArray &nome) const
         if (chave.compare(nome, Qt::CaseInsensitive) == 0)
             return valor;
     return QByteArray();
+}
+
+QStringList ServicoWebFalso::Requisicao::campos() const
+{
+    QStringList nomes;
+    const QRegularExpression nome(QStringLiteral("Content-Disposition: form-data; name=\"([^\"]*)\""));
+    for (auto it = nome.globalMatch(QString::fromUtf8(corpo)); it.hasNext();)
+        nomes << it.next().captured(1);
+    return nomes;
+}
+
+QString ServicoWebFalso::Requisicao::campo(const QString &nome) const
+{
+    const QRegularExpression parte(QStringLiteral("name=\"") + QRegularExpression::escape(nome)
+                                       + QStringLiteral("\"\r\n(?:[^\r\n]+\r\n)*\r\n(.*?)\r\n--"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return parte.match(QString::fromUtf8(corpo)).captured(1);
 }
 
 int ServicoWebFalso::Requisicao::quantos(const QByteArray &nome) const

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
         // The value of a header (the first of that name, compared without regard to case).
         QByteArray cabecalho(const QByteArray &nome) const;
         int quantos(const QByteArray &nome) const;
+        // The names of the multipart form's fields, in order, and the text of one of them.
+        QStringList campos() const;
+        QString campo(const QString &nome) const;
     };
 
     explicit ServicoWebFalso(Modo modo = Modo::Http);

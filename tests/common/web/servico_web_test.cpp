@@ -3,7 +3,6 @@
 #include "tests/support/arquivos_teste.h"
 #include "tests/support/servico_web_falso.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,16 +14,6 @@ const QString Chave = "chave-secreta-7f3a";
 WebServiceSettings settingsDe(const ServicoWebFalso &servico)
 {
     return WebServiceSettings{servico.enderecoBase(), Chave, QString()};
-}
-
-// The part names of a multipart body, in order.
-QStringList nomesDasPartes(const QByteArray &corpo)
-{
-    QStringList nomes;
-    const QRegularExpression nome("Content-Disposition: form-data; name=\"([^\"]*)\"");
-    for (auto it = nome.globalMatch(QString::fromUtf8(corpo)); it.hasNext();)
-        nomes << it.next().captured(1);
-    return nomes;
 }
 
 } // namespace
@@ -67,7 +56,7 @@ TEST(ServicoWeb, EachAnswerOfTheServiceIsASuccessOrAFailureWithItsReason)
         EXPECT_FALSE(erro.contains(Chave));
         ASSERT_EQ(servico.requisicoes().size(), 1);
         EXPECT_EQ(servico.requisicoes().at(0).caminho, "/api/backup.json");
-        EXPECT_EQ(nomesDasPartes(servico.requisicoes().at(0).corpo), QStringList({"chave", "arquivo"}));
+        EXPECT_EQ(servico.requisicoes().at(0).campos(), QStringList({"chave", "arquivo"}));
         if (caso.resposta == R::Redireciona) {
             EXPECT_EQ(web.ultimaResposta().redirecionamento, servico.enderecoBase() + "destino");
             EXPECT_EQ(servico.contagem("/destino"), 0);
@@ -93,7 +82,7 @@ TEST(ServicoWeb, TheEmailQueueSendsItsSixFieldsInOrder)
     ASSERT_EQ(servico.requisicoes().size(), 1);
     const ServicoWebFalso::Requisicao pedido = servico.requisicoes().at(0);
     EXPECT_EQ(pedido.caminho, "/api/add-email-fila.json");
-    EXPECT_EQ(nomesDasPartes(pedido.corpo), QStringList({"chave", "estacionamentoNomeRazao", "emailAssunto", "emailTexto",
+    EXPECT_EQ(pedido.campos(), QStringList({"chave", "estacionamentoNomeRazao", "emailAssunto", "emailTexto",
                                                          "clienteNome", "clienteEmail"}));
     EXPECT_TRUE(pedido.corpo.contains("\r\n\r\n" + Chave.toUtf8() + "\r\n"));
     EXPECT_TRUE(pedido.corpo.contains("\r\n\r\n<p>texto</p>\r\n"));

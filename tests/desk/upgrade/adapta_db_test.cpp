@@ -378,9 +378,10 @@ TEST(AdaptaDbInstallation, NewDatabaseEndsExactlyAtTheCurrentSchema)
                   .toInt(),
               1);
 
-    // A login on a current database runs no step but still brings back an index that went
-    // missing, and leaves the version alone.
+    // A login on a current database runs no step but still brings back an index and the
+    // suite's own table that went missing, and leaves the version alone.
     db.exec("DROP INDEX ix_movimentos_Placa_Saida_Entrada ON movimentos");
+    db.exec("DROP TABLE tarefas_servico");
     const RunResult second = upgrade(db);
     EXPECT_EQ(second.errorCode, 0);
     EXPECT_TRUE(second.steps.isEmpty());
