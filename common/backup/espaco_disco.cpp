@@ -16,20 +16,27 @@ QString megabytes(qint64 bytes)
 
 bool EspacoDisco::suficiente(const QList<Necessidade> &necessidades, QString *erro, const Livre &livre)
 {
-    QMap<QString, std::pair<QStorageInfo, qint64>> porSistema;
+    // Needs add up per file system; a folder whose file system cannot be told (no mount table
+    // to read) stands for itself.
+    struct Sistema
+    {
+        QStorageInfo info;
+        qint64 bytes = 0;
+    };
+    QMap<QString, Sistema> porSistema;
     for (const Necessidade &n : necessidades) {
-        const QStorageInfo sistema(QDir(n.pasta).absolutePath());
-        if (!sistema.isValid())
-            continue;
-        auto &entrada = porSistema[sistema.rootPath()];
-        entrada.first = sistema;
-        entrada.second += n.bytes;
+        const QString pasta = QDir(n.pasta).absolutePath();
+        const QStorageInfo info(pasta);
+        Sistema &sistema = porSistema[info.isValid() ? info.rootPath() : pasta];
+        sistema.info = info;
+        sistema.bytes += n.bytes;
     }
     for (auto it = porSistema.cbegin(); it != porSistema.cend(); ++it) {
-        const qint64 bytesLivres = livre ? livre(it.key()) : it->first.bytesAvailable();
-        if (bytesLivres >= 0 && bytesLivres < it->second) {
+        const qint64 bytesLivres = livre ? livre(it.key()) : (it->info.isValid() ? it->info.bytesAvailable() : -1);
+        // -1: the file system cannot tell; the work is not stopped on a guess.
+        if (bytesLivres >= 0 && bytesLivres < it->bytes) {
             *erro = tr("Não há espaço em disco suficiente em %1: são necessários %2 MB e há %3 MB livres.")
-                        .arg(it.key(), megabytes(it->second), megabytes(bytesLivres));
+                        .arg(it.key(), megabytes(it->bytes), megabytes(bytesLivres));
             return false;
         }
     }
