@@ -159,7 +159,10 @@ RelatorioCaixa::Resultado RelatorioCaixa::analitico(const Filtro &filtro) const
     const Selecao s = selecao(filtro);
     QSqlQuery query = Sql::read(
         m_db,
-        QStringLiteral("SELECT caixa.IdUsuario, TO_SECONDS(caixa.Fechamento), caixa.Fechamento, caixa.Descricao,"
+        // The entries are read first (STRAIGHT_JOIN): the server would otherwise start from the
+        // few users and reach a year's entries through the user index, at twice the cost of the
+        // scan it then does; a month still reads its range through the closing index.
+        QStringLiteral("SELECT STRAIGHT_JOIN caixa.IdUsuario, TO_SECONDS(caixa.Fechamento), caixa.Fechamento, caixa.Descricao,"
                        " caixa.DataHora, caixa.Tipo, caixa.FormaPgto, caixa.Convenio, ")
             + valorCentavos + QStringLiteral(", movimentos.Entrada")
             + caixaComUsuario
