@@ -1,5 +1,6 @@
 #include "desk/reports/relatorio_movimento.h"
 
+#include "common/momentos_locais.h"
 #include "common/sql.h"
 
 #include <QHash>
@@ -9,6 +10,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,53 @@ void preencheRps(const QSqlDatabase &db, QList<LinhaMovimento> &linhas)
     }
 }
 
+// The list in the order of the chosen moment as the clock read it, a stay without it first, and
+// of id on a tie: the order an ORDER BY of the moment and the id gives.
+void ordena(QList<LinhaMovimento> &linhas, FiltroMovimento::Referencia referencia)
+{
+    const auto momento = [referencia](const LinhaMovimento &linha) {
+        const QDateTime &valor = referencia == FiltroMovimento::Entrada ? linha.entrada : linha.saida;
+        if (!valor.isValid())
+            return std::numeric_limits<qint64>::min();
+        return valor.date().toJulianDay() * 86400000 + valor.time().msecsSinceStartOfDay();
+    };
+    struct Chave
+    {
+        qint64 momento;
+        int id;
+        qsizetype posicao;
+        bool operator<(const Chave &outra) const
+        {
+            return std::tie(momento, id) < std::tie(outra.momento, outra.id);
+        }
+    };
+    std::vector<Chave> chaves;
+    chaves.reserve(linhas.size());
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        chaves.push_back({momento(linhas.at(i)), linhas.at(i).id, i});
+    if (std::is_sorted(chaves.cbegin(), chaves.cend()))
+        return;
+    std::sort(chaves.begin(), chaves.end());
+    // The rows move into place along the cycles of the permutation, without a second list: a
+    // year's list is large enough for fresh memory to cost more than the moves.
+    LinhaMovimento *dados = linhas.data();
+    for (qsizetype i = 0; i < qsizetype(chaves.size()); ++i) {
+        if (chaves[i].posicao == i)
+            continue;
+        LinhaMovimento guardada = std::move(dados[i]);
+        qsizetype destino = i;
+        for (;;) {
+            const qsizetype origem = chaves[destino].posicao;
+            chaves[destino].posicao = destino;
+            if (origem == i)
+                break;
+            dados[destino] = std::move(dados[origem]);
+            destino = origem;
+        }
+        dados[destino] = std::move(guardada);
+    }
+}
+
 } // namespace
 
 ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const FiltroMovimento &filtro)
@@ -128,10 +179,10 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     const QString referencia =
         filtro.referencia == FiltroMovimento::Entrada ? QStringLiteral("m.Entrada") : QStringLiteral("m.Saida");
     // Only what the list shows or counts: the vehicle type's description comes from the register
-    // read once, the amount as whole cents (exact: the DOUBLE column holds cents), the labels only
+    // read once, the moments as counts of seconds (common/momentos_locais.h), the amount as whole cents (exact: the DOUBLE column holds cents), the labels only
     // when they are shown.
     QString sql = QStringLiteral(
-        "SELECT m.id, m.NumeroCupom, m.TipoVeiculo, m.Placa, m.Descricao, m.Entrada, m.Saida, m.Tempo, "
+        "SELECT m.id, m.NumeroCupom, m.TipoVeiculo, m.Placa, m.Descricao, TO_SECONDS(m.Entrada), TO_SECONDS(m.Saida), m.Tempo, "
         "CAST(CAST(m.ValorPago AS DECIMAL(19,2)) * 100 AS SIGNED), m.MinutosUsoMensalista, m.Convenio");
     if (filtro.mostrarEtiquetas)
         sql += QStringLiteral(", m.Etiquetas");
@@ -154,7 +205,8 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
         sql += QStringLiteral(" AND (m.Placa IN (SELECT v.Placa FROM mensalistas_veiculos v WHERE v.IdMensalista = ?))");
         valores << filtro.idMensalista;
     }
-    sql += QStringLiteral(" ORDER BY %1 ASC, m.id ASC").arg(referencia);
+    // No ORDER BY: over a long period the server would sort a third of the table through its sort
+    // files, slower than reading it; the rows arrive nearly in order and are put in order here.
 
     const QMap<int, QString> tipos = descricoes(db, QStringLiteral("tipos_veiculos"));
     const QMap<int, QString> etiquetas =
@@ -162,6 +214,7 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
     const QHash<QString, QString> anotacoes = filtro.mostrarAnotacoes ? ultimasAnotacoes(db) : QHash<QString, QString>();
     // Few label combinations recur over many stays: each is described once and shared.
     QHash<QString, QString> textosEtiquetas;
+    MomentosLocais momentos;
 
     QSqlQuery query = Sql::read(db, sql, valores);
 
@@ -180,8 +233,8 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
         linha.tipoVeiculo = tipos.value(tipo);
         linha.placa = query.value(3).toString();
         linha.descricao = query.value(4).toString();
-        linha.entrada = query.value(5).toDateTime();
-        linha.saida = query.value(6).toDateTime();
+        linha.entrada = momentos.momento(query.value(5));
+        linha.saida = momentos.momento(query.value(6));
         linha.tempo = tempoMostrado(query.value(7).toString());
         linha.valorPago = Money::fromCents(query.value(8).toLongLong());
         if (filtro.mostrarAnotacoes)
@@ -206,6 +259,7 @@ ResultadoMovimento RelatorioMovimento::consulta(const QSqlDatabase &db, const Fi
         ++porTipo[tipo];
         resultado.total += linha.valorPago;
     }
+    ordena(resultado.linhas, filtro.referencia);
     preencheRps(db, resultado.linhas);
     if (!resultado.linhas.isEmpty()) {
         resultado.porConvenio = contagens(descricoes(db, QStringLiteral("convenios")), porConvenio);

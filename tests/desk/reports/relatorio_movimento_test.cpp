@@ -96,6 +96,15 @@ TEST_F(MovimentoFixture, RangesTakeWholeDaysAndAStayAtMidnightFallsOnOneDayOnly)
         EXPECT_EQ(ids(RelatorioMovimento::consulta(conexao(), intervalo(c.referencia, c.de, c.ate))), c.ids)
             << c.referencia << ' ' << c.de.toString().toStdString();
     EXPECT_EQ(ids(RelatorioMovimento::consulta(conexao(), {})), QList<int>({5, 4, 1, 2, 3}));
+    // By exit without a period the stay still in the yard comes first.
+    FiltroMovimento porSaida;
+    porSaida.referencia = FiltroMovimento::Saida;
+    const ResultadoMovimento r = RelatorioMovimento::consulta(conexao(), porSaida);
+    EXPECT_EQ(ids(r), QList<int>({3, 5, 4, 1, 2}));
+    EXPECT_FALSE(r.linhas[0].saida.isValid());
+    EXPECT_EQ(r.linhas[2].entrada, QDateTime(dia4, QTime(23, 59, 59)));
+    EXPECT_EQ(r.linhas[2].saida, QDateTime(dia5, QTime(0, 0)));
+    EXPECT_EQ(r.linhas[2].saida.time(), QTime(0, 0));
 }
 
 TEST_F(MovimentoFixture, CountersAndTotalCountAStayWithTwoFiscalRowsOnce)
