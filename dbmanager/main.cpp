@@ -2,6 +2,7 @@
 // commands and exit statuses (ServerCommands::Usage).
 #include "common/platform/service_control.h"
 #include "common/translation.h"
+#include "dbmanager/audit_commands.h"
 #include "dbmanager/backup_commands.h"
 #include "dbmanager/frm_manager.h"
 #include "dbmanager/server_commands.h"
@@ -88,6 +89,22 @@ int runBackupCommand(Command command, const QStringList &arguments, int argc, ch
                                              : commands.restore(operands.value(0), yes, askOnTerminal, progress));
 }
 
+// audit verify [--head HASH]: the verdict, the exit status.
+int runAuditCommand(const QStringList &arguments, int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tvman"));
+    InstalaTraducao(ServerCommands::language(arguments));
+    const QStringList operands = ServerCommands::operands(arguments);
+    const bool withHead = operands.size() == 3 && operands.at(1) == QLatin1String("--head");
+    if (operands.value(0) != QLatin1String("verify") || (operands.size() != 1 && !withHead)) {
+        std::fputs(ServerCommands::Usage, stderr);
+        return ServerCommands::BadUsage;
+    }
+    AuditCommands commands(ServiceControl::Location::fromEnvironment().programFolder);
+    return report(commands.verify(withHead ? std::optional<QString>(operands.at(2)) : std::nullopt));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,6 +128,8 @@ int main(int argc, char **argv)
     case Command::Backup:
     case Command::Restore:
         return runBackupCommand(command, arguments, argc, argv);
+    case Command::Audit:
+        return runAuditCommand(arguments, argc, argv);
     case Command::Window:
     case Command::Install:
     case Command::Uninstall:

@@ -20,6 +20,7 @@ const char ServerCommands::Usage[] =
     "       tvman start|stop|status [/LANG=en_US|pt_AO]\n"
     "       tvman backup [FILE] [/LANG=en_US|pt_AO]\n"
     "       tvman restore FILE [--yes] [/LANG=en_US|pt_AO]\n"
+    "       tvman audit verify [--head HASH] [/LANG=en_US|pt_AO]\n"
     "  install    install the database server of the program folder, start it, create the database\n"
     "             and write the server's port and password to CONFIG.ini\n"
     "  uninstall  stop and remove the database server (its data stay)\n"
@@ -30,11 +31,15 @@ const char ServerCommands::Usage[] =
     "             backups/TORVANE<yyyymmdd-hhnnss>.BKP in the program folder)\n"
     "  restore    restore a .BKP archive into that database after asking (--yes: without asking);\n"
     "             the current tables are kept in the database <name>_antes_<yyyymmddhhnnss>\n"
+    "  audit verify  walk the audit trail of that database line by line: \"ok\" with the number of\n"
+    "             lines and the head's hash, or the first line where the chain breaks; --head HASH\n"
+    "             also checks that a head printed earlier (on a cash statement) is in the chain\n"
     "  (none)     the manager's window\n"
     "exit status:\n"
     "  0  done; for status: the server is running\n"
     "  1  failed: the server could not be installed, removed, started or stopped, or its folder\n"
-    "     or data directory cannot be used; the backup or the restore failed or was declined\n"
+    "     or data directory cannot be used; the backup or the restore failed or was declined;\n"
+    "     audit verify: the chain is broken, or the head given is not in it\n"
     "  2  the server is not installed (start, stop, status), or the command line was not understood\n"
     "  3  status: the server is installed but stopped\n"
     "  4  status: the server process is alive but does not answer yet\n"
@@ -51,7 +56,8 @@ ServerCommands::Command ServerCommands::parse(const QStringList &arguments)
         {QStringLiteral("install"), Command::Install}, {QStringLiteral("uninstall"), Command::Uninstall},
         {QStringLiteral("start"), Command::Start},     {QStringLiteral("stop"), Command::Stop},
         {QStringLiteral("status"), Command::Status},   {QStringLiteral("backup"), Command::Backup},
-        {QStringLiteral("restore"), Command::Restore}, {QStringLiteral("--help"), Command::Help},
+        {QStringLiteral("restore"), Command::Restore}, {QStringLiteral("audit"), Command::Audit},
+        {QStringLiteral("--help"), Command::Help},
         {QStringLiteral("-h"), Command::Help},
     };
     for (const auto &[name, command] : commands)

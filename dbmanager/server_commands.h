@@ -25,6 +25,7 @@ public:
         Status,
         Backup,  // backup [FILE]
         Restore, // restore FILE [--yes]
+        Audit,   // audit verify [--head HASH]
         Help,
         Unknown,
     };

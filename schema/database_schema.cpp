@@ -42,6 +42,12 @@ TableDefinition tableOf(const char *name, QList<ColumnDefinition> columns, QStri
     return table;
 }
 
+TableDefinition withCollation(TableDefinition table, const char *collation)
+{
+    table.collation = QString::fromLatin1(collation);
+    return table;
+}
+
 constexpr bool Yes = true;
 constexpr bool No = false;
 
@@ -65,6 +71,7 @@ void addSecondaryIndexes(QList<TableDefinition> &tables)
 {
     const std::pair<const char *, QStringList> indexes[] = {
         {"anotacoes", {"Placa"}},
+        {"auditoria", {"DataHora"}},
         {"caixa", {"DataHora"}},
         {"caixa", {"Fechamento", "IdUsuario"}},
         {"caixa", {"IdUsuario", "Fechamento"}},
@@ -110,6 +117,29 @@ QList<TableDefinition> currentForm()
             col("Mensagem", "varchar(50)", Yes, "NULL"),
             col("ImpedirEntrada", "enum('Y','N')", No, "'N'"),
             col("ImprimirNoCupom", "enum('Y','N')", No, "'N'"),
+        }, {"id"}),
+        // The suite's own: the audit trail, a chain of lines each sealed with the hash of the one
+        // before, and the chain's head (one row, the lock every writer takes, so the chain never
+        // forks). Texts in utf8mb4: a line must read back exactly as it was sealed.
+        withCollation(tableOf("auditoria", {
+            col("id", "int(11)", No, ""),
+            col("DataHora", "datetime", No, ""),
+            col("IdUsuario", "int(11)", Yes, "NULL"),
+            col("Usuario", "varchar(50)", Yes, "NULL"),
+            col("Computador", "varchar(40)", Yes, "NULL"),
+            col("Tipo", "varchar(30)", No, ""),
+            col("Tabela", "varchar(30)", Yes, "NULL"),
+            col("Referencia", "int(11)", Yes, "NULL"),
+            col("Descricao", "varchar(250)", Yes, "NULL"),
+            col("Valor", "decimal(19,2)", Yes, "NULL"),
+            col("Antes", "text", Yes, "NULL"),
+            col("Depois", "text", Yes, "NULL"),
+            col("Hash", "char(64)", No, ""),
+        }, {"id"}), "utf8mb4_unicode_ci"),
+        tableOf("auditoria_cadeia", {
+            col("id", "int(11)", No, ""),
+            col("UltimoId", "int(11)", No, "0"),
+            col("Hash", "char(64)", No, ""),
         }, {"id"}),
         tableOf("bloqueio-datahora", {
             col("Computador", "varchar(30)", No, "''"),
@@ -623,8 +653,10 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
 QList<SqlStatement> DatabaseSchema::ownTableStatements()
 {
     QList<SqlStatement> statements;
-    for (const char *name : {"tarefas_servico"})
+    for (const char *name : {"auditoria", "auditoria_cadeia", "tarefas_servico"}) {
         statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
+        statements.append(FirstRows::forTable(QLatin1String(name)));
+    }
     return statements;
 }
 

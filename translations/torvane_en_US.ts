@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>AuditCommands</name>
+    <message>
+        <source>A cabeça deve ter 64 dígitos hexadecimais.</source>
+        <translation>The head must be 64 hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a trilha de auditoria: %1</source>
+        <translation>The audit trail could not be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommands</name>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
@@ -4116,7 +4127,7 @@
     </message>
     <message>
         <source>INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados.</source>
-        <translation>INFO: The backup is made by the database server's computer.</translation>
+        <translation>INFO: The backup is made by the database server&apos;s computer.</translation>
     </message>
     <message>
         <source>AVISOS AOS MENSALISTAS</source>
@@ -5968,6 +5979,48 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>VerificacaoAuditoria</name>
+    <message>
+        <source>a linha %1 não pertence à cadeia (número inválido)</source>
+        <translation>line %1 does not belong to the chain (invalid number)</translation>
+    </message>
+    <message>
+        <source>faltam as linhas %1 a %2 (removidas)</source>
+        <translation>lines %1 to %2 are missing (removed)</translation>
+    </message>
+    <message>
+        <source>a linha %1 está depois do fim registrado da cadeia (linha %2): inserida fora da ordem</source>
+        <translation>line %1 lies after the chain's recorded end (line %2): inserted out of order</translation>
+    </message>
+    <message>
+        <source>o selo da linha %1 não confere: a linha foi alterada, ou outra foi inserida ou removida antes dela</source>
+        <translation>the seal of line %1 does not match: the line was changed, or another was inserted or removed before it</translation>
+    </message>
+    <message>
+        <source>a cadeia termina na linha %1, mas o seu fim registrado é a linha %2: linhas removidas do fim</source>
+        <translation>the chain ends at line %1, but its recorded end is line %2: lines removed from the end</translation>
+    </message>
+    <message numerus="yes">
+        <source>ok: %n linha(s), cabeça %1</source>
+        <translation>
+            <numerusform>ok: %n line, head %1</numerusform>
+            <numerusform>ok: %n lines, head %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QUEBRA na linha %1: %2</source>
+        <translation>BREAK at line %1: %2</translation>
+    </message>
+    <message>
+        <source>A cabeça %1 está na cadeia (linha %2).</source>
+        <translation>The head %1 is in the chain (line %2).</translation>
+    </message>
+    <message>
+        <source>A cabeça %1 não está na parte íntegra da cadeia.</source>
+        <translation>The head %1 is not in the intact part of the chain.</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,17 @@
     </message>
 </context>
 <context>
+    <name>AuditCommands</name>
+    <message>
+        <source>A cabeça deve ter 64 dígitos hexadecimais.</source>
+        <translation>A cabeça deve ter 64 dígitos hexadecimais.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a trilha de auditoria: %1</source>
+        <translation>Não foi possível ler a trilha de auditoria: %1</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommands</name>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
@@ -5968,6 +5979,48 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>VerificacaoAuditoria</name>
+    <message>
+        <source>a linha %1 não pertence à cadeia (número inválido)</source>
+        <translation>a linha %1 não pertence à cadeia (número inválido)</translation>
+    </message>
+    <message>
+        <source>faltam as linhas %1 a %2 (removidas)</source>
+        <translation>faltam as linhas %1 a %2 (removidas)</translation>
+    </message>
+    <message>
+        <source>a linha %1 está depois do fim registrado da cadeia (linha %2): inserida fora da ordem</source>
+        <translation>a linha %1 está depois do fim registrado da cadeia (linha %2): inserida fora da ordem</translation>
+    </message>
+    <message>
+        <source>o selo da linha %1 não confere: a linha foi alterada, ou outra foi inserida ou removida antes dela</source>
+        <translation>o selo da linha %1 não confere: a linha foi alterada, ou outra foi inserida ou removida antes dela</translation>
+    </message>
+    <message>
+        <source>a cadeia termina na linha %1, mas o seu fim registrado é a linha %2: linhas removidas do fim</source>
+        <translation>a cadeia termina na linha %1, mas o seu fim registrado é a linha %2: linhas removidas do fim</translation>
+    </message>
+    <message numerus="yes">
+        <source>ok: %n linha(s), cabeça %1</source>
+        <translation>
+            <numerusform>ok: %n linha, cabeça %1</numerusform>
+            <numerusform>ok: %n linhas, cabeça %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>QUEBRA na linha %1: %2</source>
+        <translation>QUEBRA na linha %1: %2</translation>
+    </message>
+    <message>
+        <source>A cabeça %1 está na cadeia (linha %2).</source>
+        <translation>A cabeça %1 está na cadeia (linha %2).</translation>
+    </message>
+    <message>
+        <source>A cabeça %1 não está na parte íntegra da cadeia.</source>
+        <translation>A cabeça %1 não está na parte íntegra da cadeia.</translation>
     </message>
 </context>
 <context>
