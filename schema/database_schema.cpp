@@ -653,10 +653,8 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
 QList<SqlStatement> DatabaseSchema::ownTableStatements()
 {
     QList<SqlStatement> statements;
-    for (const char *name : {"auditoria", "auditoria_cadeia", "tarefas_servico"}) {
+    for (const char *name : {"auditoria", "auditoria_cadeia", "tarefas_servico"})
         statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
-        statements.append(FirstRows::forTable(QLatin1String(name)));
-    }
     return statements;
 }
 

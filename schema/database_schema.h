@@ -56,7 +56,7 @@ public:
     static QList<SqlStatement> installationStatements();
 
     // CREATE TABLE IF NOT EXISTS for the tables the suite adds of its own (tarefas_servico, the
-    // background tasks' leases): in both forms, and ensured by each login's upgrade like the
+    // background tasks' leases; auditoria and auditoria_cadeia, the audit trail): in both forms, and ensured by each login's upgrade like the
     // indexes, without changing the version.
     static QList<SqlStatement> ownTableStatements();
 

@@ -1,6 +1,5 @@
 #include "schema/first_rows.h"
 
-#include "common/audit/trilha_auditoria.h"
 #include "schema/database_schema.h"
 
 #include <QCoreApplication>
@@ -105,10 +104,6 @@ QList<SqlStatement> FirstRows::forTable(const QString &table)
         return vehicleTypeRows();
     if (table == "usuarios")
         return userRows();
-    if (table == "auditoria_cadeia")
-        return {{QStringLiteral("INSERT IGNORE INTO auditoria_cadeia (id, UltimoId, Hash) VALUES (1, 0, '%1')")
-                     .arg(TrilhaAuditoria::Semente),
-                 {}}};
     return {};
 }
 

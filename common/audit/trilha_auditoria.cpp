@@ -72,7 +72,7 @@ LinhaAuditoria TrilhaAuditoria::registra(const QSqlDatabase &db, const EventoAud
         "SELECT UltimoId, Hash, DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s') FROM auditoria_cadeia WHERE id=1 FOR UPDATE");
     QSqlQuery cabeca = Sql::read(db, leCabeca);
     if (!cabeca.next()) {
-        // A database older than the trail and not yet upgraded: the line must not be lost.
+        // The trail's first line makes its head.
         QSqlQuery cria(db);
         Sql::exec(cria, QStringLiteral("INSERT IGNORE INTO auditoria_cadeia (id, UltimoId, Hash) VALUES (1, 0, '%1')").arg(Semente));
         cabeca = Sql::read(db, leCabeca);
