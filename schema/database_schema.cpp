@@ -404,6 +404,12 @@ QList<TableDefinition> currentForm()
             col("ValorMensal", "double(19,2)", No, "0.00"),
             col("Vagas", "int(2)", No, "0"),
         }, {"id"}),
+        // The suite's own: settings of the desk kept by name, for switches the settings row has no
+        // column for (a new column would change the row older desks and the fiscal module read).
+        tableOf("preferencias", {
+            col("Chave", "varchar(60)", No, ""),
+            col("Valor", "varchar(250)", Yes, "NULL"),
+        }, {"Chave"}),
         tableOf("recibos", {
             lastChange(),
             webId(),
@@ -653,7 +659,7 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
 QList<SqlStatement> DatabaseSchema::ownTableStatements()
 {
     QList<SqlStatement> statements;
-    for (const char *name : {"auditoria", "auditoria_cadeia", "tarefas_servico"})
+    for (const char *name : {"auditoria", "auditoria_cadeia", "preferencias", "tarefas_servico"})
         statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
     return statements;
 }

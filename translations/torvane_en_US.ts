@@ -489,6 +489,10 @@
         <source>CPF</source>
         <translation>CPF</translation>
     </message>
+    <message>
+        <source>Diferença na conferência</source>
+        <translation>Blind count difference</translation>
+    </message>
 </context>
 <context>
     <name>DocumentoConvenios</name>
@@ -800,6 +804,125 @@
     <message>
         <source>Saídas</source>
         <translation>Exits</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoOcorrencias</name>
+    <message>
+        <source>RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>EXCEPTIONS REPORT</translation>
+    </message>
+    <message>
+        <source>Nenhuma no período.</source>
+        <translation>None in the period.</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Date / Time</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>SAÍDAS COM DESCONTO POR OPERADOR</source>
+        <translation>EXITS WITH A DISCOUNT BY OPERATOR</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Exits</translation>
+    </message>
+    <message>
+        <source>Com desconto</source>
+        <translation>With a discount</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Média do pátio</source>
+        <translation>Lot average</translation>
+    </message>
+    <message>
+        <source>Pátio</source>
+        <translation>Yard</translation>
+    </message>
+    <message>
+        <source>OCORRÊNCIAS POR DIA E USUÁRIO</source>
+        <translation>EVENTS BY DAY AND USER</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS APÓS PAGAMENTO</source>
+        <translation>CANCELLATIONS AFTER PAYMENT</translation>
+    </message>
+    <message>
+        <source>SAÍDAS SEM VALOR (VALOR DA TARIFA)</source>
+        <translation>EXITS AT 0.00 (TARIFF PRICE)</translation>
+    </message>
+    <message>
+        <source>PREÇOS DIGITADOS</source>
+        <translation>TYPED PRICES</translation>
+    </message>
+    <message>
+        <source>DIFERENÇAS DE CAIXA (CONTADO - ESPERADO)</source>
+        <translation>CASH DIFFERENCES (COUNTED - EXPECTED)</translation>
+    </message>
+    <message>
+        <source>Cancelamentos após pagamento</source>
+        <translation>Cancellations after payment</translation>
+    </message>
+    <message>
+        <source>Saídas sem valor</source>
+        <translation>Exits at 0.00</translation>
+    </message>
+    <message>
+        <source>Preços digitados</source>
+        <translation>Typed prices</translation>
+    </message>
+    <message>
+        <source>Diferenças de caixa</source>
+        <translation>Cash differences</translation>
+    </message>
+    <message>
+        <source>Saídas com desconto: %1</source>
+        <translation>Exits with a discount: %1</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1704,10 @@
         <source>--usuario pede o nome do usuário.</source>
         <translation>--usuario takes the user&apos;s name.</translation>
     </message>
+    <message>
+        <source>Relatório de ocorrências (trilha de auditoria; padrão: hoje)</source>
+        <translation>Exceptions report (audit trail; default: today)</translation>
+    </message>
 </context>
 <context>
     <name>OrdensServicosOperacoes</name>
@@ -1875,6 +2002,73 @@
     </message>
 </context>
 <context>
+    <name>RelatorioOcorrencias</name>
+    <message>
+        <source>Estadia cancelada</source>
+        <translation>Stay cancelled</translation>
+    </message>
+    <message>
+        <source>Saída sem valor</source>
+        <translation>Exit at 0.00</translation>
+    </message>
+    <message>
+        <source>Saída abaixo da tarifa</source>
+        <translation>Exit below the tariff</translation>
+    </message>
+    <message>
+        <source>Preço digitado</source>
+        <translation>Typed price</translation>
+    </message>
+    <message>
+        <source>Convênio aplicado</source>
+        <translation>Agreement applied</translation>
+    </message>
+    <message>
+        <source>Voucher aplicado</source>
+        <translation>Voucher applied</translation>
+    </message>
+    <message>
+        <source>Declaração de perda</source>
+        <translation>Lost-ticket declaration</translation>
+    </message>
+    <message>
+        <source>Recibo reimpresso</source>
+        <translation>Receipt reprinted</translation>
+    </message>
+    <message>
+        <source>Suprimento</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Sangria</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>Encerramento de caixa</source>
+        <translation>Cash closing</translation>
+    </message>
+    <message>
+        <source>Cadastro alterado</source>
+        <translation>Register changed</translation>
+    </message>
+    <message>
+        <source>Relógio desbloqueado</source>
+        <translation>Clock unlocked</translation>
+    </message>
+    <message>
+        <source>Configuração alterada</source>
+        <translation>Setting changed</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Cópia restaurada</source>
+        <translation>Backup restored</translation>
+    </message>
+</context>
+<context>
     <name>RelogioSistema</name>
     <message>
         <source>este usuário não tem permissão para acertar o relógio</source>
@@ -2130,6 +2324,14 @@
     <message>
         <source>AJUDA</source>
         <translation>HELP</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>EXCEPTIONS REPORT</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para acessar o relatório de ocorrências.</source>
+        <translation>You do not have permission to access the exceptions report.</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2645,38 @@
     <message>
         <source>RG/CPF</source>
         <translation>ID document</translation>
+    </message>
+    <message>
+        <source>Dinheiro esperado</source>
+        <translation>Cash expected</translation>
+    </message>
+    <message>
+        <source>Dinheiro contado</source>
+        <translation>Cash counted</translation>
+    </message>
+    <message>
+        <source>Diferenca dinheiro</source>
+        <translation>Cash difference</translation>
+    </message>
+    <message>
+        <source>Cartoes esperado</source>
+        <translation>Cards expected</translation>
+    </message>
+    <message>
+        <source>Cartoes contado</source>
+        <translation>Cards counted</translation>
+    </message>
+    <message>
+        <source>Diferenca cartoes</source>
+        <translation>Cards difference</translation>
+    </message>
+    <message>
+        <source>AUDITORIA: %1 linhas</source>
+        <translation>AUDIT: %1 lines</translation>
+    </message>
+    <message>
+        <source>CONFERENCIA CEGA</source>
+        <translation>BLIND COUNT</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3334,22 @@
         <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
         <translation>The cash register was closed. Do you want to print the cash statement again?</translation>
     </message>
+    <message>
+        <source>%1: esperado %2, contado %3, diferença %4</source>
+        <translation>%1: expected %2, counted %3, difference %4</translation>
+    </message>
+    <message>
+        <source>Dinheiro</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Cartões</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA CEGA</source>
+        <translation>BLIND COUNT</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -3485,6 +3735,53 @@
     <message>
         <source>Digite a razão social da empresa.</source>
         <translation>Type the company&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Conferência cega no encerramento</source>
+        <translation>Blind count at the cash closing</translation>
+    </message>
+    <message>
+        <source>* No encerramento do caixa, o operador digita o dinheiro contado (e os comprovantes de cartão) antes de ver o valor esperado; a diferença fica registrada.</source>
+        <translation>* At the cash closing the operator types the cash counted (and the card slips) before seeing the expected amount; the difference is recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmContagemCaixa</name>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Conte a gaveta e digite o que encontrou. O valor esperado será mostrado depois do encerramento.</source>
+        <translation>Count the drawer and type what you found. The expected amount is shown after the closing.</translation>
+    </message>
+    <message>
+        <source>Dinheiro contado</source>
+        <translation>Cash counted</translation>
+    </message>
+    <message>
+        <source>Comprovantes de cartão (opcional)</source>
+        <translation>Card slips (optional)</translation>
+    </message>
+    <message>
+        <source>  CONFERÊNCIA CEGA</source>
+        <translation>  BLIND COUNT</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Type the VALUE correctly: a comma before the cents (1.234,50), at most two decimals and up to %1.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>MISSING DATA</translation>
+    </message>
+    <message>
+        <source>Digite o valor contado em DINHEIRO (0,00 se a gaveta está vazia).</source>
+        <translation>Type the CASH counted (0,00 if the drawer is empty).</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>INCORRECT DATA</translation>
     </message>
 </context>
 <context>
@@ -5395,6 +5692,21 @@
     </message>
 </context>
 <context>
+    <name>TRelOcorrencias</name>
+    <message>
+        <source>  RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>  EXCEPTIONS REPORT</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>* Cancelamentos, saídas sem valor ou com desconto, preços digitados, diferenças de caixa e os demais registros da trilha de auditoria, por dia e por usuário.</source>
+        <translation>* Cancellations, exits at 0.00 or with a discount, typed prices, cash differences and the other records of the audit trail, by day and by user.</translation>
+    </message>
+</context>
+<context>
     <name>TRelPagamentosMensalistas</name>
     <message>
         <source>  RELATÓRIO DE PAGAMENTOS</source>
@@ -5993,7 +6305,7 @@
     </message>
     <message>
         <source>a linha %1 está depois do fim registrado da cadeia (linha %2): inserida fora da ordem</source>
-        <translation>line %1 lies after the chain's recorded end (line %2): inserted out of order</translation>
+        <translation>line %1 lies after the chain&apos;s recorded end (line %2): inserted out of order</translation>
     </message>
     <message>
         <source>o selo da linha %1 não confere: a linha foi alterada, ou outra foi inserida ou removida antes dela</source>

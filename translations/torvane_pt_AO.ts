@@ -489,6 +489,10 @@
         <source>CPF</source>
         <translation>CPF</translation>
     </message>
+    <message>
+        <source>Diferença na conferência</source>
+        <translation>Diferença na conferência</translation>
+    </message>
 </context>
 <context>
     <name>DocumentoConvenios</name>
@@ -800,6 +804,125 @@
     <message>
         <source>Saídas</source>
         <translation>Saídas</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentoOcorrencias</name>
+    <message>
+        <source>RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>RELATÓRIO DE OCORRÊNCIAS</translation>
+    </message>
+    <message>
+        <source>Nenhuma no período.</source>
+        <translation>Nenhuma no período.</translation>
+    </message>
+    <message>
+        <source>Data / Hora</source>
+        <translation>Data / Hora</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referência</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Registros</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>SAÍDAS COM DESCONTO POR OPERADOR</source>
+        <translation>SAÍDAS COM DESCONTO POR OPERADOR</translation>
+    </message>
+    <message>
+        <source>Saídas</source>
+        <translation>Saídas</translation>
+    </message>
+    <message>
+        <source>Com desconto</source>
+        <translation>Com desconto</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentual</translation>
+    </message>
+    <message>
+        <source>Média do pátio</source>
+        <translation>Média do pátio</translation>
+    </message>
+    <message>
+        <source>Pátio</source>
+        <translation>Pátio</translation>
+    </message>
+    <message>
+        <source>OCORRÊNCIAS POR DIA E USUÁRIO</source>
+        <translation>OCORRÊNCIAS POR DIA E USUÁRIO</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocorrência</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Ocorrências</source>
+        <translation>Ocorrências</translation>
+    </message>
+    <message>
+        <source>CANCELAMENTOS APÓS PAGAMENTO</source>
+        <translation>CANCELAMENTOS APÓS PAGAMENTO</translation>
+    </message>
+    <message>
+        <source>SAÍDAS SEM VALOR (VALOR DA TARIFA)</source>
+        <translation>SAÍDAS SEM VALOR (VALOR DA TARIFA)</translation>
+    </message>
+    <message>
+        <source>PREÇOS DIGITADOS</source>
+        <translation>PREÇOS DIGITADOS</translation>
+    </message>
+    <message>
+        <source>DIFERENÇAS DE CAIXA (CONTADO - ESPERADO)</source>
+        <translation>DIFERENÇAS DE CAIXA (CONTADO - ESPERADO)</translation>
+    </message>
+    <message>
+        <source>Cancelamentos após pagamento</source>
+        <translation>Cancelamentos após pagamento</translation>
+    </message>
+    <message>
+        <source>Saídas sem valor</source>
+        <translation>Saídas sem valor</translation>
+    </message>
+    <message>
+        <source>Preços digitados</source>
+        <translation>Preços digitados</translation>
+    </message>
+    <message>
+        <source>Diferenças de caixa</source>
+        <translation>Diferenças de caixa</translation>
+    </message>
+    <message>
+        <source>Saídas com desconto: %1</source>
+        <translation>Saídas com desconto: %1</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1704,10 @@
         <source>--usuario pede o nome do usuário.</source>
         <translation>--usuario pede o nome do usuário.</translation>
     </message>
+    <message>
+        <source>Relatório de ocorrências (trilha de auditoria; padrão: hoje)</source>
+        <translation>Relatório de ocorrências (trilha de auditoria; padrão: hoje)</translation>
+    </message>
 </context>
 <context>
     <name>OrdensServicosOperacoes</name>
@@ -1875,6 +2002,73 @@
     </message>
 </context>
 <context>
+    <name>RelatorioOcorrencias</name>
+    <message>
+        <source>Estadia cancelada</source>
+        <translation>Estadia cancelada</translation>
+    </message>
+    <message>
+        <source>Saída sem valor</source>
+        <translation>Saída sem valor</translation>
+    </message>
+    <message>
+        <source>Saída abaixo da tarifa</source>
+        <translation>Saída abaixo da tarifa</translation>
+    </message>
+    <message>
+        <source>Preço digitado</source>
+        <translation>Preço digitado</translation>
+    </message>
+    <message>
+        <source>Convênio aplicado</source>
+        <translation>Convênio aplicado</translation>
+    </message>
+    <message>
+        <source>Voucher aplicado</source>
+        <translation>Voucher aplicado</translation>
+    </message>
+    <message>
+        <source>Declaração de perda</source>
+        <translation>Declaração de perda</translation>
+    </message>
+    <message>
+        <source>Recibo reimpresso</source>
+        <translation>Recibo reimpresso</translation>
+    </message>
+    <message>
+        <source>Suprimento</source>
+        <translation>Suprimento</translation>
+    </message>
+    <message>
+        <source>Sangria</source>
+        <translation>Sangria</translation>
+    </message>
+    <message>
+        <source>Encerramento de caixa</source>
+        <translation>Encerramento de caixa</translation>
+    </message>
+    <message>
+        <source>Cadastro alterado</source>
+        <translation>Cadastro alterado</translation>
+    </message>
+    <message>
+        <source>Relógio desbloqueado</source>
+        <translation>Relógio desbloqueado</translation>
+    </message>
+    <message>
+        <source>Configuração alterada</source>
+        <translation>Configuração alterada</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança</source>
+        <translation>Cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Cópia restaurada</source>
+        <translation>Cópia restaurada</translation>
+    </message>
+</context>
+<context>
     <name>RelogioSistema</name>
     <message>
         <source>este usuário não tem permissão para acertar o relógio</source>
@@ -2130,6 +2324,14 @@
     <message>
         <source>AJUDA</source>
         <translation>AJUDA</translation>
+    </message>
+    <message>
+        <source>RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>RELATÓRIO DE OCORRÊNCIAS</translation>
+    </message>
+    <message>
+        <source>Você não possui permissão para acessar o relatório de ocorrências.</source>
+        <translation>Você não possui permissão para acessar o relatório de ocorrências.</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2645,38 @@
     <message>
         <source>RG/CPF</source>
         <translation>RG/CPF</translation>
+    </message>
+    <message>
+        <source>Dinheiro esperado</source>
+        <translation>Dinheiro esperado</translation>
+    </message>
+    <message>
+        <source>Dinheiro contado</source>
+        <translation>Dinheiro contado</translation>
+    </message>
+    <message>
+        <source>Diferenca dinheiro</source>
+        <translation>Diferenca dinheiro</translation>
+    </message>
+    <message>
+        <source>Cartoes esperado</source>
+        <translation>Cartoes esperado</translation>
+    </message>
+    <message>
+        <source>Cartoes contado</source>
+        <translation>Cartoes contado</translation>
+    </message>
+    <message>
+        <source>Diferenca cartoes</source>
+        <translation>Diferenca cartoes</translation>
+    </message>
+    <message>
+        <source>AUDITORIA: %1 linhas</source>
+        <translation>AUDITORIA: %1 linhas</translation>
+    </message>
+    <message>
+        <source>CONFERENCIA CEGA</source>
+        <translation>CONFERENCIA CEGA</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3334,22 @@
         <source>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</source>
         <translation>O caixa foi encerrado. Deseja imprimir o demonstrativo de caixa novamente?</translation>
     </message>
+    <message>
+        <source>%1: esperado %2, contado %3, diferença %4</source>
+        <translation>%1: esperado %2, contado %3, diferença %4</translation>
+    </message>
+    <message>
+        <source>Dinheiro</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Cartões</source>
+        <translation>Cartões</translation>
+    </message>
+    <message>
+        <source>CONFERÊNCIA CEGA</source>
+        <translation>CONFERÊNCIA CEGA</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>
@@ -3485,6 +3735,53 @@
     <message>
         <source>Digite a razão social da empresa.</source>
         <translation>Digite a razão social da empresa.</translation>
+    </message>
+    <message>
+        <source>Conferência cega no encerramento</source>
+        <translation>Conferência cega no encerramento</translation>
+    </message>
+    <message>
+        <source>* No encerramento do caixa, o operador digita o dinheiro contado (e os comprovantes de cartão) antes de ver o valor esperado; a diferença fica registrada.</source>
+        <translation>* No encerramento do caixa, o operador digita o dinheiro contado (e os comprovantes de cartão) antes de ver o valor esperado; a diferença fica registrada.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmContagemCaixa</name>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Conte a gaveta e digite o que encontrou. O valor esperado será mostrado depois do encerramento.</source>
+        <translation>Conte a gaveta e digite o que encontrou. O valor esperado será mostrado depois do encerramento.</translation>
+    </message>
+    <message>
+        <source>Dinheiro contado</source>
+        <translation>Dinheiro contado</translation>
+    </message>
+    <message>
+        <source>Comprovantes de cartão (opcional)</source>
+        <translation>Comprovantes de cartão (opcional)</translation>
+    </message>
+    <message>
+        <source>  CONFERÊNCIA CEGA</source>
+        <translation>  CONFERÊNCIA CEGA</translation>
+    </message>
+    <message>
+        <source>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</source>
+        <translation>Digite corretamente o VALOR: com vírgula antes dos centavos (1.234,50), no máximo duas casas decimais e até %1.</translation>
+    </message>
+    <message>
+        <source>FALTA DADOS</source>
+        <translation>FALTA DADOS</translation>
+    </message>
+    <message>
+        <source>Digite o valor contado em DINHEIRO (0,00 se a gaveta está vazia).</source>
+        <translation>Digite o valor contado em DINHEIRO (0,00 se a gaveta está vazia).</translation>
+    </message>
+    <message>
+        <source>DADOS INCORRETOS</source>
+        <translation>DADOS INCORRETOS</translation>
     </message>
 </context>
 <context>
@@ -5392,6 +5689,21 @@
     <message>
         <source>Incluir movimentação de mensalistas</source>
         <translation>Incluir movimentação de mensalistas</translation>
+    </message>
+</context>
+<context>
+    <name>TRelOcorrencias</name>
+    <message>
+        <source>  RELATÓRIO DE OCORRÊNCIAS</source>
+        <translation>  RELATÓRIO DE OCORRÊNCIAS</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>* Cancelamentos, saídas sem valor ou com desconto, preços digitados, diferenças de caixa e os demais registros da trilha de auditoria, por dia e por usuário.</source>
+        <translation>* Cancelamentos, saídas sem valor ou com desconto, preços digitados, diferenças de caixa e os demais registros da trilha de auditoria, por dia e por usuário.</translation>
     </message>
 </context>
 <context>

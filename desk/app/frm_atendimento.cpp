@@ -637,9 +637,9 @@ bool TFrmAtendimento::menuAberto() const { return m_pnlMenu->isVisible(); }
 void TFrmAtendimento::executaMenu(int entrada)
 {
     fechaMenu();
-    if (!m_usuario.permiteMenu(entrada)) {
+    if (!SystemMenu::permite(m_usuario, entrada)) {
         // A refusal leaves the screen as it was.
-        m_ambiente.mensagem(2, tr("PERMISSÃO"), Permissoes::textoNegacaoMenu(entrada));
+        m_ambiente.mensagem(2, tr("PERMISSÃO"), SystemMenu::textoNegacao(entrada));
         return;
     }
     switch (entrada) {

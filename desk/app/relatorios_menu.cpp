@@ -11,6 +11,7 @@
 #include "desk/reports/rel_movimento_por_dia.h"
 #include "desk/reports/rel_convenios.h"
 #include "desk/reports/rel_mensalistas.h"
+#include "desk/reports/rel_ocorrencias.h"
 #include "desk/reports/rel_pagamentos_mensalistas.h"
 #include "desk/reports/rel_servicos.h"
 #include "desk/reports/rel_situacao_geral.h"
@@ -35,6 +36,8 @@ std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlD
         return std::make_unique<TRelPagamentosMensalistas>(db, parent);
     case SystemMenu::RelatorioServicos:
         return std::make_unique<TRelServicos>(db, parent);
+    case SystemMenu::Ocorrencias:
+        return std::make_unique<TRelOcorrencias>(db, parent);
     default:
         break;
     }

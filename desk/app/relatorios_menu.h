@@ -10,7 +10,8 @@ class QDialog;
 class QWidget;
 class TJanelaRelatorio;
 
-// The report window behind a menu entry (9 to 16); none for the other entries. The caller
+// The report window behind a menu entry (9 to 16, and 26 the exceptions report); none for the
+// other entries. The caller
 // checks the permission first and shows the window modally.
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent);
 // The chart window behind a menu entry (17 to 20); none for the other entries. The caller
@@ -28,7 +29,7 @@ public:
     JanelasRelatorioMenu(std::function<QSqlDatabase()> db, QWidget *parent);
     ~JanelasRelatorioMenu();
 
-    // The window of a menu entry (9 to 16); none for the other entries.
+    // The window of a menu entry (9 to 16, 26); none for the other entries.
     TJanelaRelatorio *janela(int entrada);
 
 private:

@@ -1,5 +1,8 @@
 #include "desk/app/system_menu.h"
 
+#include "desk/users/permissao.h"
+#include "desk/users/usuario_atual.h"
+
 #include <QCoreApplication>
 
 namespace SystemMenu {
@@ -32,10 +35,25 @@ QString caption(int entry)
         QT_TRANSLATE_NOOP("SystemMenu", "MÓDULO FISCAL"),
         QT_TRANSLATE_NOOP("SystemMenu", "CONFIGURAÇÕES"),
         QT_TRANSLATE_NOOP("SystemMenu", "AJUDA"),
+        QT_TRANSLATE_NOOP("SystemMenu", "RELATÓRIO DE OCORRÊNCIAS"),
     };
     if (entry < 1 || entry > Count)
         return QString();
     return QCoreApplication::translate("SystemMenu", captions[entry - 1]);
+}
+
+bool permite(const TUsuarioAtual &usuario, int entry)
+{
+    if (entry > Permissoes::EntradasMenu)
+        return usuario.possui(Permissao::Administrador);
+    return usuario.permiteMenu(entry);
+}
+
+QString textoNegacao(int entry)
+{
+    if (entry == Ocorrencias)
+        return QCoreApplication::translate("SystemMenu", "Você não possui permissão para acessar o relatório de ocorrências.");
+    return Permissoes::textoNegacaoMenu(entry);
 }
 
 QString itemText(int entry) { return QString::number(entry) + QStringLiteral(" - ") + caption(entry); }

@@ -1,5 +1,8 @@
 #include "desk/cash/caixa_operacoes.h"
 
+#include "common/audit/trilha_auditoria.h"
+#include "common/formas_pgto_model.h"
+#include "common/preferencias.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
 #include "common/valores_digitados.h"
@@ -12,6 +15,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +36,36 @@ TLancamentoAberto leLancamento(const QSqlQuery &q)
     return l;
 }
 
+// An amount as the audit lines write it: a point and two decimals ("-5.00").
+QString decimal(const Money &valor)
+{
+    const qint64 centavos = valor.cents();
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    return QStringLiteral("%1%2.%3")
+        .arg(centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(absoluto / 100)
+        .arg(absoluto % 100, 2, 10, QLatin1Char('0'));
+}
+
+// "DINHEIRO=100.00\nCARTOES=50.00": the drawer's amounts as a closing's audit line keeps them.
+QString montantes(const Money &dinheiro, const std::optional<Money> &cartoes)
+{
+    QString texto = QStringLiteral("DINHEIRO=") + decimal(dinheiro);
+    if (cartoes)
+        texto += QStringLiteral("\nCARTOES=") + decimal(*cartoes);
+    return texto;
+}
+
+EventoAuditoria eventoDe(const TUsuarioAtual &usuario, const char *tipo)
+{
+    EventoAuditoria e;
+    e.tipo = QString::fromLatin1(tipo);
+    e.idUsuario = usuario.id;
+    e.usuario = usuario.Usuario;
+    e.tabela = QStringLiteral("caixa");
+    return e;
+}
+
 // "?, ?, ?" for n bound values.
 QString marcadores(qsizetype n)
 {
@@ -38,6 +73,11 @@ QString marcadores(qsizetype n)
 }
 
 } // namespace
+
+Money TFechamentoCaixa::EsperadoCartoes() const
+{
+    return Resumo.Total(FormaPgto::Credito) + Resumo.Total(FormaPgto::Debito);
+}
 
 int TCaixaOperacoes::ProximoIndice(int numeroCupom)
 {
@@ -121,16 +161,25 @@ std::optional<TFalhaCadastro> TCaixaOperacoes::GravaLancamento(const TUsuarioAtu
     lancamento.Valor = *lido;
     lancamento.IdUsuario = usuario.id;
     lancamento.Tipo = sangria ? TLancamentoCaixa::Sangria : TLancamentoCaixa::Suprimento;
+    Sql::Transaction transacao(m_db);
     const int novo = lancamento.grava(m_db);
+    EventoAuditoria evento = eventoDe(usuario, sangria ? TipoAuditoria::Retirada : TipoAuditoria::Suprimento);
+    evento.referencia = novo;
+    evento.descricao = lancamento.Descricao;
+    evento.valor = lancamento.Valor;
+    TrilhaAuditoria::registra(m_db, evento);
+    transacao.commit();
     if (id)
         *id = novo;
     return std::nullopt;
 }
 
-TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QList<int> &listados) const
+TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QList<int> &listados,
+                                          const std::optional<TContagemCaixa> &contagem) const
 {
     TFechamentoCaixa f;
     f.NomeUsuario = usuario.Nome;
+    f.Contagem = contagem;
     Sql::Transaction transacao(m_db);
 
     // The settings row first, as every numbering does: closings of all desks and the ticket
@@ -196,6 +245,28 @@ TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QL
         f.Patio << TVeiculoPatio{patio.value(0).toDateTime(), patio.value(1).toInt(), patio.value(2).toString(),
                                  patio.value(3).toString()};
 
+    // The closing's line: what the drawer should hold and, with a blind count, what was
+    // counted; the cash difference is the line's amount. It refers to the last entry closed,
+    // which tells its box apart from every other closing.
+    EventoAuditoria evento = eventoDe(usuario, TipoAuditoria::Encerramento);
+    int ultimo = 0;
+    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+        ultimo = std::max(ultimo, l.id);
+    if (ultimo > 0)
+        evento.referencia = ultimo;
+    evento.descricao = QStringLiteral("Encerramento em %1: %2 lançamento(s)%3")
+                           .arg(f.Momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
+                           .arg(f.Lancamentos.size())
+                           .arg(contagem ? QStringLiteral(", conferência cega") : QString());
+    evento.antes = montantes(f.EsperadoDinheiro(), f.EsperadoCartoes());
+    if (contagem) {
+        evento.depois = montantes(contagem->Dinheiro, contagem->Cartoes);
+        evento.valor = contagem->Dinheiro - f.EsperadoDinheiro();
+    }
+    const LinhaAuditoria linha = TrilhaAuditoria::registra(m_db, evento);
+    f.LinhasAuditoria = linha.id;
+    f.CabecaAuditoria = linha.hash;
+
     const QList<int> &cancelados = f.Resumo.Cancelados();
     if (!cancelados.isEmpty()) {
         QStringList condicoes(cancelados.size(), QStringLiteral("id=?"));
@@ -213,4 +284,27 @@ TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QL
 
     transacao.commit();
     return f;
+}
+
+bool TCaixaOperacoes::ConferenciaCega() const
+{
+    return Preferencias::ligada(m_db, QLatin1String(ChaveConferenciaCega));
+}
+
+void TCaixaOperacoes::DefineConferenciaCega(bool ligada) const
+{
+    if (ConferenciaCega() == ligada)
+        return;
+    const QString chave = QLatin1String(ChaveConferenciaCega);
+    const auto texto = [&chave](bool valor) { return chave + (valor ? QStringLiteral("=Y") : QStringLiteral("=N")); };
+    Sql::Transaction transacao(m_db);
+    Preferencias::grava(m_db, chave, ligada ? QStringLiteral("Y") : QStringLiteral("N"));
+    EventoAuditoria evento;
+    evento.tipo = QString::fromLatin1(TipoAuditoria::ConfiguracaoAlterada);
+    evento.tabela = QStringLiteral("preferencias");
+    evento.descricao = QStringLiteral("Conferência cega no encerramento");
+    evento.antes = texto(!ligada);
+    evento.depois = texto(ligada);
+    TrilhaAuditoria::registra(m_db, evento);
+    transacao.commit();
 }

@@ -92,6 +92,31 @@ QStringList TDemonstrativoCaixa::LinhasCancelados() const
     return linhas;
 }
 
+QStringList TDemonstrativoCaixa::LinhasConferencia() const
+{
+    if (!m_f.Contagem)
+        return {};
+    const auto trio = [this](const QString &esperado, const QString &contado, const QString &diferenca,
+                             const Money &valorEsperado, const Money &valorContado) {
+        return QStringList{LinhaTotal(esperado, valorEsperado.toString()), LinhaTotal(contado, valorContado.toString()),
+                           LinhaTotal(diferenca, (valorContado - valorEsperado).toString())};
+    };
+    QStringList linhas = trio(tr("Dinheiro esperado"), tr("Dinheiro contado"), tr("Diferenca dinheiro"),
+                              m_f.EsperadoDinheiro(), m_f.Contagem->Dinheiro);
+    if (m_f.Contagem->Cartoes)
+        linhas += trio(tr("Cartoes esperado"), tr("Cartoes contado"), tr("Diferenca cartoes"), m_f.EsperadoCartoes(),
+                       *m_f.Contagem->Cartoes);
+    return linhas;
+}
+
+QStringList TDemonstrativoCaixa::LinhasAuditoria() const
+{
+    if (m_f.CabecaAuditoria.isEmpty())
+        return {};
+    return {Centraliza(tr("AUDITORIA: %1 linhas").arg(m_f.LinhasAuditoria), Colunas),
+            Centraliza(m_f.CabecaAuditoria.left(32), Colunas), Centraliza(m_f.CabecaAuditoria.mid(32), Colunas)};
+}
+
 QStringList TDemonstrativoCaixa::LinhasTexto() const
 {
     QStringList l = m_cabecalho.linhasTexto(false, true);
@@ -102,6 +127,10 @@ QStringList TDemonstrativoCaixa::LinhasTexto() const
     for (const Total &t : TotaisPositivos())
         l << LinhaTotal(t.nome, t.valor);
     l << LinhaTotal(tr("Cancelamentos"), QString::number(m_f.Resumo.Cancelamentos()));
+    if (m_f.Contagem) {
+        l << Regua() << Centraliza(tr("CONFERENCIA CEGA"), Colunas) << Regua();
+        l << LinhasConferencia();
+    }
     if (!m_f.Patio.isEmpty()) {
         l << Regua() << Centraliza(tr("VEICULOS NO PATIO"), Colunas) << Regua();
         l << LinhasPatio();
@@ -121,6 +150,8 @@ QStringList TDemonstrativoCaixa::LinhasTexto() const
     l << Centraliza(m_f.NomeUsuario.left(31), Colunas);
     l << QString();
     l << Centraliza(PreencheDireita(tr("RG/CPF") + u':', u' ', 31), Colunas);
+    if (!m_f.CabecaAuditoria.isEmpty())
+        l << QString() << LinhasAuditoria();
     // A negative setting feeds no lines at all.
     if (m_linhasExtras >= 0)
         l << LinhasFinais(m_linhasExtras);
@@ -151,6 +182,13 @@ PaginaImpressao TDemonstrativoCaixa::Pagina() const
         linha(LinhaTotal(t.nome, t.valor));
     if (m_f.Resumo.Cancelamentos() > 0)
         linha(LinhaTotal(tr("Cancelamentos"), QString::number(m_f.Resumo.Cancelamentos())));
+    if (m_f.Contagem) {
+        regua();
+        linha(Centraliza(tr("CONFERENCIA CEGA"), Colunas));
+        regua();
+        for (const QString &l : LinhasConferencia())
+            linha(l);
+    }
     if (!m_f.Patio.isEmpty()) {
         regua();
         linha(Centraliza(tr("VEICULOS NO PATIO"), Colunas));
@@ -177,5 +215,8 @@ PaginaImpressao TDemonstrativoCaixa::Pagina() const
     p.texto(0, y, 13, true, margem + QString(31, QChar(0x2014)) + QStringLiteral("  "));
     p.texto(0, y + 30, 13, true, margem + m_f.NomeUsuario.left(31));
     p.texto(0, y + 90, 13, true, margem + tr("RG/CPF") + u':');
+    y += 150;
+    for (const QString &l : LinhasAuditoria())
+        linha(l);
     return p;
 }

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // The closing statement "DEMONSTRATIVO DE CAIXA" of one closing: the establishment's header,
-// the shift, the totals, the vehicles still in the yard, the supplies and withdrawals, the
-// cancelled stays and the operator's signature. Printed after the closing's commit from what
+// the shift, the totals, the blind count, the vehicles still in the yard, the supplies and
+// withdrawals, the cancelled stays, the operator's signature and the audit trail's head. Printed after the closing's commit from what
 // the closing read, so it can be printed again when the printer fails.
 class TDemonstrativoCaixa : public TrabalhoImpressao
 {
@@ -34,6 +34,11 @@ private:
     QStringList LinhasPatio() const;
     QStringList LinhasSuprimentosSangrias() const;
     QStringList LinhasCancelados() const;
+    // Expected, counted and difference of the cash and of the card slips counted; none without
+    // a blind count.
+    QStringList LinhasConferencia() const;
+    // The audit trail's row count and head seal (two lines of 32 characters), centred.
+    QStringList LinhasAuditoria() const;
 
     TFechamentoCaixa m_f;
 };

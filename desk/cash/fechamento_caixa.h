@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <optional>
+
 // A stay still in the yard when a cash was closed.
 struct TVeiculoPatio
 {
@@ -23,6 +25,14 @@ struct TMovimentoCancelado
     QDateTime Entrada;
     QDateTime Saida;
     QString Placa;
+};
+
+// What the operator counted in the drawer at a blind count, typed before he is shown what the
+// drawer should hold.
+struct TContagemCaixa
+{
+    Money Dinheiro;
+    std::optional<Money> Cartoes; // the card slips (credit and debit), when he counted them
 };
 
 // What a closing read and marked, as committed: the statement is printed from it, so it shows
@@ -45,4 +55,14 @@ struct TFechamentoCaixa
     QList<TVeiculoPatio> Patio;
     QList<TMovimentoCancelado> Cancelados;
     QSqlRecord Configuracoes; // the settings the statement needs, as locked (header, print mode)
+
+    std::optional<TContagemCaixa> Contagem; // the blind count, when one was made
+    // The audit trail as the closing's own line left it: its number of lines and its head seal,
+    // printed so that the paper in the drawer fixes the trail's state at the closing.
+    qint64 LinhasAuditoria = 0;
+    QString CabecaAuditoria;
+
+    // What the drawer should hold: the cash line, and the card slips (credit and debit).
+    Money EsperadoDinheiro() const { return Resumo.Dinheiro(); }
+    Money EsperadoCartoes() const;
 };

@@ -8,6 +8,7 @@
 #include "common/widgets/window_behaviour.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/cash/demonstrativo_caixa.h"
+#include "desk/cash/frm_contagem_caixa.h"
 #include "common/widgets/frm_cadastro.h"
 #include "desk/users/usuario_atual.h"
 
@@ -40,6 +41,12 @@ TFrmCaixa::TFrmCaixa(DatabaseConnection *conexao, const TUsuarioAtual *usuario, 
         T_Mensagem::exibir(tipo, titulo, texto, this);
     };
     pergunta = [this](const QString &titulo, const QString &texto) { return T_Pergunta::exibir(titulo, texto, this); };
+    contagem = [this]() -> std::optional<TContagemCaixa> {
+        TFrmContagemCaixa janela(this);
+        if (janela.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return janela.contagem();
+    };
 
     auto *barra = new QLabel(QStringLiteral("  ") + tr("CAIXA"), this);
     barra->setObjectName(QStringLiteral("Titulo"));
@@ -231,15 +238,37 @@ void TFrmCaixa::btnEncerramentoClick()
     if (pergunta(tr("ROTINA DE FECHAMENTO"), tr("Esta rotina irá ZERAR o caixa, e imprimir o demonstrativo de caixa, CONFIRMA?"))
         != T_Pergunta::Sim)
         return;
-    const TFechamentoCaixa fechamento = TCaixaOperacoes(m_conexao->database()).Encerra(*m_usuario, m_listados);
+    const TCaixaOperacoes operacoes(m_conexao->database());
+    std::optional<TContagemCaixa> contado;
+    if (operacoes.ConferenciaCega()) {
+        contado = contagem();
+        if (!contado)
+            return; // the count was given up: nothing closed
+    }
+    const TFechamentoCaixa fechamento = operacoes.Encerra(*m_usuario, m_listados, contado);
     if (fechamento.situacao == TFechamentoCaixa::JaEncerrado) {
         mensagem(TitledDialog::Warning, tr("CAIXA JÁ ENCERRADO"),
                  tr("Este caixa já foi encerrado em outro guichê; nada foi alterado. A lista foi atualizada."));
         ListarCaixa();
         return;
     }
+    mostraConferencia(fechamento);
     imprimeDemonstrativo(fechamento);
     accept();
+}
+
+void TFrmCaixa::mostraConferencia(const TFechamentoCaixa &fechamento)
+{
+    if (!fechamento.Contagem)
+        return;
+    const auto linha = [](const QString &nome, const Money &esperado, const Money &contado) {
+        return tr("%1: esperado %2, contado %3, diferença %4")
+            .arg(nome, esperado.toString(), contado.toString(), (contado - esperado).toString());
+    };
+    QString texto = linha(tr("Dinheiro"), fechamento.EsperadoDinheiro(), fechamento.Contagem->Dinheiro);
+    if (fechamento.Contagem->Cartoes)
+        texto += QLatin1Char('\n') + linha(tr("Cartões"), fechamento.EsperadoCartoes(), *fechamento.Contagem->Cartoes);
+    mensagem(TitledDialog::Warning, tr("CONFERÊNCIA CEGA"), texto);
 }
 
 void TFrmCaixa::imprimeDemonstrativo(const TFechamentoCaixa &fechamento)

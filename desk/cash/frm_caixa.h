@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class DatabaseConnection;
 class Impressora;
@@ -14,11 +15,13 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TUsuarioAtual;
+struct TContagemCaixa;
 struct TFechamentoCaixa;
 
 // "CAIXA": the open cash of the user logged in at the desk, its totals, his supplies and
 // withdrawals ("Lançamento", F3) and the closing ("Encerramento", F4), which prints the closing
-// statement after the closing is stored.
+// statement after the closing is stored. With the blind count on, the closing first asks what
+// the drawer holds, and shows expected, counted and difference once it is stored.
 class TFrmCaixa : public QDialog
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ public:
     // (tests answer them). The question answers 6 for yes.
     std::function<void(int tipo, const QString &titulo, const QString &texto)> mensagem;
     std::function<int(const QString &titulo, const QString &texto)> pergunta;
+    // The blind count asked before a closing when the setting is on: the counting window
+    // unless replaced; nothing when the operator gave up.
+    std::function<std::optional<TContagemCaixa>()> contagem;
     // Where the statement prints; not owned. Without one the program's destination.
     void setImpressora(Impressora *impressora) { m_impressora = impressora; }
 
@@ -62,6 +68,7 @@ private:
     void btnCancelarClick();
     void btnEncerramentoClick();
     void imprimeDemonstrativo(const TFechamentoCaixa &fechamento);
+    void mostraConferencia(const TFechamentoCaixa &fechamento);
     void escondePainel();
 
     DatabaseConnection *m_conexao;

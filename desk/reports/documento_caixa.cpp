@@ -4,6 +4,8 @@
 #include "common/text_functions.h"
 #include "common/tipos_lancamento_caixa.h"
 
+#include <algorithm>
+
 namespace {
 
 using Tipo = TipoLancamentoCaixa::Codigo;
@@ -31,6 +33,13 @@ QString dinheiro(const Money &valor) { return DocumentoRelatorio::dinheiro(valor
 QString DocumentoCaixa::linhaPontilhada(const QString &rotulo, int largura, const QString &valor)
 {
     return PreencheDireita(rotulo, u'.', largura) + QStringLiteral(": ") + valor;
+}
+
+QString DocumentoCaixa::linhaConferencia(const Money &diferenca)
+{
+    // Longer than the other labels: its dots start where theirs end.
+    const QString rotulo = tr("Diferença na conferência");
+    return linhaPontilhada(rotulo, std::max<int>(20, int(rotulo.size())), dinheiro(diferenca));
 }
 
 QString DocumentoCaixa::titulo(const RelatorioCaixa::Filtro &filtro, const QString &nomeUsuario)
@@ -99,6 +108,8 @@ QStringList DocumentoCaixa::linhasCaixa(const RelatorioCaixa::Caixa &caixa)
         linhas << linhaPontilhada(TFormasPgtoModel::nome(forma), 20, dinheiro(s.forma(forma))) + br;
     linhas << linhaPontilhada(TFormasPgtoModel::nome(FormaPgto::Cancelamento), 20, QString::number(s.cancelamentos))
                   + br;
+    if (caixa.diferencaConferencia)
+        linhas << linhaConferencia(*caixa.diferencaConferencia) + br;
     return linhas;
 }
 
@@ -151,6 +162,8 @@ QStringList DocumentoCaixa::linhasTotalizador(const RelatorioCaixa::Resultado &r
         linhas << negrito(linhaPontilhada(TFormasPgtoModel::nome(forma), 20, dinheiro(t.forma(forma))));
     linhas << negrito(linhaPontilhada(TFormasPgtoModel::nome(FormaPgto::Cancelamento), 20,
                                       QString::number(t.cancelamentos)));
+    if (resultado.diferencaConferencia)
+        linhas << negrito(linhaConferencia(*resultado.diferencaConferencia));
     return linhas;
 }
 
@@ -172,7 +185,7 @@ TabelaRelatorio DocumentoCaixa::tabela(const QString &titulo, const RelatorioCai
                    << TFormasPgtoModel::nome(FormaPgto::Dinheiro);
     for (const int forma : formasTotalizador)
         tabela.colunas << TFormasPgtoModel::nome(forma);
-    tabela.colunas << TFormasPgtoModel::nome(FormaPgto::Cancelamento);
+    tabela.colunas << TFormasPgtoModel::nome(FormaPgto::Cancelamento) << tr("Diferença na conferência");
 
     // The same figures for one box as for the report: its sums in the columns' order.
     const auto figuras = [](const RelatorioCaixa::Somas &s) {
@@ -187,13 +200,19 @@ TabelaRelatorio DocumentoCaixa::tabela(const QString &titulo, const RelatorioCai
         celulas << CelulaRelatorio::deInteiro(s.cancelamentos);
         return celulas;
     };
+    // Boxes closed without a blind count leave the difference empty.
+    const auto diferenca = [](const std::optional<Money> &valor) {
+        return valor ? CelulaRelatorio::deDinheiro(*valor) : CelulaRelatorio{};
+    };
     for (const RelatorioCaixa::Caixa &caixa : resultado.caixas)
         tabela.linhas << (QList<CelulaRelatorio>{CelulaRelatorio::deDataHora(caixa.fechamento),
                                                  CelulaRelatorio::deTexto(caixa.nome)}
-                          + figuras(caixa.somas));
+                          + figuras(caixa.somas) + QList<CelulaRelatorio>{diferenca(caixa.diferencaConferencia)});
     tabela.resumo << qMakePair(tr("Caixas"), CelulaRelatorio::deInteiro(resultado.caixas.size()));
     const QList<CelulaRelatorio> totais = figuras(resultado.totais);
     for (qsizetype i = 0; i < totais.size(); ++i)
         tabela.resumo << qMakePair(tabela.colunas.at(i + 2), totais.at(i));
+    if (resultado.diferencaConferencia)
+        tabela.resumo << qMakePair(tabela.colunas.last(), diferenca(resultado.diferencaConferencia));
     return tabela;
 }

@@ -23,6 +23,8 @@ public:
 
     // `rotulo` padded with dots to `largura` characters, ": " and the value.
     static QString linhaPontilhada(const QString &rotulo, int largura, const QString &valor);
+    // "Diferença na conferência" and a blind count's difference, dot-padded as a box's lines.
+    static QString linhaConferencia(const Money &diferenca);
 
 private:
     static QStringList linhasCaixa(const RelatorioCaixa::Caixa &caixa);

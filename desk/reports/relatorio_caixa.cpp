@@ -1,6 +1,7 @@
 #include "desk/reports/relatorio_caixa.h"
 
 #include "common/formas_pgto_model.h"
+#include "common/audit/evento_auditoria.h"
 #include "common/sql.h"
 #include "common/tipos_lancamento_caixa.h"
 
@@ -9,6 +10,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -119,7 +121,7 @@ RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
     sql += soma(QStringLiteral("caixa.FormaPgto=%1 AND caixa.Tipo<>%2").arg(FormaPgto::Dinheiro).arg(Tipo::Sangria));
     for (int forma = FormaPgto::Voucher; forma <= FormaPgto::FaturaMensalista; ++forma)
         sql += soma(QStringLiteral("caixa.FormaPgto=%1").arg(forma));
-    sql += QStringLiteral("  SUM(IF(caixa.FormaPgto=%1,1,0)),   caixa.Fechamento ").arg(FormaPgto::Cancelamento);
+    sql += QStringLiteral("  SUM(IF(caixa.FormaPgto=%1,1,0)),   caixa.Fechamento, MAX(caixa.id) ").arg(FormaPgto::Cancelamento);
     const Selecao s = selecao(filtro);
     // The user breaks the tie of the open boxes (no closing moment) and of closings in the same second.
     sql += caixaComUsuario + QStringLiteral(" WHERE ") + s.condicoes + QStringLiteral(" GROUP BY caixa.IdUsuario, caixa.Fechamento, usuarios.Nome"
@@ -139,9 +141,11 @@ RelatorioCaixa::Resultado RelatorioCaixa::consulta(const Filtro &filtro) const
             caixa.somas.formas[forma] = Money::fromSqlValue(query.value(coluna++));
         caixa.somas.cancelamentos = query.value(coluna++).toInt();
         caixa.fechamento = query.value(coluna++).toDateTime();
+        caixa.ultimoLancamento = query.value(coluna++).toInt();
         resultado.totais += caixa.somas;
         resultado.caixas << caixa;
     }
+    leDiferencas(resultado);
     return resultado;
 }
 
@@ -164,7 +168,7 @@ RelatorioCaixa::Resultado RelatorioCaixa::analitico(const Filtro &filtro) const
         // scan it then does; a month still reads its range through the closing index.
         QStringLiteral("SELECT STRAIGHT_JOIN caixa.IdUsuario, TO_SECONDS(caixa.Fechamento), caixa.Fechamento, caixa.Descricao,"
                        " caixa.DataHora, caixa.Tipo, caixa.FormaPgto, caixa.Convenio, ")
-            + valorCentavos + QStringLiteral(", movimentos.Entrada")
+            + valorCentavos + QStringLiteral(", movimentos.Entrada, caixa.id")
             + caixaComUsuario
             + QStringLiteral("  LEFT JOIN movimentos ON movimentos.id = caixa.IdMovimento AND caixa.FormaPgto = %1 ")
                   .arg(FormaPgto::Cancelamento)
@@ -199,6 +203,7 @@ RelatorioCaixa::Resultado RelatorioCaixa::analitico(const Filtro &filtro) const
         l.convenio = query.value(7).toInt();
         l.valor = Money::fromCents(query.value(8).toLongLong());
         l.entradaCancelado = query.value(9).toDateTime();
+        atual->ultimoLancamento = std::max(atual->ultimoLancamento, query.value(10).toInt());
         atual->somas.adiciona(l);
         atual->lancamentos.append(std::move(l));
     }
@@ -209,5 +214,36 @@ RelatorioCaixa::Resultado RelatorioCaixa::analitico(const Filtro &filtro) const
         resultado.totais += caixa.somas;
         resultado.caixas.append(std::move(caixa));
     }
+    leDiferencas(resultado);
     return resultado;
+}
+
+void RelatorioCaixa::leDiferencas(Resultado &resultado) const
+{
+    QDateTime primeiro, ultimo;
+    QHash<int, Caixa *> porLancamento;
+    for (Caixa &caixa : resultado.caixas) {
+        if (!caixa.fechamento.isValid() || caixa.ultimoLancamento <= 0)
+            continue;
+        porLancamento.insert(caixa.ultimoLancamento, &caixa);
+        if (!primeiro.isValid() || caixa.fechamento < primeiro)
+            primeiro = caixa.fechamento;
+        if (!ultimo.isValid() || caixa.fechamento > ultimo)
+            ultimo = caixa.fechamento;
+    }
+    if (porLancamento.isEmpty())
+        return;
+    // A closing's line is written in the closing's transaction, at its moment: a day either
+    // side keeps the read to the index's range and misses none.
+    QSqlQuery query = Sql::read(m_db,
+                                QStringLiteral("SELECT Referencia, Valor FROM auditoria WHERE DataHora >= ? AND DataHora < ?"
+                                               " AND Tipo = ? AND Tabela = 'caixa' AND Valor IS NOT NULL"),
+                                {primeiro.addDays(-1), ultimo.addDays(1), QString::fromLatin1(TipoAuditoria::Encerramento)});
+    while (query.next()) {
+        Caixa *caixa = porLancamento.value(query.value(0).toInt());
+        if (!caixa)
+            continue;
+        caixa->diferencaConferencia = Money::fromSqlValue(query.value(1));
+        resultado.diferencaConferencia = resultado.diferencaConferencia.value_or(Money()) + *caixa->diferencaConferencia;
+    }
 }

@@ -71,6 +71,9 @@ public:
         QString nome;
         QDateTime fechamento; // invalid for the open box
         Somas somas;
+        int ultimoLancamento = 0; // the box's highest entry id, which its closing's audit line names
+        // Counted minus expected cash, for a closed box whose closing made a blind count.
+        std::optional<Money> diferencaConferencia;
         QList<Lancamento> lancamentos; // analytic report only, by time
     };
 
@@ -78,6 +81,7 @@ public:
     {
         QList<Caixa> caixas; // by closing moment, then by user
         Somas totais;
+        std::optional<Money> diferencaConferencia; // the boxes' differences added up, when any had one
     };
 
     explicit RelatorioCaixa(const QSqlDatabase &db) : m_db(db) {}
@@ -88,6 +92,8 @@ private:
     // The analytic report: the entries read once, in time order, each into its box, and the
     // boxes' sums added up from them.
     Resultado analitico(const Filtro &filtro) const;
+    // The blind counts' differences of the closed boxes, from their closings' audit lines.
+    void leDiferencas(Resultado &resultado) const;
 
     QSqlDatabase m_db;
 };

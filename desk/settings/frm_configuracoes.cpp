@@ -10,6 +10,7 @@
 #include "common/widgets/formulario_titulado.h"
 #include "common/widgets/mensagem.h"
 #include "common/widgets/windows_color.h"
+#include "desk/cash/caixa_operacoes.h"
 #include "desk/printing/cabecalho_impressao.h"
 #include "desk/registers/tipo_veiculo.h"
 #include "desk/settings/configuracoes_operacoes.h"
@@ -224,6 +225,11 @@ void TFrmConfiguracoes::montaPaginas()
     });
     tarifacao->addWidget(new QLabel(tr("Cor para mensalistas (na lista do pátio)")));
     tarifacao->addWidget(m_cboCorPatio);
+    m_chkConferenciaCega = new QCheckBox(tr("Conferência cega no encerramento"));
+    m_chkConferenciaCega->setObjectName(QStringLiteral("chkConferenciaCega"));
+    tarifacao->addWidget(m_chkConferenciaCega);
+    tarifacao->addWidget(ajuda(tr("* No encerramento do caixa, o operador digita o dinheiro contado (e os comprovantes "
+                                  "de cartão) antes de ver o valor esperado; a diferença fica registrada.")));
     montaPagina(tr("3 - Dados de tarifação e opções do sistema"),
                 tr("Configurações para o calculo de frações de horário, valores e opções gerais da interface do "
                    "sistema."),
@@ -365,7 +371,7 @@ void TFrmConfiguracoes::instalaTeclado()
                           campo("edtEnderecoCidade"), campo("edtEnderecoUF"), m_chkHabilitarFiscal},
                          focaProximo);
     EnterAvanca::instala({m_chkPermanenciaOrdem, campo("chkSincronizarHorarioServidor"), campo("chkDescricaoOpcional"),
-                          m_cboCorPatio},
+                          m_cboCorPatio, m_chkConferenciaCega},
                          focaProximo);
     // Enter in the header writes a line break; the fields before it lead into it, Tab leaves it.
     EnterAvanca::instala({m_edtLinhasExtras, campo("chkImprimirLPT1"), campo("chkSempreImprimirSaida")},
@@ -421,6 +427,7 @@ void TFrmConfiguracoes::carrega()
     const int cor = m_cboCorPatio->findData(c.MensalistaCorPatio);
     m_cboCorPatio->setCurrentIndex(cor >= 0 ? cor : 0);
     m_chkEmailHistorico->setEnabled(c.MensalistaEmailVencimento);
+    m_chkConferenciaCega->setChecked(TCaixaOperacoes(m_conexao->database()).ConferenciaCega());
 }
 
 Configuracoes TFrmConfiguracoes::coleta() const
@@ -555,5 +562,6 @@ void TFrmConfiguracoes::concluir()
     if (!m_paginaUsuarios->gravaPendente())
         return;
     ConfiguracoesOperacoes::salvar(m_conexao->database(), m_lido, coleta());
+    TCaixaOperacoes(m_conexao->database()).DefineConferenciaCega(m_chkConferenciaCega->isChecked());
     accept();
 }

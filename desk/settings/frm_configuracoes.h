@@ -36,6 +36,7 @@ public:
     TPaginaUsuarios *paginaUsuarios() const { return m_paginaUsuarios; }
     QLabel *previaNome() const { return m_previaNome; }
     QLabel *previaFiscal() const { return m_previaFiscal; }
+    QCheckBox *chkConferenciaCega() const { return m_chkConferenciaCega; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,6 +77,8 @@ private:
     QCheckBox *m_chkHabilitarFiscal;
     QCheckBox *m_chkPermanenciaOrdem;
     QComboBox *m_cboCorPatio;
+    // The blind count at the cash closing: a named setting beside the row, saved by "&Concluir".
+    QCheckBox *m_chkConferenciaCega;
     QSpinBox *m_edtLinhasExtras;
     QPlainTextEdit *m_memCabecalho;
     QLabel *m_previaNome;

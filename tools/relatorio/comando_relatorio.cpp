@@ -8,6 +8,7 @@
 #include "desk/reports/documento_mensalistas.h"
 #include "desk/reports/documento_movimento.h"
 #include "desk/reports/documento_movimento_por_dia.h"
+#include "desk/reports/documento_ocorrencias.h"
 #include "desk/reports/documento_pagamentos_mensalistas.h"
 #include "desk/reports/documento_relatorio.h"
 #include "desk/reports/documento_servicos.h"
@@ -146,6 +147,12 @@ std::optional<Documento> gera(PedidoRelatorio &pedido, const QSqlDatabase &db)
         return Documento{titulo,
                          DocumentoCaixa::corpo(titulo, EmpresaRelatorio::carrega(db), resultado, filtro.analitico),
                          DocumentoCaixa::tabela(titulo, resultado)};
+    }
+    case PedidoRelatorio::Ocorrencias: {
+        const RelatorioOcorrencias::Resultado resultado = RelatorioOcorrencias(db).consulta(pedido.ocorrencias);
+        if (resultado.vazio())
+            return std::nullopt;
+        return documentoDe<DocumentoOcorrencias>(DocumentoOcorrencias::titulo(pedido.ocorrencias), db, resultado);
     }
     }
     return std::nullopt;

@@ -75,6 +75,8 @@ const QList<Tipo> &tipos()
          {"sem-movimentacao", "sem-mensalistas"}},
         {PedidoRelatorio::Caixa, "caixa", QT_TRANSLATE_NOOP("LeituraPedido", "Relatório de caixa"),
          {"abertos", "encerrados", "de", "ate", "analitico", "usuario"}},
+        {PedidoRelatorio::Ocorrencias, "ocorrencias",
+         QT_TRANSLATE_NOOP("LeituraPedido", "Relatório de ocorrências (trilha de auditoria; padrão: hoje)"), {"de", "ate"}},
     };
     return lista;
 }
@@ -376,6 +378,13 @@ std::variant<PedidoRelatorio, LeituraPedido::Texto> LeituraPedido::ler(const QSt
             if (pedido.usuario.isEmpty())
                 return recusa(tr("--usuario pede o nome do usuário."), tipo);
         }
+        break;
+    }
+    case PedidoRelatorio::Ocorrencias: {
+        std::optional<QDate> de, ate;
+        erro = leIntervalo(parser, de, ate);
+        pedido.ocorrencias.de = de.value_or(QDate::currentDate());
+        pedido.ocorrencias.ate = ate.value_or(QDate::currentDate());
         break;
     }
     }

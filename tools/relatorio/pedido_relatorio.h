@@ -6,6 +6,7 @@
 #include "desk/reports/relatorio_mensalistas.h"
 #include "desk/reports/relatorio_movimento.h"
 #include "desk/reports/relatorio_movimento_por_dia.h"
+#include "desk/reports/relatorio_ocorrencias.h"
 #include "desk/reports/relatorio_pagamentos_mensalistas.h"
 #include "desk/reports/relatorio_servicos.h"
 #include "desk/reports/situacao_geral.h"
@@ -22,7 +23,7 @@
 // the database later.
 struct PedidoRelatorio
 {
-    enum Relatorio { Movimentacao, MovimentoPorDia, Convenios, Mensalistas, Pagamentos, Servicos, VisaoGeral, Caixa };
+    enum Relatorio { Movimentacao, MovimentoPorDia, Convenios, Mensalistas, Pagamentos, Servicos, VisaoGeral, Caixa, Ocorrencias };
 
     Relatorio relatorio = Movimentacao;
     ArquivoRelatorio::Formato formato = ArquivoRelatorio::Html;
@@ -38,6 +39,7 @@ struct PedidoRelatorio
     SituacaoGeral::Filtros visaoGeral;
     RelatorioCaixa::Filtro caixa;
     QString usuario; // the cash report's user, by name or login; empty: every user
+    RelatorioOcorrencias::Filtro ocorrencias; // today when no days are given
 };
 
 // Reads torvane-relatorio's command line.

@@ -255,6 +255,15 @@ TEST_F(DeskWindowTest, AdministratorGetsTheGuardedButtons)
     start();
     EXPECT_TRUE(window->btnVenderVoucher()->isEnabled());
     EXPECT_TRUE(window->btnExcluirOS()->isEnabled());
+    // The exceptions report, the menu's last entry, opens for him.
+    std::vector<int> opened;
+    window->ambiente().abreJanelaMenu = [&opened](int entrada) {
+        opened.push_back(entrada);
+        return true;
+    };
+    window->executaMenu(26);
+    EXPECT_EQ(opened, std::vector<int>{26});
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(DeskWindowTest, MenuEntryRefusedByPermissionKeepsTheScreen)
@@ -263,7 +272,8 @@ TEST_F(DeskWindowTest, MenuEntryRefusedByPermissionKeepsTheScreen)
     QTest::keyClicks(window->txtPlaca(), "ABC1234");
     QTest::keyClick(window->txtPlaca(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(window->menuAberto());
-    EXPECT_EQ(window->lstMenu()->count(), 25);
+    EXPECT_EQ(window->lstMenu()->count(), 26);
+    EXPECT_EQ(window->lstMenu()->item(25)->text(), "26 - RELATÓRIO DE OCORRÊNCIAS");
     EXPECT_EQ(window->lstMenu()->item(3)->text(), "4 - ETIQUETAS");
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window->lstMenu(), Qt::Key_Down);
@@ -285,6 +295,7 @@ TEST_F(DeskWindowTest, MenuEntryRefusedByPermissionKeepsTheScreen)
         {14, "Você não possui permissão para acessar dados de mensalistas."},
         {22, "Você não possui permissão para realizar cópias de segurança."},
         {24, "Você não possui permissão para acessar configurações."},
+        {26, "Você não possui permissão para acessar o relatório de ocorrências."},
     };
     for (const Refusal &refusal : refusals) {
         shown.clear();

@@ -1,6 +1,7 @@
 #include "desk/app/relatorios_menu.h"
 #include "desk/app/system_menu.h"
 #include "desk/reports/rel_movimento.h"
+#include "desk/reports/rel_ocorrencias.h"
 #include "desk/reports/t_visualizador.h"
 #include "desk/reports/visao_documento.h"
 #include "common/widgets/tv_edit.h"
@@ -230,6 +231,7 @@ TEST_F(RelatorioMenuTest, AReportOpenedAgainKeepsItsFiltersWithTodaysDates)
     };
     EXPECT_EQ(relatorios.janela(SystemMenu::Movimentacao), relatorios.janela(SystemMenu::Movimentacao));
     EXPECT_EQ(relatorios.janela(SystemMenu::Mensalistas), nullptr);
+    EXPECT_NE(qobject_cast<TRelOcorrencias *>(relatorios.janela(SystemMenu::Ocorrencias)), nullptr);
 
     QStringList problemas;
     QString datas;

@@ -1,5 +1,7 @@
 // The cash register's operations against a real server: supplies and withdrawals as stored,
 // the typed amounts refused, the listing and its totals, and the closing under its locks.
+#include "common/audit/evento_auditoria.h"
+#include "common/audit/verificacao_auditoria.h"
 #include "common/tv_exception.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/cash/demonstrativo_caixa.h"
@@ -418,4 +420,92 @@ TEST(CaixaOperacoes, EntriesWrittenByAnotherDeskDuringAClosingFallIntoThisCashOr
     }
     EXPECT_EQ(total, 22);
     EXPECT_TRUE(fechadosLidos.contains(idPendente)); // it was committed before the closing could lock
+}
+
+TEST(CaixaOperacoes, SuppliesWithdrawalsAndClosingsWriteTheirAuditLineOrNothingAtAll)
+{
+    CaixaFixture f;
+    const TCaixaOperacoes ops(f.conexao());
+    const TUsuarioAtual maria = CaixaFixture::usuario(3, QStringLiteral("MARIA"), {Permissao::Administrador});
+    int suprimento = 0;
+    int sangria = 0;
+    ASSERT_FALSE(ops.GravaLancamento(maria, QStringLiteral("TROCO"), QStringLiteral("100,00"), false, &suprimento));
+    ASSERT_FALSE(ops.GravaLancamento(maria, QStringLiteral("COFRE"), QStringLiteral("30,50"), true, &sangria));
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(40), 3); // a credit card payment
+    const TFechamentoCaixa fechamento = ops.Encerra(maria, ids(ops.ListarCaixa(3)));
+    ASSERT_EQ(fechamento.situacao, TFechamentoCaixa::Encerrado);
+
+    struct Linha
+    {
+        const char *tipo;
+        int referencia;
+        const char *valor; // NULL when empty
+        const char *antes;
+        const char *depois;
+    };
+    const Linha esperadas[] = {
+        {TipoAuditoria::Suprimento, suprimento, "100.00", "", ""},
+        {TipoAuditoria::Retirada, sangria, "30.50", "", ""},
+        // Without a blind count: the expected amounts only, no difference.
+        {TipoAuditoria::Encerramento, suprimento + 2, nullptr, "DINHEIRO=69.50\nCARTOES=40.00", ""},
+    };
+    QSqlQuery linhas(f.conexao());
+    ASSERT_TRUE(linhas.exec(QStringLiteral("SELECT Tipo, IdUsuario, Usuario, Tabela, Referencia, CAST(Valor AS CHAR), "
+                                           "IFNULL(Antes, ''), IFNULL(Depois, ''), Descricao FROM auditoria ORDER BY id")));
+    for (const Linha &e : esperadas) {
+        ASSERT_TRUE(linhas.next()) << e.tipo;
+        EXPECT_EQ(linhas.value(0).toString(), QLatin1String(e.tipo));
+        EXPECT_EQ(linhas.value(1).toInt(), 3) << e.tipo;
+        EXPECT_EQ(linhas.value(2).toString(), QStringLiteral("MARIA")) << e.tipo;
+        EXPECT_EQ(linhas.value(3).toString(), QStringLiteral("caixa")) << e.tipo;
+        EXPECT_EQ(linhas.value(4).toInt(), e.referencia) << e.tipo;
+        EXPECT_EQ(linhas.value(5).isNull() ? QString() : linhas.value(5).toString(), QString::fromLatin1(e.valor))
+            << e.tipo;
+        EXPECT_EQ(linhas.value(6).toString(), QString::fromLatin1(e.antes)) << e.tipo;
+        EXPECT_EQ(linhas.value(7).toString(), QString::fromLatin1(e.depois)) << e.tipo;
+    }
+    EXPECT_FALSE(linhas.next());
+    // The statement prints the trail as the closing's own line left it.
+    EXPECT_EQ(fechamento.LinhasAuditoria, 3);
+    EXPECT_EQ(fechamento.CabecaAuditoria, VerificacaoAuditoria::verifica(f.conexao()).cabeca);
+
+    // A line that cannot be written (its number already taken behind the trail's back) takes the
+    // action with it: no entry, no closing, the settings as they were.
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(7));
+    f.db.exec(QStringLiteral("INSERT INTO auditoria (id, DataHora, Tipo, Hash) VALUES (4, NOW(), 'X', '%1')")
+                  .arg(QString(64, u'0')));
+    const qint64 entradas = f.valor(QStringLiteral("SELECT COUNT(*) FROM caixa")).toLongLong();
+    const QVariant indice = f.valor(QStringLiteral("SELECT UltimoFechamentoIndice FROM configuracoes"));
+    const QVariant ultimoFechamento = f.valor(QStringLiteral("SELECT UltimoFechamentoCaixa FROM configuracoes"));
+    EXPECT_THROW(ops.GravaLancamento(maria, QStringLiteral("TROCO"), QStringLiteral("5,00"), false), DatabaseException);
+    EXPECT_THROW(ops.GravaLancamento(maria, QStringLiteral("COFRE"), QStringLiteral("5,00"), true), DatabaseException);
+    EXPECT_THROW(ops.Encerra(maria, ids(ops.ListarCaixa(3)), TContagemCaixa{Money::fromUnits(7), std::nullopt}),
+                 DatabaseException);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM caixa")).toLongLong(), entradas);
+    EXPECT_EQ(ops.ListarCaixa(3).size(), 1);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT UltimoFechamentoIndice FROM configuracoes")), indice);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT UltimoFechamentoCaixa FROM configuracoes")), ultimoFechamento);
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT UltimoId FROM auditoria_cadeia")).toInt(), 3);
+}
+
+TEST(CaixaOperacoes, TheBlindCountIsOffUntilSwitchedOnAndEachSwitchIsAudited)
+{
+    CaixaFixture f;
+    const TCaixaOperacoes ops(f.conexao());
+    EXPECT_FALSE(ops.ConferenciaCega());
+    ops.DefineConferenciaCega(false); // as it is: nothing written
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM auditoria")).toInt(), 0);
+    ops.DefineConferenciaCega(true);
+    EXPECT_TRUE(ops.ConferenciaCega());
+    ops.DefineConferenciaCega(false);
+    EXPECT_FALSE(ops.ConferenciaCega());
+    QSqlQuery linhas(f.conexao());
+    ASSERT_TRUE(linhas.exec(QStringLiteral("SELECT Tipo, Antes, Depois FROM auditoria ORDER BY id")));
+    for (const auto &[antes, depois] : {std::pair{"N", "Y"}, std::pair{"Y", "N"}}) {
+        ASSERT_TRUE(linhas.next());
+        EXPECT_EQ(linhas.value(0).toString(), QLatin1String(TipoAuditoria::ConfiguracaoAlterada));
+        EXPECT_EQ(linhas.value(1).toString(), QStringLiteral("CaixaConferenciaCega=") + QLatin1String(antes));
+        EXPECT_EQ(linhas.value(2).toString(), QStringLiteral("CaixaConferenciaCega=") + QLatin1String(depois));
+    }
+    EXPECT_FALSE(linhas.next());
 }

@@ -1,5 +1,6 @@
 // The closing statement of a closing read from a real server: every block in line mode, line
 // by line as the print folder receives it, the empty cash, and the drawn page.
+#include "common/text_functions.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/cash/demonstrativo_caixa.h"
 #include "tests/desk/cash/caixa_fixture.h"
@@ -26,6 +27,14 @@ TFechamentoCaixa turnoCompleto(CaixaFixture &f)
     f.lancamento(4, L::Variavel, Money::fromUnits(1000));
     const TUsuarioAtual maria = CaixaFixture::usuario(3, QStringLiteral("MARIA DA SILVA"), {Permissao::AcessoCaixa});
     return TCaixaOperacoes(f.conexao()).Encerra(maria, {});
+}
+
+// The audit trail's row count and head as the closing left them, centred after the signature.
+QStringList auditoria(const TFechamentoCaixa &f)
+{
+    EXPECT_EQ(f.CabecaAuditoria.size(), 64);
+    return {Centraliza(QStringLiteral("AUDITORIA: %1 linhas").arg(f.LinhasAuditoria), 40),
+            Centraliza(f.CabecaAuditoria.left(32), 40), Centraliza(f.CabecaAuditoria.mid(32), 40)};
 }
 
 QString saida(const TFechamentoCaixa &f)
@@ -77,6 +86,7 @@ TEST(TDemonstrativoCaixa, LineModePrintsEveryBlockOfTheClosedCash)
              << QStringLiteral("             MARIA DA SILVA             ")
              << QString()
              << QStringLiteral("     RG/CPF:                            ")
+             << QString() << auditoria(fechamento)
              << QString(40, u' ');
     EXPECT_EQ(demonstrativo.LinhasTexto(), esperado);
 
@@ -114,8 +124,9 @@ TEST(TDemonstrativoCaixa, AnEmptyCashPrintsTheCashLineAndNoCancellationsWithoutO
         QStringLiteral("                  JOSE                  "),
         QString(),
         QStringLiteral("     RG/CPF:                            "),
+        QString(),
     };
-    EXPECT_EQ(demonstrativo.LinhasTexto(), esperado);
+    EXPECT_EQ(demonstrativo.LinhasTexto(), esperado + auditoria(fechamento));
 }
 
 TEST(TDemonstrativoCaixa, AmountsWiderThanTheirColumnsArePrintedWholeAndTheDescriptionGivesWay)
@@ -177,6 +188,9 @@ TEST(TDemonstrativoCaixa, PageModeDrawsTheTotalsBelowTheShiftAndTheBlocksInOrder
         QStringLiteral("0|1048|13|       ") + QString(31, QChar(0x2014)) + QStringLiteral("  "),
         QStringLiteral("0|1078|13|       MARIA DA SILVA"),
         QStringLiteral("0|1138|13|       RG/CPF:"),
+        QStringLiteral("0|1198|13|") + auditoria(fechamento).at(0),
+        QStringLiteral("0|1228|13|") + auditoria(fechamento).at(1),
+        QStringLiteral("0|1258|13|") + auditoria(fechamento).at(2),
     };
     EXPECT_EQ(textosDesenhados(demonstrativo.Pagina(), 188), esperado);
 

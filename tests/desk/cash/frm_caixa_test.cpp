@@ -1,9 +1,16 @@
 // The cash register window driven by keys: the rights applied to the entry panel, a supply and
-// a withdrawal typed and refused, the closing with its question and a printer that fails once.
+// a withdrawal typed and refused, the closing with its question and a printer that fails once,
+// and the blind count typed before a closing.
+#include "common/audit/evento_auditoria.h"
+#include "common/audit/verificacao_auditoria.h"
 #include "common/database_connection.h"
 #include "common/printing/impressora.h"
 #include "desk/cash/caixa_operacoes.h"
 #include "desk/cash/frm_caixa.h"
+#include "desk/cash/frm_contagem_caixa.h"
+#include "common/text_functions.h"
+#include "desk/reports/documento_caixa.h"
+#include "desk/reports/relatorio_caixa.h"
 #include "tests/desk/cash/caixa_fixture.h"
 #include "tests/support/impressao_teste.h"
 
@@ -223,4 +230,102 @@ TEST(TFrmCaixa, ACashClosedOnAnotherDeskIsNotClosedTwice)
     EXPECT_TRUE(pasta.arquivos().isEmpty());
     EXPECT_EQ(j.janela.lstLancamentos()->count(), 0);
     EXPECT_TRUE(j.janela.isVisible());
+}
+
+TEST(TFrmCaixa, ABlindCountTypedWithKeysIsShownPrintedAndReportedWithItsDifference)
+{
+    CaixaFixture f;
+    f.db.exec(QStringLiteral("INSERT INTO usuarios (id, Usuario, Nome) VALUES (3, 'MARIA', 'MARIA')"));
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(100));
+    f.lancamento(3, TLancamentoCaixa::Variavel, Money::fromUnits(50), 4); // a debit card slip
+    TCaixaOperacoes(f.conexao()).DefineConferenciaCega(true);
+    JanelaCaixa j(f, CaixaFixture::usuario(3, QStringLiteral("MARIA"), {Permissao::AcessoCaixa}));
+    PastaImpressao pasta;
+
+    // The counting window, driven by keys: a wrong amount first, then 95,00 and 50,00.
+    std::vector<Dialogo> recusas;
+    bool desiste = true;
+    j.janela.contagem = [&]() -> std::optional<TContagemCaixa> {
+        TFrmContagemCaixa contagem(&j.janela);
+        contagem.mensagem = [&](int tipo, const QString &titulo, const QString &texto) {
+            recusas.push_back({tipo, titulo, texto});
+        };
+        contagem.show();
+        EXPECT_EQ(contagem.focusWidget(), contagem.txtDinheiro());
+        if (desiste) {
+            QTest::keyClick(contagem.focusWidget(), Qt::Key_Escape);
+            return contagem.result() == QDialog::Accepted ? contagem.contagem() : std::nullopt;
+        }
+        QTest::keyClicks(contagem.txtDinheiro(), QStringLiteral("95.0"));
+        QTest::keyClick(contagem.txtDinheiro(), Qt::Key_Return);
+        QTest::keyClick(contagem.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(contagem.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(recusas.size(), 1u);
+        EXPECT_EQ(contagem.focusWidget(), contagem.txtDinheiro());
+        contagem.txtDinheiro()->clear();
+        QTest::keyClicks(contagem.txtDinheiro(), QStringLiteral("95,00"));
+        QTest::keyClick(contagem.txtDinheiro(), Qt::Key_Return);
+        EXPECT_EQ(contagem.focusWidget(), contagem.txtCartoes());
+        QTest::keyClicks(contagem.txtCartoes(), QStringLiteral("50,00"));
+        QTest::keyClick(contagem.txtCartoes(), Qt::Key_Return);
+        QTest::keyClick(contagem.focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(contagem.result(), QDialog::Accepted);
+        return contagem.contagem();
+    };
+
+    // Given up at the count: nothing is closed.
+    j.respostas = {6};
+    QTest::keyClick(&j.janela, Qt::Key_F4);
+    EXPECT_TRUE(f.valor(QStringLiteral("SELECT Fechamento FROM caixa LIMIT 1")).isNull());
+    EXPECT_TRUE(pasta.arquivos().isEmpty());
+    EXPECT_TRUE(j.janela.isVisible());
+
+    desiste = false;
+    j.respostas = {6};
+    QTest::keyClick(&j.janela, Qt::Key_F4);
+    ASSERT_EQ(recusas.size(), 1u);
+    EXPECT_EQ(recusas[0].titulo, QStringLiteral("DADOS INCORRETOS"));
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM caixa WHERE Fechamento IS NULL")).toInt(), 0);
+    ASSERT_EQ(j.dialogos.size(), 3u);
+    EXPECT_EQ(j.dialogos[2].titulo, QStringLiteral("CONFERÊNCIA CEGA"));
+    EXPECT_EQ(j.dialogos[2].texto, QStringLiteral("Dinheiro: esperado 100,00, contado 95,00, diferença -5,00\n"
+                                                  "Cartões: esperado 50,00, contado 50,00, diferença 0,00"));
+
+    // The statement: the count after the totals, the trail's head after the signature.
+    const QStringList arquivos = pasta.arquivos();
+    ASSERT_EQ(arquivos.size(), 1);
+    const QStringList linhas = pasta.linhasDe(arquivos.first());
+    const qsizetype conferencia = linhas.indexOf(Centraliza(QStringLiteral("CONFERENCIA CEGA"), 40));
+    ASSERT_GE(conferencia, 0) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas.mid(conferencia + 2, 6), (QStringList{
+                                                   QStringLiteral("  Dinheiro esperado:  100,00"),
+                                                   QStringLiteral("   Dinheiro contado:  95,00"),
+                                                   QStringLiteral(" Diferenca dinheiro:  -5,00"),
+                                                   QStringLiteral("   Cartoes esperado:  50,00"),
+                                                   QStringLiteral("    Cartoes contado:  50,00"),
+                                                   QStringLiteral("  Diferenca cartoes:  0,00"),
+                                               }));
+    const VerificacaoAuditoria::Resultado trilha = VerificacaoAuditoria::verifica(f.conexao());
+    ASSERT_TRUE(trilha.intacta);
+    const qsizetype auditoria = linhas.indexOf(Centraliza(QStringLiteral("AUDITORIA: %1 linhas").arg(trilha.linhas), 40));
+    ASSERT_GT(auditoria, linhas.indexOf(Centraliza(QStringLiteral("MARIA"), 40))) << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas.at(auditoria + 1).trimmed() + linhas.at(auditoria + 2).trimmed(), trilha.cabeca);
+    EXPECT_LE(linhas.at(auditoria + 1).size(), 40);
+
+    // The closing's line keeps the difference, and the cash report shows it under the box.
+    EXPECT_EQ(f.valor(QStringLiteral("SELECT CAST(Valor AS CHAR) FROM auditoria WHERE Tipo=?"),
+                      {QLatin1String(TipoAuditoria::Encerramento)})
+                  .toString(),
+              QStringLiteral("-5.00"));
+    RelatorioCaixa::Filtro filtro;
+    filtro.encerrados = true;
+    for (const bool analitico : {false, true}) {
+        filtro.analitico = analitico;
+        const RelatorioCaixa::Resultado relatorio = RelatorioCaixa(f.conexao()).consulta(filtro);
+        ASSERT_EQ(relatorio.caixas.size(), 1);
+        EXPECT_EQ(relatorio.caixas[0].diferencaConferencia, std::optional(-Money::fromUnits(5))) << analitico;
+        const QStringList corpo = DocumentoCaixa::corpo(QStringLiteral("T"), {}, relatorio, analitico);
+        EXPECT_TRUE(corpo.contains(QStringLiteral("Diferença na conferência: -5,00<br>"))) << analitico;
+        EXPECT_TRUE(corpo.contains(QStringLiteral("<b>Diferença na conferência: -5,00</b><br>"))) << analitico;
+    }
 }

@@ -29,6 +29,10 @@ struct Janela
 {
     explicit Janela(UsuariosFixture &f) : conexao(QStringLiteral("cfg_") + f.db.name()), janela(nullptr)
     {
+        // The suite's own tables, as every login ensures them (the named settings, the trail).
+        QString erro;
+        EXPECT_TRUE(SqlStatement::executeAll(DatabaseSchema::ownTableStatements(), f.db.connection(), &erro))
+            << erro.toStdString();
         conexao.setSettings(f.db.connectionSettings());
         conexao.open();
         janela = std::make_unique<TFrmConfiguracoes>(&conexao);
@@ -112,10 +116,14 @@ TEST(FrmConfiguracoes, ConcluirSavesWhatWasEditedAndKeepsTicketNumbersDrawnMeanw
     QTest::keyClicks(razao, "o'brien\"-- park");
     j.enterAte(j.janela->btnProximo());
 
-    // Page 3: the yard order ticked with Space.
+    // Page 3: the yard order ticked with Space, and the blind count at the cash closing, off
+    // until now, after the colour.
     QTest::keyClick(j.foco(), Qt::Key_Return);
     EXPECT_EQ(j.pagina(), 2);
     ASSERT_EQ(j.foco(), j.campo<QCheckBox>("chkPermanenciaOrdem"));
+    QTest::keyClick(j.foco(), Qt::Key_Space);
+    j.enterAte(j.janela->chkConferenciaCega());
+    EXPECT_FALSE(j.janela->chkConferenciaCega()->isChecked());
     QTest::keyClick(j.foco(), Qt::Key_Space);
     j.enterAte(j.janela->btnProximo());
 
@@ -142,6 +150,7 @@ TEST(FrmConfiguracoes, ConcluirSavesWhatWasEditedAndKeepsTicketNumbersDrawnMeanw
     EXPECT_EQ(f.valor("SELECT CONCAT_WS('|', NumeroCupom, RazaoSocial, PermanenciaOrdem, MensalistaEmailVencimento, "
                       "MensalistaEmailVencimentoHistorico, MensalistaCorPatio) FROM configuracoes"),
               "15|O'BRIEN\"-- PARK|Y|N|N|5592470");
+    EXPECT_EQ(f.valor("SELECT Valor FROM preferencias WHERE Chave='CaixaConferenciaCega'"), "Y");
 }
 
 TEST(FrmConfiguracoes, EscLeavesTheRowAsItWas)

@@ -7,6 +7,7 @@
 #include "desk/reports/documento_mensalistas.h"
 #include "desk/reports/documento_movimento.h"
 #include "desk/reports/documento_movimento_por_dia.h"
+#include "desk/reports/documento_ocorrencias.h"
 #include "desk/reports/documento_pagamentos_mensalistas.h"
 #include "desk/reports/documento_servicos.h"
 #include "desk/reports/documento_situacao_geral.h"
@@ -257,6 +258,14 @@ TEST_F(RelatorioComandoTest, EveryReportWritesTheDocumentItsWindowShowsTitledWit
                               DocumentoSituacaoGeral::corpo(f, SituacaoGeral::gera(conexao(), f)));
          },
          "Faturamento"},
+        // The supply, the withdrawal and the closing of the fixture were sealed today.
+        {{"ocorrencias"},
+         [&] {
+             const RelatorioOcorrencias::Filtro f{QDate::currentDate(), QDate::currentDate()};
+             const QString t = DocumentoOcorrencias::titulo(f);
+             return qMakePair(t, DocumentoOcorrencias::corpo(t, empresa, RelatorioOcorrencias(conexao()).consulta(f)));
+         },
+         "Encerramento de caixa"},
     };
     for (const Caso &c : casos) {
         const QString caminho = arquivo(c.argumentos.first() + QStringLiteral(".html"));
