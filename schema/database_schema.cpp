@@ -42,12 +42,6 @@ TableDefinition tableOf(const char *name, QList<ColumnDefinition> columns, QStri
     return table;
 }
 
-TableDefinition withCollation(TableDefinition table, const char *collation)
-{
-    table.collation = QString::fromLatin1(collation);
-    return table;
-}
-
 constexpr bool Yes = true;
 constexpr bool No = false;
 
@@ -120,8 +114,8 @@ QList<TableDefinition> currentForm()
         }, {"id"}),
         // The suite's own: the audit trail, a chain of lines each sealed with the hash of the one
         // before, and the chain's head (one row, the lock every writer takes, so the chain never
-        // forks). Texts in utf8mb4: a line must read back exactly as it was sealed.
-        withCollation(tableOf("auditoria", {
+        // forks).
+        tableOf("auditoria", {
             col("id", "int(11)", No, ""),
             col("DataHora", "datetime", No, ""),
             col("IdUsuario", "int(11)", Yes, "NULL"),
@@ -135,7 +129,7 @@ QList<TableDefinition> currentForm()
             col("Antes", "text", Yes, "NULL"),
             col("Depois", "text", Yes, "NULL"),
             col("Hash", "char(64)", No, ""),
-        }, {"id"}), "utf8mb4_unicode_ci"),
+        }, {"id"}),
         tableOf("auditoria_cadeia", {
             col("id", "int(11)", No, ""),
             col("UltimoId", "int(11)", No, "0"),

@@ -1,5 +1,6 @@
 #include "common/audit/trilha_auditoria.h"
 
+#include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
 #include "common/system_functions.h"
 #include "common/tv_exception.h"
@@ -31,14 +32,16 @@ QString numero(const std::optional<int> &valor)
 
 EventoAuditoria TrilhaAuditoria::comoGuardado(const EventoAuditoria &evento)
 {
+    // The columns are latin1 like every table's: a character they cannot keep is left out
+    // before sealing, as the server would turn it into "?".
+    const auto cabe = [](const QString &texto, qsizetype tamanho) { return SomenteArmazenaveis(texto).left(tamanho); };
     EventoAuditoria guardado = evento;
-    guardado.usuario = evento.usuario.left(50);
-    guardado.tipo = evento.tipo.left(30);
-    guardado.tabela = evento.tabela.left(30);
-    guardado.descricao = evento.descricao.left(250);
-    // A TEXT column holds 65,535 bytes; four per character at most.
-    guardado.antes = evento.antes.left(16000);
-    guardado.depois = evento.depois.left(16000);
+    guardado.usuario = cabe(evento.usuario, 50);
+    guardado.tipo = cabe(evento.tipo, 30);
+    guardado.tabela = cabe(evento.tabela, 30);
+    guardado.descricao = cabe(evento.descricao, 250);
+    guardado.antes = cabe(evento.antes, 65535);
+    guardado.depois = cabe(evento.depois, 65535);
     if (evento.valor)
         guardado.valor = evento.valor->roundedToChargedCents();
     return guardado;
@@ -83,7 +86,7 @@ LinhaAuditoria TrilhaAuditoria::registra(const QSqlDatabase &db, const EventoAud
     linha.id = cabeca.value(0).toLongLong() + 1;
     const QString anterior = cabeca.value(1).toString();
     linha.dataHora = cabeca.value(2).toString();
-    linha.computador = NomeComputador().left(40);
+    linha.computador = SomenteArmazenaveis(NomeComputador()).left(40);
     linha.evento = comoGuardado(evento);
     linha.hash = selo(anterior, linha);
 

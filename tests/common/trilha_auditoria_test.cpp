@@ -35,7 +35,7 @@ struct TrilhaFixture : ::testing::Test
         e.usuario = QStringLiteral("OPERADOR");
         e.tabela = QStringLiteral("movimentos");
         e.referencia = 100 + n;
-        e.descricao = QStringLiteral("Cancelamento nº %1 — “ticket” ü €").arg(n);
+        e.descricao = QStringLiteral("Cancelamento nº %1 — “ticket” ü € 🚗").arg(n);
         e.valor = Money::fromUnitsAndCents(12, 5 * n);
         e.antes = n % 2 ? QStringLiteral("ValorPago=12,%1").arg(5 * n) : QString();
         return e;
@@ -75,10 +75,11 @@ TEST_F(TrilhaFixture, LinesChainFromTheSeedAndAHeadPrintedEarlierIsFoundInTheCha
     EXPECT_TRUE(estranha.intacta);
     EXPECT_FALSE(estranha.linhaDaCabeca);
 
-    // The stored fields read back seal to the stored seal: texts beyond latin1, the amount, nulls.
+    // The stored fields read back seal to the stored seal: a character the latin1 column cannot
+    // keep is left out before sealing; the amount; nulls.
     QSqlQuery q(banco.connection());
     ASSERT_TRUE(q.exec("SELECT Descricao, Valor, Antes FROM auditoria WHERE id=2") && q.next());
-    EXPECT_EQ(q.value(0).toString(), evento(2).descricao);
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Cancelamento nº 2 — “ticket” ü € "));
     EXPECT_EQ(Money::fromSqlValue(q.value(1)), Money::fromUnitsAndCents(12, 10));
     EXPECT_TRUE(q.value(2).isNull());
 }
