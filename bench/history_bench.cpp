@@ -209,12 +209,13 @@ Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &op
     const QString markerPath = server.folder() + "/history.complete";
     Marker marker = readMarker(markerPath);
     if (!refill && marker.sizes == sizesOf(options)) {
-        // An index added to the schema since the fill changes no version: it is built the way
-        // a desk's login builds it on an existing database. Any other difference (an index
-        // gone from the schema, a changed table) calls for a new fill.
+        // A table or an index the suite added since the fill changes no version: it is built
+        // the way a desk's login builds it on an existing database. Any other difference (an
+        // index gone from the schema, a changed table) calls for a new fill.
         const auto indexed = server.connect(QLatin1String(IndexedDatabase));
         QString error;
-        if (!SqlStatement::executeAll(DatabaseSchema::indexStatements(), indexed->database(), &error))
+        if (!SqlStatement::executeAll(DatabaseSchema::ownTableStatements() + DatabaseSchema::indexStatements(),
+                                      indexed->database(), &error))
             throw std::runtime_error("cannot ensure the schema's indexes: " + error.toStdString());
         const QStringList differences = SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::CurrentVersion),
                                                                      SchemaInspector::read(indexed->database()));
@@ -685,9 +686,6 @@ void registerCheckout(const Picks &p, const Databases &databases)
 void registerAudit(const Picks &p, const Databases &databases)
 {
     const QSqlDatabase database = databases.indexed;
-    QString erro;
-    if (!SqlStatement::executeAll(DatabaseSchema::ownTableStatements(), database, &erro))
-        throw TVException(QStringLiteral("history_bench: ") + erro);
     run(database, QStringLiteral("INSERT INTO convenios (Descricao, Tipo, DescontoPercentual, _active) SELECT 'BENCH 10%', "
                                  "'DESCONTO_PERCENTUAL', 10, 'Y' FROM DUAL WHERE NOT EXISTS "
                                  "(SELECT 1 FROM convenios WHERE Descricao='BENCH 10%')"));

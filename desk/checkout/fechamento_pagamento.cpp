@@ -331,8 +331,7 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     AuditoriaPagamento::Fechamento auditado{e.IdUsuario, e.Usuario, devido, voucher, std::nullopt};
     if (p.PrecoManual)
         auditado.PrecoDigitado = ValoresDigitados::valor(e.ValorInformado);
-    for (const EventoAuditoria &evento : AuditoriaPagamento::Eventos(p, auditado))
-        TrilhaAuditoria::registra(m_db, evento);
+    TrilhaAuditoria::registra(m_db, AuditoriaPagamento::Eventos(p, auditado));
     etapa(QStringLiteral("auditoria"));
     transacao.commit();
     res.Gravado = true;
