@@ -19,6 +19,7 @@
 // the rows as it found them (a transaction rolled back at its end) so that both stay alike.
 
 #include "bench/history_filler.h"
+#include "common/audit/trilha_auditoria.h"
 #include "common/database_connection.h"
 #include "common/platform/fuso_horario.h"
 #include "common/platform/mariadb_server.h"
@@ -208,12 +209,13 @@ Marker ensureHistory(const BenchServer &server, const HistoryFiller::Options &op
     const QString markerPath = server.folder() + "/history.complete";
     Marker marker = readMarker(markerPath);
     if (!refill && marker.sizes == sizesOf(options)) {
-        // An index added to the schema since the fill changes no version: it is built the way
-        // a desk's login builds it on an existing database. Any other difference (an index
-        // gone from the schema, a changed table) calls for a new fill.
+        // A table or an index the suite added since the fill changes no version: it is built
+        // the way a desk's login builds it on an existing database. Any other difference (an
+        // index gone from the schema, a changed table) calls for a new fill.
         const auto indexed = server.connect(QLatin1String(IndexedDatabase));
         QString error;
-        if (!SqlStatement::executeAll(DatabaseSchema::indexStatements(), indexed->database(), &error))
+        if (!SqlStatement::executeAll(DatabaseSchema::ownTableStatements() + DatabaseSchema::indexStatements(),
+                                      indexed->database(), &error))
             throw std::runtime_error("cannot ensure the schema's indexes: " + error.toStdString());
         const QStringList differences = SchemaInspector::differences(DatabaseSchema::tables(DatabaseSchema::CurrentVersion),
                                                                      SchemaInspector::read(indexed->database()));
@@ -587,20 +589,21 @@ struct Desfeito
 
 // The exit of a plate in the yard as the desk runs it: the preparation (stay, service order,
 // agreement, subscriber, table, voucher, clock, price) and the whole closing step, every
-// statement up to the receipt row, then rolled back instead of committed.
-Operation saida(const QString &placa)
+// statement up to the step `ate` (the receipt row, or the audit trail's lines after it), then
+// rolled back instead of committed.
+Operation saida(const QString &placa, int idConvenio = 0, const QString &ate = QStringLiteral("recibo"))
 {
-    return [placa](const QSqlDatabase &database) -> qint64 {
+    return [placa, idConvenio, ate](const QSqlDatabase &database) -> qint64 {
         TPagamento pagamento;
-        if (!TPreparacaoSaida(database).Preparar(placa, 0, 0, pagamento))
+        if (!TPreparacaoSaida(database).Preparar(placa, idConvenio, 0, pagamento))
             throw TVException(QStringLiteral("history_bench: no open stay for ") + placa);
         TFechamentoPagamento::Entrada entrada;
         entrada.ValorInformado = pagamento.valorDevido().toString();
         entrada.Detalhe = TDetalhePagamento::Montar(pagamento).Texto;
         entrada.IdUsuario = 1;
         TFechamentoPagamento fechamento(database);
-        fechamento.DefinirObservador([](const QString &etapa) {
-            if (etapa == QLatin1String("recibo"))
+        fechamento.DefinirObservador([ate](const QString &etapa) {
+            if (etapa == ate)
                 throw Desfeito();
         });
         try {
@@ -674,6 +677,43 @@ void registerCheckout(const Picks &p, const Databases &databases)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
+}
+
+// What the audit trail adds to a checkout, side by side on the indexed history: an exit with a
+// percentage agreement (whose closing writes an agreement line and a below-the-table line) run
+// up to its receipt and up to its audit lines, and one audit line written alone in a
+// transaction rolled back.
+void registerAudit(const Picks &p, const Databases &databases)
+{
+    const QSqlDatabase database = databases.indexed;
+    run(database, QStringLiteral("INSERT INTO convenios (Descricao, Tipo, DescontoPercentual, _active) SELECT 'BENCH 10%', "
+                                 "'DESCONTO_PERCENTUAL', 10, 'Y' FROM DUAL WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM convenios WHERE Descricao='BENCH 10%')"));
+    const int convenio = scalar(database, "SELECT id FROM convenios WHERE Descricao='BENCH 10%' LIMIT 1").toInt();
+    const auto registra = [database](const char *nome, const Operation &operacao) {
+        benchmark::RegisterBenchmark(nome, [operacao, database](benchmark::State &state) {
+            for (auto _ : state)
+                operacao(database);
+            const ServerTimes servidor = serverMicrosecondsPerRun(database, operacao, 100);
+            state.counters["server_us"] = servidor.mean;
+            state.counters["server_p95_us"] = servidor.p95;
+        })->Unit(benchmark::kMicrosecond)->UseRealTime();
+    };
+    registra("checkout_audit/agreement_exit/without_audit_lines", saida(p.insidePlate, convenio, QStringLiteral("recibo")));
+    registra("checkout_audit/agreement_exit/with_audit_lines", saida(p.insidePlate, convenio, QStringLiteral("auditoria")));
+    registra("checkout_audit/one_line_alone", [](const QSqlDatabase &db) -> qint64 {
+        EventoAuditoria evento;
+        evento.tipo = QString::fromLatin1(TipoAuditoria::ConvenioAplicado);
+        evento.idUsuario = 1;
+        evento.usuario = QStringLiteral("BENCH");
+        evento.tabela = QStringLiteral("movimentos");
+        evento.referencia = 1;
+        evento.descricao = QStringLiteral("#1 BENCH 10%");
+        evento.valor = Money::fromUnits(2);
+        Sql::Transaction desfeita(db);
+        TrilhaAuditoria::registra(db, evento);
+        return 1;
+    });
 }
 
 // Takes the program's own flags out of the arguments; Google Benchmark reads the rest.
@@ -881,6 +921,7 @@ int main(int argc, char **argv)
         registerLookups(picks, databases);
         registerEntry(picks, databases);
         registerCheckout(picks, databases);
+        registerAudit(picks, databases);
         registerCharts(databases);
         registerReports(databases);
         benchmark::RunSpecifiedBenchmarks();

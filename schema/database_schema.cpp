@@ -653,8 +653,11 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
 QList<SqlStatement> DatabaseSchema::ownTableStatements()
 {
     QList<SqlStatement> statements;
-    for (const char *name : {"auditoria", "auditoria_cadeia", "preferencias", "tarefas_servico"})
+    for (const char *name : {"auditoria", "auditoria_cadeia", "preferencias", "tarefas_servico"}) {
         statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
+        // Their first rows take no values: the login's upgrade runs them as they are.
+        statements.append(FirstRows::forTable(QLatin1String(name)));
+    }
     return statements;
 }
 

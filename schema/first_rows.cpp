@@ -1,5 +1,6 @@
 #include "schema/first_rows.h"
 
+#include "common/audit/trilha_auditoria.h"
 #include "schema/database_schema.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,12 @@ QList<SqlStatement> FirstRows::forTable(const QString &table)
         return vehicleTypeRows();
     if (table == "usuarios")
         return userRows();
+    // The audit trail's head: its lock is a row that exists, so the first lines of two desks
+    // wait for each other instead of both creating it.
+    if (table == "auditoria_cadeia")
+        return {{QStringLiteral("INSERT IGNORE INTO auditoria_cadeia (id, UltimoId, Hash) VALUES (1, 0, '%1')")
+                     .arg(TrilhaAuditoria::Semente),
+                 {}}};
     return {};
 }
 

@@ -145,6 +145,33 @@
     </message>
 </context>
 <context>
+    <name>AuditoriaPagamento</name>
+    <message>
+        <source>convênio %1 %2</source>
+        <translation>agreement %1 %2</translation>
+    </message>
+    <message>
+        <source>voucher %1</source>
+        <translation>voucher %1</translation>
+    </message>
+    <message>
+        <source>mensalista %1</source>
+        <translation>subscriber %1</translation>
+    </message>
+    <message>
+        <source>preço digitado</source>
+        <translation>price typed</translation>
+    </message>
+    <message>
+        <source>erro na tarifação</source>
+        <translation>pricing error</translation>
+    </message>
+    <message>
+        <source>relógio do servidor atrasado</source>
+        <translation>server clock behind</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommands</name>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
@@ -233,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>CancelamentoMovimento</name>
+    <message>
+        <source>Placa %1, cupom %2</source>
+        <translation>Plate %1, ticket %2</translation>
+    </message>
+</context>
+<context>
     <name>ClienteHttp</name>
     <message>
         <source>Não foi possível ler os certificados de %1.</source>
@@ -316,6 +350,10 @@
     <message>
         <source>Compactando a cópia em %1...</source>
         <translation>Compressing the backup into %1...</translation>
+    </message>
+    <message>
+        <source>A cópia foi gravada em %1, mas a trilha de auditoria não pôde registrá-la: %2</source>
+        <translation>The backup was written to %1, but the audit trail could not record it: %2</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2174,10 @@
     <message>
         <source>Trocando as tabelas de %1...</source>
         <translation>Swapping the tables of %1...</translation>
+    </message>
+    <message>
+        <source>A trilha de auditoria não pôde registrar a restauração: %1</source>
+        <translation>The audit trail could not record the restore: %1</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,33 @@
     </message>
 </context>
 <context>
+    <name>AuditoriaPagamento</name>
+    <message>
+        <source>convênio %1 %2</source>
+        <translation>convênio %1 %2</translation>
+    </message>
+    <message>
+        <source>voucher %1</source>
+        <translation>voucher %1</translation>
+    </message>
+    <message>
+        <source>mensalista %1</source>
+        <translation>mensalista %1</translation>
+    </message>
+    <message>
+        <source>preço digitado</source>
+        <translation>preço digitado</translation>
+    </message>
+    <message>
+        <source>erro na tarifação</source>
+        <translation>erro na tarifação</translation>
+    </message>
+    <message>
+        <source>relógio do servidor atrasado</source>
+        <translation>relógio do servidor atrasado</translation>
+    </message>
+</context>
+<context>
     <name>BackupCommands</name>
     <message>
         <source>Não foi possível criar a pasta %1.</source>
@@ -233,6 +260,13 @@
     </message>
 </context>
 <context>
+    <name>CancelamentoMovimento</name>
+    <message>
+        <source>Placa %1, cupom %2</source>
+        <translation>Placa %1, cupom %2</translation>
+    </message>
+</context>
+<context>
     <name>ClienteHttp</name>
     <message>
         <source>Não foi possível ler os certificados de %1.</source>
@@ -316,6 +350,10 @@
     <message>
         <source>Compactando a cópia em %1...</source>
         <translation>Compactando a cópia em %1...</translation>
+    </message>
+    <message>
+        <source>A cópia foi gravada em %1, mas a trilha de auditoria não pôde registrá-la: %2</source>
+        <translation>A cópia foi gravada em %1, mas a trilha de auditoria não pôde registrá-la: %2</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2174,10 @@
     <message>
         <source>Trocando as tabelas de %1...</source>
         <translation>Trocando as tabelas de %1...</translation>
+    </message>
+    <message>
+        <source>A trilha de auditoria não pôde registrar a restauração: %1</source>
+        <translation>A trilha de auditoria não pôde registrar a restauração: %1</translation>
     </message>
 </context>
 <context>

@@ -69,55 +69,76 @@ QString TrilhaAuditoria::selo(const QString &anterior, const LinhaAuditoria &lin
 
 LinhaAuditoria TrilhaAuditoria::registra(const QSqlDatabase &db, const EventoAuditoria &evento)
 {
+    return registra(db, QList<EventoAuditoria>{evento}).first();
+}
+
+QList<LinhaAuditoria> TrilhaAuditoria::registra(const QSqlDatabase &db, const QList<EventoAuditoria> &eventos)
+{
+    QList<LinhaAuditoria> linhas;
+    if (eventos.isEmpty())
+        return linhas;
     // The head, locked until the caller's transaction ends, and the server's clock as text (a
     // local date-time could shift a reading the desk's zone skips).
     const QString leCabeca = QStringLiteral(
         "SELECT UltimoId, Hash, DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i:%s') FROM auditoria_cadeia WHERE id=1 FOR UPDATE");
     QSqlQuery cabeca = Sql::read(db, leCabeca);
     if (!cabeca.next()) {
-        // The trail's first line makes its head.
+        // A database whose upgrade has not run since the trail came: its first line makes the head.
         QSqlQuery cria(db);
         Sql::exec(cria, QStringLiteral("INSERT IGNORE INTO auditoria_cadeia (id, UltimoId, Hash) VALUES (1, 0, '%1')").arg(Semente));
         cabeca = Sql::read(db, leCabeca);
         if (!cabeca.next())
             throw DatabaseException(QStringLiteral("auditoria_cadeia has no head row"), 0);
     }
-    LinhaAuditoria linha;
-    linha.id = cabeca.value(0).toLongLong() + 1;
-    const QString anterior = cabeca.value(1).toString();
-    linha.dataHora = cabeca.value(2).toString();
-    linha.computador = SomenteArmazenaveis(NomeComputador()).left(40);
-    linha.evento = comoGuardado(evento);
-    linha.hash = selo(anterior, linha);
+    qint64 ultimo = cabeca.value(0).toLongLong();
+    QString anterior = cabeca.value(1).toString();
+    const QString agora = cabeca.value(2).toString();
+    const QString computador = SomenteArmazenaveis(NomeComputador()).left(40);
+    for (const EventoAuditoria &evento : eventos) {
+        LinhaAuditoria linha;
+        linha.id = ++ultimo;
+        linha.dataHora = agora;
+        linha.computador = computador;
+        linha.evento = comoGuardado(evento);
+        linha.hash = selo(anterior, linha);
+        anterior = linha.hash;
+        linhas.append(linha);
+    }
 
-    const EventoAuditoria &e = linha.evento;
+    // The lines of one action go in one statement: each costs a round trip less.
     const auto texto = [](const QString &valor) {
         return valor.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(valor);
     };
+    QStringList marcas;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        marcas << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QSqlQuery grava(db);
     Sql::prepare(grava, QStringLiteral("INSERT INTO auditoria (id, DataHora, IdUsuario, Usuario, Computador, Tipo, Tabela, "
-                                       "Referencia, Descricao, Valor, Antes, Depois, Hash) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    grava.addBindValue(linha.id);
-    grava.addBindValue(linha.dataHora);
-    grava.addBindValue(e.idUsuario > 0 ? QVariant(e.idUsuario) : QVariant(QMetaType(QMetaType::Int)));
-    grava.addBindValue(texto(e.usuario));
-    grava.addBindValue(texto(linha.computador));
-    grava.addBindValue(e.tipo);
-    grava.addBindValue(texto(e.tabela));
-    grava.addBindValue(e.referencia ? QVariant(*e.referencia) : QVariant(QMetaType(QMetaType::Int)));
-    grava.addBindValue(texto(e.descricao));
-    grava.addBindValue(e.valor ? e.valor->toSqlValue() : QVariant(QMetaType(QMetaType::QString)));
-    grava.addBindValue(texto(e.antes));
-    grava.addBindValue(texto(e.depois));
-    grava.addBindValue(linha.hash);
+                                       "Referencia, Descricao, Valor, Antes, Depois, Hash) VALUES ")
+                            + marcas.join(QStringLiteral(", ")));
+    for (const LinhaAuditoria &linha : linhas) {
+        const EventoAuditoria &e = linha.evento;
+        grava.addBindValue(linha.id);
+        grava.addBindValue(linha.dataHora);
+        grava.addBindValue(e.idUsuario > 0 ? QVariant(e.idUsuario) : QVariant(QMetaType(QMetaType::Int)));
+        grava.addBindValue(texto(e.usuario));
+        grava.addBindValue(texto(linha.computador));
+        grava.addBindValue(e.tipo);
+        grava.addBindValue(texto(e.tabela));
+        grava.addBindValue(e.referencia ? QVariant(*e.referencia) : QVariant(QMetaType(QMetaType::Int)));
+        grava.addBindValue(texto(e.descricao));
+        grava.addBindValue(e.valor ? e.valor->toSqlValue() : QVariant(QMetaType(QMetaType::QString)));
+        grava.addBindValue(texto(e.antes));
+        grava.addBindValue(texto(e.depois));
+        grava.addBindValue(linha.hash);
+    }
     Sql::exec(grava);
 
     Sql::prepare(grava, QStringLiteral("UPDATE auditoria_cadeia SET UltimoId=?, Hash=? WHERE id=1"));
-    grava.addBindValue(linha.id);
-    grava.addBindValue(linha.hash);
+    grava.addBindValue(linhas.last().id);
+    grava.addBindValue(linhas.last().hash);
     Sql::exec(grava);
-    return linha;
+    return linhas;
 }
 
 LinhaAuditoria TrilhaAuditoria::registraSozinho(const QSqlDatabase &db, const EventoAuditoria &evento)

@@ -2,6 +2,7 @@
 
 #include "common/audit/evento_auditoria.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -20,6 +21,8 @@ public:
     // or lost together. Throws DatabaseException when the line cannot be written: the caller's
     // transaction then rolls back with it.
     static LinhaAuditoria registra(const QSqlDatabase &db, const EventoAuditoria &evento);
+    // The lines of one action, in order, under one lock of the head and in one insert.
+    static QList<LinhaAuditoria> registra(const QSqlDatabase &db, const QList<EventoAuditoria> &eventos);
     // The same in a transaction of its own, for an action that is not a write of this database
     // (a reprint, a backup file).
     static LinhaAuditoria registraSozinho(const QSqlDatabase &db, const EventoAuditoria &evento);

@@ -1,8 +1,11 @@
 #include "common/backup/copia_seguranca.h"
 
+#include "common/audit/autor_auditoria.h"
+#include "common/audit/trilha_auditoria.h"
 #include "common/backup/arquivo_bkp.h"
 #include "common/backup/espaco_disco.h"
 #include "common/database_connection.h"
+#include "common/tv_exception.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,5 +83,28 @@ bool CopiaSeguranca::gera(const QString &destino, QString *erro)
     const QString nomeInterno = QFileInfo(destino).completeBaseName() + QStringLiteral(".sql");
     if (!ArquivoBkp::compacta(dump.fileName(), nomeInterno, destino, erro))
         return false;
+    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::BackupGerado);
+    evento.descricao = QDir::toNativeSeparators(QFileInfo(destino).absoluteFilePath());
+    if (!registraNaTrilha(m_conexao, evento, erro)) {
+        *erro = tr("A cópia foi gravada em %1, mas a trilha de auditoria não pôde registrá-la: %2")
+                    .arg(evento.descricao, *erro);
+        return false;
+    }
+    return true;
+}
+
+bool CopiaSeguranca::registraNaTrilha(const ConnectionSettings &conexao, const EventoAuditoria &evento, QString *erro)
+{
+    const auto banco = DatabaseConnection::create(conexao, false,
+                                                  QStringLiteral("trilha-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    try {
+        banco->open();
+        TrilhaAuditoria::registraSozinho(banco->database(), evento);
+    } catch (const TVException &e) {
+        *erro = e.message();
+        banco->close();
+        return false;
+    }
+    banco->close();
     return true;
 }

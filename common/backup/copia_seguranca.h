@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/audit/evento_auditoria.h"
 #include "common/backup/dump_banco.h"
 #include "common/backup/espaco_disco.h"
 #include "common/connection_settings.h"
@@ -31,8 +32,14 @@ public:
     // What the file systems report free (their own answer by default).
     void setEspacoLivre(const EspacoDisco::Livre &livre) { m_espacoLivre = livre; }
 
-    // Writes the archive `destino`; false with `erro` when anything failed.
+    // Writes the archive `destino`, then the audit trail's line of it; false with `erro` when
+    // anything failed.
     bool gera(const QString &destino, QString *erro);
+
+    // Writes the audit trail's line of a backup made or restored into the database the
+    // settings name, in a connection and a transaction of its own; false with `erro` when it
+    // could not be written.
+    static bool registraNaTrilha(const ConnectionSettings &conexao, const EventoAuditoria &evento, QString *erro);
 
     // The command line's archive: backups/TORVANE<yyyymmdd-hhnnss>.BKP in the program folder.
     static QString arquivoPadrao(const QString &pastaPrograma, const QDateTime &momento);

@@ -1,7 +1,9 @@
 #include "common/backup/restauracao_banco.h"
 
+#include "common/audit/autor_auditoria.h"
 #include "common/backup/arquivo_bkp.h"
 #include "common/backup/arquivo_opcoes_cliente.h"
+#include "common/backup/copia_seguranca.h"
 #include "common/backup/dump_banco.h"
 #include "common/backup/espaco_disco.h"
 #include "common/database_connection.h"
@@ -150,6 +152,20 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
         return falha(carregou ? tr("Não foi possível trocar as tabelas: %1").arg(erro)
                               : tr("Não foi possível carregar a cópia: %1").arg(erro));
     }
+    // The restored database records its own restore. A copy older than the trail has no
+    // trail's tables: they are made as the previous database had them, to be filled from here.
+    if (guardouAnterior) {
+        for (const char *tabela : {"auditoria", "auditoria_cadeia"})
+            executa(db, QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 LIKE %3.%2")
+                            .arg(identificador(m_conexao.databaseName), QLatin1String(tabela), identificador(anterior)),
+                    &descarte);
+    }
+    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::BackupRestaurado);
+    evento.descricao = QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
+    evento.antes = guardouAnterior ? anterior : QString();
+    QString falhaTrilha;
+    const bool registrada = CopiaSeguranca::registraNaTrilha(m_conexao, evento, &falhaTrilha);
+
     Resultado resultado{true, QString(), guardouAnterior ? anterior : QString()};
     resultado.mensagem = guardouAnterior
                              ? tr("O banco de dados %1 foi restaurado de %2. Os dados anteriores foram guardados no "
@@ -157,6 +173,8 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
                                    .arg(m_conexao.databaseName, QDir::toNativeSeparators(arquivo), anterior)
                              : tr("O banco de dados %1 foi restaurado de %2.")
                                    .arg(m_conexao.databaseName, QDir::toNativeSeparators(arquivo));
+    if (!registrada)
+        resultado.mensagem += QLatin1Char(' ') + tr("A trilha de auditoria não pôde registrar a restauração: %1").arg(falhaTrilha);
     return resultado;
 }
 

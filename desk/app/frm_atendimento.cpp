@@ -1,5 +1,6 @@
 #include "desk/app/frm_atendimento.h"
 
+#include "common/audit/autor_auditoria.h"
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/formas_pgto_model.h"
@@ -155,9 +156,8 @@ TFrmAtendimento::TFrmAtendimento(const QString &programFolder, DatabaseConnectio
     relogio.computador = [] { return QSysInfo::machineHostName().left(15); };
     relogio.acertaRelogio = [](const QDateTime &instante, QString *erro) { return RelogioSistema::acerta(instante, erro); };
     relogio.mostraBloqueio = [this] { return m_ambiente.mostraBloqueio(); };
-    relogio.autorizaAdministrador = [this] {
-        int idUsuario = 0;
-        return m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QString(), &idUsuario) : 7;
+    relogio.autorizaAdministrador = [this](int *idAdministrador) {
+        return m_ambiente.verificarPermissao ? m_ambiente.verificarPermissao(QString(), idAdministrador) : 7;
     };
     relogio.outroDialogoAberto = [] {
         for (QWidget *janela : QApplication::topLevelWidgets()) {
@@ -545,6 +545,8 @@ void TFrmAtendimento::CarregaPermissoesUsuario(int idUsuario)
 {
     if (m_connection)
         m_usuario.carrega(m_connection->database(), idUsuario);
+    // The registers, settings and backups this user changes are audited in the user's name.
+    AutorAuditoria::define(m_usuario.id, m_usuario.Usuario);
     aplicaPermissoes();
 }
 
@@ -678,17 +680,20 @@ void TFrmAtendimento::abreModuloFiscal()
         m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
 }
 
-void TFrmAtendimento::ImprimeRecibo(int idRecibo)
+void TFrmAtendimento::ImprimeRecibo(int idRecibo, bool reimpressao)
 {
     TRecibo recibo;
     TReciboLeitura leitura(m_connection->database());
     leitura.CarregaConfiguracoes(recibo);
     if (leitura.HabilitarFiscal()) {
         const QString fiscal = QDir(m_programFolder).filePath(QStringLiteral("fisc32"));
-        if (QFileInfo(fiscal).isExecutable())
+        if (QFileInfo(fiscal).isExecutable()) {
             ExecutaEEspera(fiscal, {QStringLiteral("/EMITIR"), QStringLiteral("recibos:") + QString::number(idRecibo)});
-        else
+            if (reimpressao)
+                leitura.RegistraReimpressao(idRecibo);
+        } else {
             m_ambiente.mensagem(2, tr("MÓDULO NÃO ENCONTRADO"), tr("Não foi possível carregar o módulo fiscal."));
+        }
         LimpaTela();
         return;
     }
@@ -700,6 +705,8 @@ void TFrmAtendimento::ImprimeRecibo(int idRecibo)
         recibo.Execute();
         if (recibo.Falhou())
             m_ambiente.mensagem(0, tr("IMPRESSÃO"), TRecibo::Erro() + QStringLiteral("\n\n") + recibo.Motivo());
+        else if (reimpressao)
+            leitura.RegistraReimpressao(idRecibo);
     }
     LimpaTela();
 }
@@ -719,6 +726,7 @@ void TFrmAtendimento::criaPaginaPagamento(QWidget *pagina)
     a.imprimeRecibo = [this](int idRecibo) { ImprimeRecibo(idRecibo); };
     a.conexao = [this] { return m_connection->database(); };
     a.idUsuario = [this] { return m_usuario.id; };
+    a.usuario = [this] { return m_usuario.Usuario; };
     a.autorizaAdministrador = [this] {
         int idUsuario = 0;
         return m_ambiente.verificarPermissao
@@ -773,7 +781,7 @@ void TFrmAtendimento::criaPaineis()
 
     m_paginaRecibos =
         new TPaginaRecibos(m_paginas->widget(DeskKeys::Recibos), m_connection, m_layout.topBarFontSize(), this);
-    connect(m_paginaRecibos, &TPaginaRecibos::impressaoSolicitada, this, &TFrmAtendimento::ImprimeRecibo);
+    connect(m_paginaRecibos, &TPaginaRecibos::impressaoSolicitada, this, [this](int id) { ImprimeRecibo(id, true); });
 
     m_paginaVendaVoucher = new TPaginaVendaVoucher(m_paginas->widget(DeskKeys::VendaVoucher), this);
     ambientePainel(m_paginaVendaVoucher->ambiente());

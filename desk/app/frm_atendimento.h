@@ -95,7 +95,8 @@ public:
     void CarregaConfiguracoes();
     // Prints the receipt of the `recibos` row after the operator's Enter, or hands it to the
     // fiscal module when the settings enable it; then returns to idle.
-    void ImprimeRecibo(int idRecibo);
+    // A reprint (from the receipts page) leaves its line in the audit trail.
+    void ImprimeRecibo(int idRecibo, bool reimpressao = false);
     // The exit of a plate that has an open stay: the stay is prepared and priced, then the
     // payment page shows it. A plate without an open stay returns the desk to idle.
     void PreparaSaida(const QString &placa);

@@ -1,5 +1,6 @@
 #include "desk/app/protecao_relogio.h"
 
+#include "common/audit/trilha_auditoria.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
 
@@ -82,14 +83,30 @@ ProtecaoRelogio::Resultado ProtecaoRelogio::compara(const QSqlDatabase &db)
 
     m_bloqueado = true;
     const auto fim = qScopeGuard([this] { m_bloqueado = false; });
-    if (m_ambiente.mostraBloqueio() != 1 || m_ambiente.autorizaAdministrador() != 10) {
+    int idAdministrador = 0;
+    if (m_ambiente.mostraBloqueio() != 1 || m_ambiente.autorizaAdministrador(&idAdministrador) != 10) {
         m_ambiente.encerra();
         return Encerrado;
     }
+    // The reading goes with the line that says who let the clock go back, and from when to when.
+    Sql::Transaction transacao(db);
+    EventoAuditoria evento;
+    evento.tipo = QString::fromLatin1(TipoAuditoria::RelogioDesbloqueado);
+    evento.idUsuario = idAdministrador;
+    Sql::prepare(query, QStringLiteral("SELECT Usuario FROM usuarios WHERE id=?"));
+    query.addBindValue(idAdministrador);
+    Sql::exec(query);
+    evento.usuario = query.next() ? query.value(0).toString() : QString();
+    evento.tabela = QStringLiteral("bloqueio-datahora");
+    evento.descricao = computador;
+    evento.antes = textoGravado(lida);
+    evento.depois = textoGravado(agora);
     QSqlQuery apaga(db);
     Sql::prepare(apaga, QStringLiteral("DELETE FROM `bloqueio-datahora` WHERE Computador=?"));
     apaga.addBindValue(computador);
     Sql::exec(apaga);
+    TrilhaAuditoria::registra(db, evento);
+    transacao.commit();
     // From the read again, which now finds no reading and stores the current one.
     return compara(db) == Gravado ? Desbloqueado : Falhou;
 }

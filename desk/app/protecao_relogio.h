@@ -26,8 +26,9 @@ public:
         std::function<bool(const QDateTime &instante, QString *erro)> acertaRelogio;
         // The lock window: 1 for OK, anything else for Esc or a close.
         std::function<int()> mostraBloqueio;
-        // The authentication for the administrator: 10 when one identified himself.
-        std::function<int()> autorizaAdministrador;
+        // The authentication for the administrator: 10 when one identified himself, whose id
+        // it then gives (the audit trail names who unlocked).
+        std::function<int(int *idAdministrador)> autorizaAdministrador;
         // True while the login or the authentication dialog is on screen.
         std::function<bool()> outroDialogoAberto;
         std::function<void()> encerra;

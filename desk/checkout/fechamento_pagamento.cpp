@@ -1,7 +1,9 @@
 #include "desk/checkout/fechamento_pagamento.h"
 
+#include "common/audit/trilha_auditoria.h"
 #include "common/sql.h"
 #include "common/valores_digitados.h"
+#include "desk/checkout/auditoria_pagamento.h"
 #include "desk/checkout/data_hora_tarifa.h"
 #include "desk/cash/lancamento_caixa.h"
 #include "desk/registers/trava_nomeada.h"
@@ -323,6 +325,14 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
 
     res.IdRecibo = gravaRecibo(p, e, devido, estadia);
     etapa(QStringLiteral("recibo"));
+
+    // Last, so that the trail's head stays locked only up to the commit. A line that cannot be
+    // written throws, and the whole payment rolls back with it.
+    AuditoriaPagamento::Fechamento auditado{e.IdUsuario, e.Usuario, devido, voucher, std::nullopt};
+    if (p.PrecoManual)
+        auditado.PrecoDigitado = ValoresDigitados::valor(e.ValorInformado);
+    TrilhaAuditoria::registra(m_db, AuditoriaPagamento::Eventos(p, auditado));
+    etapa(QStringLiteral("auditoria"));
     transacao.commit();
     res.Gravado = true;
     return res;

@@ -27,6 +27,7 @@ public:
         int FormaPgto = 1;
         QString ValorInformado; // as typed in the amount field
         int IdUsuario = 0;
+        QString Usuario;        // the login, as the audit trail names who did it
         QString Detalhe;        // the page's detail text, kept with the stay and the receipt
         bool FinalizarServicos = false;
         // An administrator allowed a price typed as 0,00 for a stay that could not be priced.

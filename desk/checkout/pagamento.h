@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
 // A subscriber's monthly fee taken at the desk: the open posting it pays, or the new posting
 // it creates, with the amounts the fee page showed.
@@ -67,6 +68,12 @@ struct TPagamento
     // only what else is due (an attached order's balance).
     bool PrecoManual = false;
     bool RelogioAtrasado = false; // the server's clock reads before the stay's entry
+    // The exit priced by the vehicle's own table alone, without agreement, voucher or
+    // subscriber (an attached order's balance included): what it would have cost. Empty when
+    // the price could not be computed.
+    std::optional<Money> PrecoTabela;
+    // What the agreement chosen for this exit took off the price (or paid of it).
+    Money DescontoConvenio;
 
     // The stay (exit and prepaid agreement): priced and closed by its id, never by plate.
     int IdMovimento = 0;

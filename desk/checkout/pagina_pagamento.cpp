@@ -172,6 +172,7 @@ void TPaginaPagamento::Fecha()
                                  ? m_pagamento.valorDevido().toString()
                                  : m_txtValor->text();
     entrada.IdUsuario = m_ambiente.idUsuario();
+    entrada.Usuario = m_ambiente.usuario ? m_ambiente.usuario() : QString();
     entrada.Detalhe = m_detalhe;
 
     const auto recusa = [this](const TFechamentoPagamento::Resultado &r) {

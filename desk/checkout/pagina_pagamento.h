@@ -34,6 +34,7 @@ public:
         std::function<void(int idRecibo)> imprimeRecibo;
         std::function<QSqlDatabase()> conexao;
         std::function<int()> idUsuario;
+        std::function<QString()> usuario; // the login
         // Whether the receipt is offered after a payment of that amount (the settings).
         std::function<bool(Money valorPago)> ofereceRecibo;
         // An administrator identifies himself to let a stay that could not be priced leave

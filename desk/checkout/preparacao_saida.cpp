@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -104,6 +105,8 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     // The table: the agreement's own table, or the vehicle's type; the name is always the
     // vehicle's own type.
     const int idTabela = p.Dados.ConvenioIdTabela > 0 ? p.Dados.ConvenioIdTabela : idTipoVeiculo;
+    // The vehicle's own table also prices the exit as it would be without any discount.
+    std::optional<TTipoVeiculo> tabelaPropria;
     Sql::prepare(query, QStringLiteral("SELECT * FROM tipos_veiculos WHERE id=?"));
     query.addBindValue(idTabela);
     Sql::exec(query);
@@ -111,20 +114,30 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
         const TTipoVeiculo tabela = TTipoVeiculo::doRegistro(query.record());
         p.Dados = tabela.dadosTarifacao(p.Dados);
         p.Resultado.DescricaoTipoVeiculo = tabela.Descricao.toStdString();
+        if (idTabela == idTipoVeiculo)
+            tabelaPropria = tabela;
     }
     if (idTabela != idTipoVeiculo) {
-        Sql::prepare(query, QStringLiteral("SELECT Descricao FROM tipos_veiculos WHERE id=?"));
+        Sql::prepare(query, QStringLiteral("SELECT * FROM tipos_veiculos WHERE id=?"));
         query.addBindValue(idTipoVeiculo);
         Sql::exec(query);
-        p.Resultado.DescricaoTipoVeiculo = query.next() ? query.value(0).toString().toStdString() : std::string();
+        p.Resultado.DescricaoTipoVeiculo.clear();
+        if (query.next()) {
+            tabelaPropria = TTipoVeiculo::doRegistro(query.record());
+            p.Resultado.DescricaoTipoVeiculo = tabelaPropria->Descricao.toStdString();
+        }
     }
 
     p.Dados.ValorPago = valorPago.tenThousandths();
     carregaVoucher(placa, idVoucherEscolhido, p);
 
-    try {
-        TTarifacao().Calcular(p.Resultado, p.Dados, DataHoraTarifa::paraTarifa(agora),
+    const TTarifacaoResultado semTarifa = p.Resultado; // the attached order's part only
+    const auto tarifa = [&](TTarifacaoResultado &resultado, const TTarifacaoDados &dados) {
+        TTarifacao().Calcular(resultado, dados, DataHoraTarifa::paraTarifa(agora),
                               DataHoraTarifa::paraTarifa(inicioCobranca), DataHoraTarifa::paraTarifa(multivagasEntrada));
+    };
+    try {
+        tarifa(p.Resultado, p.Dados);
     } catch (const TErroTarifacao &erro) {
         p.ErroTarifacao = QString::fromStdString(erro.what());
     }
@@ -143,9 +156,52 @@ bool TPreparacaoSaida::Preparar(const QString &placa, int idConvenioEscolhido, i
     // compared, paid, posted, stored and printed.
     for (Moeda *valor : {&p.Resultado.ValorTotal, &p.Resultado.ValorVoucher, &p.Resultado.ValorConvenio})
         *valor = Money::fromTenThousandths(*valor).roundedToChargedCents().tenThousandths();
+    if (!p.PrecoManual)
+        avaliaDescontos(p, semTarifa, tabelaPropria, tarifa);
 
     p.FormaPgtoInicial = excedenteFatura && p.Mensalista.Id > 0 ? 8 : 1;
     return true;
+}
+
+void TPreparacaoSaida::avaliaDescontos(TPagamento &p, const TTarifacaoResultado &semTarifa,
+                                       const std::optional<TTipoVeiculo> &tabelaPropria, const Tarifa &tarifa)
+{
+    const auto preco = [&](const TTarifacaoDados &dados) -> std::optional<Money> {
+        TTarifacaoResultado resultado = semTarifa;
+        try {
+            tarifa(resultado, dados);
+        } catch (const TErroTarifacao &) {
+            return std::nullopt;
+        }
+        return Money::fromTenThousandths(resultado.ValorTotal).roundedToChargedCents();
+    };
+    const bool convenio = p.IdConvenio > 0;
+    const bool mensalista = !p.Dados.RegraPlano.empty() || p.Resultado.DescontoMensalista > 0;
+    const Money cobrado = Money::fromTenThousandths(p.Resultado.ValorTotal + p.Resultado.ValorVoucher);
+    // Nothing took anything off: the price charged is the table's (the common exit, priced once).
+    if (!convenio && !mensalista && p.Dados.ConvenioIdTabela == 0) {
+        p.PrecoTabela = cobrado;
+        return;
+    }
+    if (tabelaPropria) {
+        TTarifacaoDados dados = tabelaPropria->dadosTarifacao(TTarifacaoDados{});
+        dados.ValorPago = p.Dados.ValorPago;
+        p.PrecoTabela = preco(dados);
+    }
+    if (!convenio)
+        return;
+    // The agreement alone against the table alone.
+    TTarifacaoDados soConvenio = p.Dados;
+    soConvenio.VoucherCodigo.clear();
+    soConvenio.VoucherSaldo = 0;
+    soConvenio.IdMensalista = 0;
+    soConvenio.RegraPlano.clear();
+    soConvenio.MensalistaDescontoExcedente = 0;
+    const std::optional<Money> comConvenio = preco(soConvenio);
+    if (p.PrecoTabela && comConvenio)
+        p.DescontoConvenio = std::max(Money(), *p.PrecoTabela - *comConvenio);
+    else
+        p.DescontoConvenio = Money::fromTenThousandths(p.Resultado.ValorConvenio);
 }
 
 bool TPreparacaoSaida::carregaConvenio(int idConvenio, bool somenteAtivo, TPagamento &p) const

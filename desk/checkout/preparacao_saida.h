@@ -1,9 +1,13 @@
 #pragma once
 
 #include "desk/checkout/pagamento.h"
+#include "desk/registers/tipo_veiculo.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+
+#include <functional>
+#include <optional>
 
 // Prepares the exit of a plate's open stay: the attached service order with its delivery
 // moment, the agreement, the subscriber and the cover of a plan with more vehicles than spots,
@@ -30,6 +34,11 @@ public:
     static bool UsaVoucher(const QSqlQuery &linha, const QString &placa, TPagamento &pagamento);
 
 private:
+    using Tarifa = std::function<void(TTarifacaoResultado &, const TTarifacaoDados &)>;
+    // Prices the exit again without its discounts: the vehicle's own table alone
+    // (PrecoTabela), and with the agreement alone, for what the agreement took off.
+    static void avaliaDescontos(TPagamento &pagamento, const TTarifacaoResultado &semTarifa,
+                                const std::optional<TTipoVeiculo> &tabelaPropria, const Tarifa &tarifa);
     // The agreement's prices into the pricing data; false (and no agreement) when there is no
     // such agreement, or it is deactivated and `somenteAtivo`.
     bool carregaConvenio(int idConvenio, bool somenteAtivo, TPagamento &pagamento) const;

@@ -6,7 +6,7 @@
 
 // The cancellation of a stay entered in error: the chosen stay is closed, with a statement
 // naming who cancelled it, and a cash entry of value 0 with the method "Cancelamento" records
-// it. When the stay held a spot of a subscriber's plan, the subscriber's vehicle waiting for one
+// it, and a line of the audit trail names the stay and what it had been paid. When the stay held a spot of a subscriber's plan, the subscriber's vehicle waiting for one
 // takes it over from then on, as at an exit. All is written in one transaction, and only when the
 // stay was still open: a stay that another desk closed meanwhile is left alone. Values are bound;
 // database errors are thrown as DatabaseException.

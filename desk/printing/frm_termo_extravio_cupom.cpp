@@ -94,5 +94,6 @@ void TFrmTermoExtravioCupom::btnImprimirClick()
         T_Mensagem::exibir(0, tr("IMPRESSÃO"), TTermoExtravio::Erro() + QStringLiteral("\n\n") + termo.Motivo(), this);
         return;
     }
+    consulta.RegistraDeclaracao(m_txtPlaca->text(), *permanencia, m_txtNome->text(), m_txtDocumento->text());
     accept();
 }

@@ -2,6 +2,8 @@
 
 #include "common/date_functions.h"
 #include "common/money.h"
+#include "common/audit/autor_auditoria.h"
+#include "common/audit/trilha_auditoria.h"
 #include "common/sql.h"
 #include "common/text_functions.h"
 #include "desk/printing/recibo.h"
@@ -60,4 +62,21 @@ bool TReciboLeitura::CarregaRecibo(int id, TRecibo &recibo)
     recibo.SetEmissao(momento(linha.value(QStringLiteral("DataEmissao"))));
     recibo.SetFormaPagamento(TRecibo::NomeFormaPagamento(linha.value(QStringLiteral("FormaPgto")).toInt()));
     return true;
+}
+
+void TReciboLeitura::RegistraReimpressao(int id)
+{
+    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ReciboReimpresso);
+    evento.tabela = QStringLiteral("recibos");
+    evento.referencia = id;
+    QSqlQuery query(m_db);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    Sql::prepare(query, QStringLiteral("SELECT Descricao, ValorPago FROM recibos WHERE id=?"));
+    query.addBindValue(id);
+    Sql::exec(query);
+    if (query.next()) {
+        evento.descricao = query.value(0).toString();
+        evento.valor = Money::fromSqlValue(query.value(1));
+    }
+    TrilhaAuditoria::registraSozinho(m_db, evento);
 }

@@ -20,6 +20,9 @@ public:
     // The settings' HabilitarFiscal as last read: the receipt then goes to the fiscal module
     // instead of the printer.
     bool HabilitarFiscal() const { return m_habilitarFiscal; }
+    // The audit trail's line of a receipt printed again. Throws a DatabaseException when it
+    // cannot be written.
+    void RegistraReimpressao(int id);
 
 private:
     QSqlDatabase m_db;

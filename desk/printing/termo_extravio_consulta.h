@@ -18,6 +18,7 @@ public:
         QString descricao;   // movimentos.Descricao
         QDateTime entrada;
         QString tipoVeiculo; // tipos_veiculos.Descricao
+        int id = 0;          // the stay
         // The declaration's description: the stay's description, a blank and the type in
         // parentheses.
         QString descricaoCompleta() const;
@@ -30,6 +31,10 @@ public:
     std::optional<Permanencia> PermanenciaNoPatio(const QString &placa);
     // Mode, extra lines and header of the job from the settings row.
     void CarregaConfiguracoes(TTermoExtravio &termo);
+    // The audit trail's line of a declaration printed for the stay: who declared, with which
+    // document. Throws a DatabaseException when it cannot be written.
+    void RegistraDeclaracao(const QString &placa, const Permanencia &permanencia, const QString &nome,
+                            const QString &documento);
 
 private:
     QSqlDatabase m_db;

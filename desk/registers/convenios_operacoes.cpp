@@ -1,5 +1,6 @@
 #include "desk/registers/convenios_operacoes.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ std::optional<TFalhaCadastro> ConveniosOperacoes::gravar(TConvenio &convenio) co
     gravado.IdTabela = 0;
     if (auto falha = gravado.valida())
         return falha;
+    Sql::Transaction transacao(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("convenios"), gravado.id);
     QSqlQuery query(m_db);
     const QString colunas = QStringLiteral("Descricao=?, Minutos=?, Valor=?, Cobranca=?, PrePago=?, "
                                            "DescontoPercentual=?, DescontoValor=?, IdTabela=?, Tipo=?");
@@ -57,14 +60,20 @@ std::optional<TFalhaCadastro> ConveniosOperacoes::gravar(TConvenio &convenio) co
     Sql::exec(query);
     if (gravado.id <= 0)
         gravado.id = query.lastInsertId().toInt();
+    alteracao.registra(gravado.id, gravado.Descricao);
+    transacao.commit();
     convenio = gravado;
     return std::nullopt;
 }
 
 void ConveniosOperacoes::excluir(int id) const
 {
+    Sql::Transaction transacao(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("convenios"), id);
     QSqlQuery query(m_db);
     Sql::prepare(query, QStringLiteral("UPDATE convenios SET _active=\"N\" WHERE id=? AND IdTabela=0"));
     query.addBindValue(id);
     Sql::exec(query);
+    alteracao.registra();
+    transacao.commit();
 }

@@ -1,5 +1,6 @@
 #include "desk/registers/tipos_veiculos_operacoes.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 #include "desk/registers/previsao_preco.h"
 
@@ -61,6 +62,7 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo)
 
     Sql::Transaction transacao(m_db);
     QSqlQuery query(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("tipos_veiculos"), gravado.id);
     if (gravado.id > 0) {
         // The row stays locked until the agreement is in step: a second desk saving the same
         // type waits here and then finds the agreement this one made.
@@ -80,6 +82,7 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo)
         gravado.id = query.lastInsertId().toInt();
     }
     sincronizaConvenio(gravado);
+    alteracao.registra(gravado.id, gravado.Descricao);
     transacao.commit();
     tipo = gravado;
     return std::nullopt;
@@ -122,9 +125,13 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::excluir(int id) const
 {
     if (auto falha = impedimentoExclusao(id))
         return falha;
+    Sql::Transaction transacao(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("tipos_veiculos"), id);
     QSqlQuery query(m_db);
     Sql::prepare(query, QStringLiteral("UPDATE tipos_veiculos SET _active=\"N\" WHERE id=?"));
     query.addBindValue(id);
     Sql::exec(query);
+    alteracao.registra();
+    transacao.commit();
     return std::nullopt;
 }

@@ -1,10 +1,13 @@
 #include "desk/settings/configuracoes_operacoes.h"
 
+#include "common/audit/autor_auditoria.h"
+#include "common/audit/trilha_auditoria.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <variant>
@@ -120,11 +123,25 @@ QStringList ConfiguracoesOperacoes::salvar(const QSqlDatabase &db, const Configu
     const QStringList alteradas = colunasAlteradas(lido, editado);
     if (alteradas.isEmpty())
         return alteradas;
+    // The change and its audit line, with each changed setting before and after, are one write.
+    Sql::Transaction transacao(db);
+    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
+    evento.tabela = QStringLiteral("configuracoes");
+    evento.descricao = alteradas.join(QStringLiteral(", "));
+    QStringList antes, depois;
     QSqlQuery query(db);
     Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET %1=?").arg(alteradas.join(QStringLiteral("=?, "))));
     for (const Coluna &coluna : colunas)
-        if (alteradas.contains(QLatin1String(coluna.nome)))
+        if (alteradas.contains(QLatin1String(coluna.nome))) {
             query.addBindValue(valor(editado, coluna.membro));
+            const QString campo = QString::fromLatin1(coluna.nome) + QLatin1Char('=');
+            antes << campo + valor(lido, coluna.membro).toString();
+            depois << campo + valor(editado, coluna.membro).toString();
+        }
     Sql::exec(query);
+    evento.antes = antes.join(QLatin1Char('\n'));
+    evento.depois = depois.join(QLatin1Char('\n'));
+    TrilhaAuditoria::registra(db, evento);
+    transacao.commit();
     return alteradas;
 }

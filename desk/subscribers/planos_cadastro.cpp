@@ -1,5 +1,6 @@
 #include "desk/subscribers/planos_cadastro.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 #include "common/validacao_cadastro.h"
 
@@ -39,6 +40,8 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Gravar(TPlano &plano) const
         return TFalhaCadastro{tr("FALTA DADOS"), tr("O número de VAGAS deve estar entre 0 e 99."), QStringLiteral("Vagas")};
     if (auto falha = ValidacaoCadastro::valor(plano.ValorMensal, tr("Valor"), QStringLiteral("ValorMensal")))
         return falha;
+    Sql::Transaction transacao(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("planos"), plano.id);
     QSqlQuery query(m_db);
     Sql::prepare(query, plano.id > 0
                             ? QStringLiteral("UPDATE planos SET Descricao=?, Vagas=?, ValorMensal=?, Configuracao=? WHERE id=?")
@@ -50,8 +53,10 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Gravar(TPlano &plano) const
     if (plano.id > 0)
         query.addBindValue(plano.id);
     Sql::exec(query);
-    if (plano.id <= 0)
-        plano.id = query.lastInsertId().toInt();
+    const int id = plano.id > 0 ? plano.id : query.lastInsertId().toInt();
+    alteracao.registra(id, plano.Descricao);
+    transacao.commit();
+    plano.id = id;
     return std::nullopt;
 }
 
@@ -68,9 +73,13 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Excluir(int id) const
 {
     if (EmUso(id))
         return TFalhaCadastro{tr("EXCLUSÃO"), tr("Não pode excluir o plano porque tem mensalistas que utilizam ele."), QString()};
+    Sql::Transaction transacao(m_db);
+    AlteracaoCadastro alteracao(m_db, QStringLiteral("planos"), id);
     QSqlQuery query(m_db);
     Sql::prepare(query, QStringLiteral("UPDATE planos SET _active=\"N\" WHERE id=?"));
     query.addBindValue(id);
     Sql::exec(query);
+    alteracao.registra();
+    transacao.commit();
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "desk/users/cadastro_usuarios.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 #include "common/text_functions.h"
 #include "desk/users/usuarios_operacoes.h"
@@ -40,6 +41,7 @@ std::optional<FalhaValidacao> CadastroUsuarios::gravar(const QSqlDatabase &db, R
         if (auto falha = ValidacaoUsuario::ultimoAdministrador(db, registro.id, true))
             return falha;
 
+    AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), registro.id);
     const bool gravaSenha = registro.novo() || registro.senhaAberta;
     QStringList colunas{QStringLiteral("Usuario"), QStringLiteral("Nome")};
     for (const Permissao p : Permissoes::todas())
@@ -68,8 +70,9 @@ std::optional<FalhaValidacao> CadastroUsuarios::gravar(const QSqlDatabase &db, R
     if (!registro.novo())
         query.addBindValue(registro.id);
     Sql::exec(query);
-    if (registro.novo())
-        registro.id = query.lastInsertId().toInt();
+    const int id = registro.novo() ? query.lastInsertId().toInt() : registro.id;
+    alteracao.registra(id, registro.Usuario);
     transacao.commit();
+    registro.id = id;
     return std::nullopt;
 }

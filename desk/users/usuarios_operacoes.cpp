@@ -1,5 +1,6 @@
 #include "desk/users/usuarios_operacoes.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/users/permissao.h"
@@ -122,12 +123,19 @@ std::optional<int> UsuariosOperacoes::conferirSenha(const QSqlDatabase &db, cons
 
 bool UsuariosOperacoes::alterarSenha(const QSqlDatabase &db, int id, const QString &novaSenha)
 {
+    // A new password is a change of the user's register, audited as the others (without its value).
+    Sql::Transaction transacao(db);
+    AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
     QSqlQuery query(db);
     Sql::prepare(query, QStringLiteral("UPDATE usuarios SET Senha= PASSWORD(:SENHA) WHERE id=:ID LIMIT 1"));
     query.bindValue(QStringLiteral(":SENHA"), normalizarSenha(novaSenha));
     query.bindValue(QStringLiteral(":ID"), id);
     Sql::exec(query);
-    if (query.numRowsAffected() > 0)
+    const bool alterada = query.numRowsAffected() > 0;
+    if (alterada)
+        alteracao.registra();
+    transacao.commit();
+    if (alterada)
         return true;
     // The same hash as before changes no row; the user still exists.
     QSqlQuery existe(db);

@@ -1,5 +1,6 @@
 #include "desk/users/validacao_usuario.h"
 
+#include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
 #include "common/valores_digitados.h"
 
@@ -91,10 +92,12 @@ std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &db, 
     Sql::Transaction transacao(db);
     if (auto falha = ultimoAdministrador(db, id, true))
         return falha;
+    AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
     QSqlQuery query(db);
     Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
     query.bindValue(QStringLiteral(":ID"), id);
     Sql::exec(query);
+    alteracao.registra();
     transacao.commit();
     return std::nullopt;
 }

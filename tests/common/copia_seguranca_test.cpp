@@ -1,5 +1,6 @@
 // The backup (dump and archive) and the restore, against the run's database server and a
 // fresh server of their own.
+#include "common/audit/verificacao_auditoria.h"
 #include "common/backup/arquivo_bkp.h"
 #include "common/backup/copia_seguranca.h"
 #include "common/backup/restauracao_banco.h"
@@ -91,6 +92,18 @@ struct ServidorNovo
     }
 };
 
+// The audit lines of a database as "TIPO|Descricao|Antes".
+QStringList linhasTrilha(QSqlDatabase db, const QString &banco)
+{
+    QSqlQuery consulta(db);
+    EXPECT_TRUE(consulta.exec(QString("SELECT CONCAT_WS('|', Tipo, Descricao, IFNULL(Antes, '')) FROM `%1`.auditoria ORDER BY id")
+                                  .arg(banco)));
+    QStringList linhas;
+    while (consulta.next())
+        linhas << consulta.value(0).toString();
+    return linhas;
+}
+
 } // namespace
 
 // A backup restored into a fresh server gives the same tables, rows and checksums; restored a
@@ -137,8 +150,13 @@ TEST(CopiaSeguranca, RestoredIntoAFreshServerGivesTheSameTablesRowsAndChecksums)
     QSqlDatabase db = novo.abre("fresh");
     const QMap<QString, QString> esperado = retratoBanco(origem.connection(), origem.name());
     EXPECT_EQ(esperado.size(), DatabaseSchema::tables(DatabaseSchema::InstalledVersion).size());
-    EXPECT_EQ(retratoBanco(db, "torvane"), esperado);
+    EXPECT_EQ(semTrilha(retratoBanco(db, "torvane")), semTrilha(esperado));
     EXPECT_EQ(arquivosAbaixo(temporaria.path()), QStringList());
+    // The backup's line in the database it copied, after the file was complete; the restore's
+    // in the database restored.
+    EXPECT_EQ(linhasTrilha(origem.connection(), origem.name()),
+              QStringList{"BACKUP_GERADO|" + QDir::toNativeSeparators(arquivo) + "|"});
+    EXPECT_EQ(linhasTrilha(db, "torvane"), QStringList{"BACKUP_RESTAURADO|" + QDir::toNativeSeparators(arquivo) + "|"});
 
     // Again over the restored database: its tables move aside whole, nothing is dropped.
     db.exec("INSERT INTO torvane.anotacoes (Placa, Mensagem) VALUES ('DEPOIS00', 'after the first restore')");
@@ -147,7 +165,11 @@ TEST(CopiaSeguranca, RestoredIntoAFreshServerGivesTheSameTablesRowsAndChecksums)
     ASSERT_TRUE(resultado.ok) << resultado.mensagem.toStdString();
     EXPECT_EQ(resultado.copiaAnterior.toStdString(), "torvane_antes_20261213100100");
     EXPECT_TRUE(resultado.mensagem.contains("torvane_antes_20261213100100")) << resultado.mensagem.toStdString();
-    EXPECT_EQ(retratoBanco(db, "torvane"), esperado);
+    EXPECT_EQ(semTrilha(retratoBanco(db, "torvane")), semTrilha(esperado));
+    EXPECT_EQ(linhasTrilha(db, "torvane"), QStringList{"BACKUP_RESTAURADO|" + QDir::toNativeSeparators(arquivo)
+                                                       + "|torvane_antes_20261213100100"});
+    db.exec("USE torvane");
+    EXPECT_TRUE(VerificacaoAuditoria::verifica(db).intacta);
     EXPECT_EQ(retratoBanco(db, resultado.copiaAnterior), antes);
     EXPECT_EQ(bancosComPrefixo(db, "torvane"), QStringList({"torvane", "torvane_antes_20261213100100"}));
     db.close();
@@ -236,7 +258,12 @@ TEST(CopiaSeguranca, OnlyACompleteDumpReplacesThePreviousArchive)
         {"completion line, exit 0", "echo 'CREATE TABLE t (i INT);'\necho '-- Dump completed on 2026-12-13'", true},
     };
     TestDatabase banco;
+    QString criacao;
+    ASSERT_TRUE(SqlStatement::executeAll(DatabaseSchema::ownTableStatements(), banco.connection(), &criacao))
+        << criacao.toStdString();
     for (const Caso &caso : casos) {
+        banco.exec("DELETE FROM auditoria");
+        banco.exec("UPDATE auditoria_cadeia SET UltimoId=0, Hash=REPEAT('0', 64)");
         SCOPED_TRACE(caso.nome);
         QTemporaryDir pasta, temporaria;
         ASSERT_TRUE(pasta.isValid() && temporaria.isValid());
@@ -253,6 +280,8 @@ TEST(CopiaSeguranca, OnlyACompleteDumpReplacesThePreviousArchive)
             EXPECT_TRUE(erro.contains(QStringLiteral("parou de crescer"))) << erro.toStdString();
         EXPECT_EQ(arquivosAbaixo(temporaria.path()), QStringList{"dump"});
         EXPECT_EQ(arquivosAbaixo(pasta.path()), QStringList{"TORVANE20261213.BKP"});
+        // Only a complete archive has its audit line.
+        EXPECT_EQ(linhasTrilha(banco.connection(), banco.name()).size(), caso.substitui ? 1 : 0);
         if (caso.substitui) {
             const QString extraido = temporaria.filePath("extraido.sql");
             ASSERT_TRUE(ArquivoBkp::extrai(arquivo, extraido, &erro)) << erro.toStdString();

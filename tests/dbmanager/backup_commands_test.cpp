@@ -44,6 +44,17 @@ QString placas(QSqlDatabase db, const QString &banco)
     return lista.join(' ');
 }
 
+// The audit lines of a database as "TIPO|Usuario", separated by ';'.
+QString linhaTrilha(QSqlDatabase db, const QString &banco)
+{
+    QSqlQuery consulta(db);
+    if (!consulta.exec("SELECT GROUP_CONCAT(CONCAT_WS('|', Tipo, Usuario) ORDER BY id SEPARATOR ';') FROM `" + banco
+                       + "`.auditoria")
+        || !consulta.next())
+        return consulta.lastError().text();
+    return consulta.value(0).toString();
+}
+
 } // namespace
 
 // Backup, changes, a refused and a corrupt restore (nothing changes), then the restore that
@@ -112,9 +123,13 @@ TEST(TvmanBackup, BackupAndRestoreRoundTripAndACorruptArchiveChangesNothing)
     const QStringList guardados = bancosComPrefixo(db, "torvane_antes_");
     ASSERT_EQ(guardados.size(), 1);
     EXPECT_TRUE(run.out.contains(guardados[0])) << run.out.toStdString();
-    EXPECT_EQ(retratoBanco(db, "torvane"), copiado);
+    EXPECT_EQ(semTrilha(retratoBanco(db, "torvane")), semTrilha(copiado));
     EXPECT_EQ(placas(db, "torvane"), "ANTES01");
     EXPECT_EQ(placas(db, guardados[0]), "DEPOIS1");
+    // The backup's line went to the database copied after the dump; the restored one has the
+    // restore's, by tvman.
+    EXPECT_EQ(linhaTrilha(db, guardados[0]), "BACKUP_GERADO|tvman");
+    EXPECT_EQ(linhaTrilha(db, "torvane"), "BACKUP_RESTAURADO|tvman");
 
     // The window's "Restaurar": the file and the question answered, the result in a message.
     executa(db, "DROP DATABASE `" + guardados[0] + "`");

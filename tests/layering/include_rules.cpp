@@ -32,8 +32,9 @@ const char *LayerName(Layer layer)
     return "no layer";
 }
 
-// Where a file lies: its folder, the node of the folder graph (common/platform is built into
-// the same library as common/, so the two are one node) and its layer.
+// Where a file lies: its folder, the node of the folder graph (common/platform and the audit
+// trail of common/audit are built into the same library as common/ and serve the whole base
+// alike, so they are one node with it) and its layer.
 struct Place {
     std::string folder;
     std::string node;
@@ -64,7 +65,7 @@ Place PlaceOf(const std::string &path)
     } else {
         return place;
     }
-    place.node = place.folder == "common/platform" ? std::string("common") : place.folder;
+    place.node = place.folder == "common/platform" || place.folder == "common/audit" ? std::string("common") : place.folder;
     return place;
 }
 

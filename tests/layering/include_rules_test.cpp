@@ -46,7 +46,7 @@ TEST(IncludeRules, SourceTreeRunsDownOnly)
 
 // A tree with one file of each kind the rules tell apart, every include allowed: the attendance
 // window over two subsystems' pages, operations using another subsystem's operations, a print
-// job, the tariff engine, common/ with its platform, widgets and printing folders, and schema/.
+// job, the tariff engine, common/ with its platform, audit, widgets and printing folders, and schema/.
 const std::map<std::string, std::string> kCleanTree = {
     {"desk/app/CMakeLists.txt", "target_sources(tv_desk_ops PRIVATE desk_keys.cpp desk_keys.h)\n"
                                 "target_sources(tv_desk_windows PRIVATE frm_atendimento.cpp frm_atendimento.h)\n"
@@ -97,7 +97,8 @@ const std::map<std::string, std::string> kCleanTree = {
     {"common/platform/processos.h", "#pragma once\n#include \"common/money.h\"\n"},
     {"common/widgets/tv_edit.h", "#pragma once\n#include \"common/money.h\"\n#include <QLineEdit>\n"},
     {"common/printing/impressora.h", "#pragma once\n#include \"common/platform/processos.h\"\n"},
-    {"schema/database_schema.h", "#pragma once\n#include \"common/money.h\"\n"},
+    {"common/audit/trilha.h", "#pragma once\n#include \"common/money.h\"\n"},
+    {"schema/database_schema.h", "#pragma once\n#include \"common/money.h\"\n#include \"common/audit/trilha.h\"\n"},
 
     // A program beside the desk: not one of the layers.
     {"service/tray.h", "#pragma once\n"},

@@ -32,6 +32,14 @@ inline QMap<QString, QString> retratoBanco(QSqlDatabase db, const QString &banco
     return tabelas;
 }
 
+// A snapshot without the audit trail's tables, which a backup and a restore write to.
+inline QMap<QString, QString> semTrilha(QMap<QString, QString> retrato)
+{
+    retrato.remove("auditoria");
+    retrato.remove("auditoria_cadeia");
+    return retrato;
+}
+
 // The databases of the server whose names begin with the prefix.
 inline QStringList bancosComPrefixo(QSqlDatabase db, const QString &prefixo)
 {

@@ -57,6 +57,15 @@ TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
     EXPECT_GT(contagem(e, "exits_rounded_to_cents"), 0) << veredito;
     EXPECT_GT(contagem(e, "voucher_sales"), 0) << veredito;
     EXPECT_GT(contagem(e, "fees_paid"), 0) << veredito;
+    // The audit trail came through whole, with one line for each cancellation, voucher use and
+    // agreement use of the run.
+    EXPECT_TRUE(e.veredito.value("audit_chain_ok").toBool()) << veredito;
+    EXPECT_EQ(contagem(e, "audit_mismatch"), 0) << veredito;
+    for (const char *uso : {"audit_cancellations", "audit_voucher_uses", "audit_agreement_uses"}) {
+        const QJsonObject contado = e.veredito.value(QLatin1String(uso)).toObject();
+        EXPECT_EQ(contado.value("with_one_line").toInt(), contado.value("actions").toInt()) << uso << '\n' << veredito;
+    }
+    EXPECT_GT(e.veredito.value("audit_agreement_uses").toObject().value("actions").toInt(), 0) << veredito;
     EXPECT_EQ(e.veredito.value("faults").toString(), QString::fromLatin1(GetParam()));
     // The faults did happen, however fast or slow the run went, and the desks came through them.
     if (QLatin1String(GetParam()) == QLatin1String("kill-connections"))

@@ -262,6 +262,7 @@ void GuicheSimulado::sai(const QString &placa)
     TFechamentoPagamento::Entrada entrada;
     entrada.FormaPgto = pagamento.Mensalista.Id > 0 && sorteia(0, 1) ? 8 : formas[sorteia(0, 6)];
     entrada.IdUsuario = m_idUsuario;
+    entrada.Usuario = m_nomeUsuario;
     entrada.Detalhe = QStringLiteral("CARGA");
     const Money devido = pagamento.valorDevido();
     entrada.ValorInformado = (entrada.FormaPgto == 1 ? devido + Money::fromUnits(sorteia(0, 3) * 5) : devido).toString();

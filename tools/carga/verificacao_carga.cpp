@@ -1,5 +1,7 @@
 #include "tools/carga/verificacao_carga.h"
 
+#include "common/audit/evento_auditoria.h"
+#include "common/audit/verificacao_auditoria.h"
 #include "common/sql.h"
 
 #include <QJsonArray>
@@ -42,6 +44,7 @@ VerificacaoCarga::Marcas VerificacaoCarga::marca(const QSqlDatabase &db)
     marcas.caixa = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM caixa"));
     marcas.recibos = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM recibos"));
     marcas.lancamentosMensalidade = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM mensalistas_pagamentos"));
+    marcas.auditoria = inteiro(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM auditoria"));
     QSqlQuery abertas = consulta(db, QStringLiteral("SELECT id FROM mensalistas_pagamentos WHERE DataPagamento IS NULL"));
     while (abertas.next())
         marcas.mensalidadesAbertas.append(abertas.value(0).toInt());
@@ -70,7 +73,8 @@ VerificacaoCarga::Amostra VerificacaoCarga::amostra(const QSqlDatabase &db)
 bool VerificacaoCarga::Veredito::ok() const
 {
     return cuponsDuplicados == 0 && placasAbertasDuasVezes == 0 && saidasDuplicadas == 0 && saidasParciais == 0 &&
-           divergenciasValores == 0 && caixasFechadosDuasVezes == 0 && tabelasSemPreco == 0;
+           divergenciasValores == 0 && caixasFechadosDuasVezes == 0 && tabelasSemPreco == 0 && cadeiaAuditoriaOk &&
+           auditoriaDivergente == 0;
 }
 
 VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, const Marcas &marcas,
@@ -223,11 +227,69 @@ VerificacaoCarga::Veredito VerificacaoCarga::verifica(const QSqlDatabase &db, co
         confere(QStringLiteral("balance of voucher %1").arg(id), esperado, Money::fromSqlValue(saldos.value(1)));
     }
 
+    verificaAuditoria(db, marcas, razao, v);
+
     v.caixasFechadosDuasVezes = razao.lancamentosFechadosDuasVezes;
     v.tabelasSemPreco = razao.tabelasSemPreco;
     if (v.tabelasSemPreco > 0)
         v.detalhes << QStringLiteral("%1 exits on full tables could not be priced").arg(v.tabelasSemPreco);
     return v;
+}
+
+void VerificacaoCarga::verificaAuditoria(const QSqlDatabase &db, const Marcas &marcas, const RazaoCarga::Retrato &razao,
+                                         Veredito &v)
+{
+    const VerificacaoAuditoria::Resultado cadeia = VerificacaoAuditoria::verifica(db);
+    v.cadeiaAuditoriaOk = cadeia.intacta;
+    v.linhasAuditoria = cadeia.linhas;
+    if (!cadeia.intacta)
+        v.detalhes << QStringLiteral("audit chain: ") + cadeia.texto(std::nullopt);
+
+    // The run's lines by kind and stay.
+    QHash<QString, QHash<int, int>> linhas;
+    QSqlQuery lidas = consulta(db, QStringLiteral("SELECT Tipo, Referencia, COUNT(*) FROM auditoria WHERE id > ? AND Tabela = 'movimentos'"
+                                                  " GROUP BY Tipo, Referencia"), {marcas.auditoria});
+    while (lidas.next())
+        linhas[lidas.value(0).toString()].insert(lidas.value(1).toInt(), lidas.value(2).toInt());
+
+    // What the run did: its cancellations, and the stays it closed with a voucher or an agreement.
+    QSet<int> cancelados = razao.cancelados, comVoucher, comConvenio;
+    qint64 primeiro = marcas.movimentos + 1;
+    for (auto s = razao.saidasPorMovimento.cbegin(); s != razao.saidasPorMovimento.cend(); ++s)
+        primeiro = std::min<qint64>(primeiro, s.key());
+    QSqlQuery estadias = consulta(db, QStringLiteral("SELECT id, ValorVoucher > 0, Convenio > 0 FROM movimentos"
+                                                     " WHERE id >= ? AND Saida IS NOT NULL"), {primeiro});
+    while (estadias.next()) {
+        const int id = estadias.value(0).toInt();
+        if (!razao.saidasPorMovimento.contains(id) || cancelados.contains(id))
+            continue;
+        if (estadias.value(1).toBool())
+            comVoucher.insert(id);
+        if (estadias.value(2).toBool())
+            comConvenio.insert(id);
+    }
+    v.usosVoucher = int(comVoucher.size());
+    v.usosConvenio = int(comConvenio.size());
+    const auto confere = [&](const char *tipo, const QSet<int> &acoes, int *auditados) {
+        const QHash<int, int> &porEstadia = linhas.value(QString::fromLatin1(tipo));
+        for (const int id : acoes) {
+            const int n = porEstadia.value(id);
+            *auditados += n == 1;
+            if (n != 1) {
+                ++v.auditoriaDivergente;
+                v.detalhes << QStringLiteral("stay %1: %2 %3 audit lines").arg(id).arg(n).arg(QLatin1String(tipo));
+            }
+        }
+        for (auto l = porEstadia.cbegin(); l != porEstadia.cend(); ++l) {
+            if (!acoes.contains(l.key())) {
+                ++v.auditoriaDivergente;
+                v.detalhes << QStringLiteral("stay %1: %2 line(s) without the action").arg(l.key()).arg(QLatin1String(tipo));
+            }
+        }
+    };
+    confere(TipoAuditoria::EstadiaCancelada, cancelados, &v.cancelamentosAuditados);
+    confere(TipoAuditoria::VoucherAplicado, comVoucher, &v.usosVoucherAuditados);
+    confere(TipoAuditoria::ConvenioAplicado, comConvenio, &v.usosConvenioAuditados);
 }
 
 double VerificacaoCarga::percentil(std::vector<double> valores, double p)
@@ -273,6 +335,15 @@ QJsonObject VerificacaoCarga::json(const Veredito &v, const RazaoCarga::Retrato 
     resultado.insert(QStringLiteral("money_mismatch"), v.divergenciasValores);
     resultado.insert(QStringLiteral("cash_closed_twice"), v.caixasFechadosDuasVezes);
     resultado.insert(QStringLiteral("exits_unpriced_by_full_tables"), v.tabelasSemPreco);
+    resultado.insert(QStringLiteral("audit_chain_ok"), v.cadeiaAuditoriaOk);
+    resultado.insert(QStringLiteral("audit_rows"), v.linhasAuditoria);
+    resultado.insert(QStringLiteral("audit_cancellations"),
+                     QJsonObject{{QStringLiteral("actions"), razao.cancelamentos}, {QStringLiteral("with_one_line"), v.cancelamentosAuditados}});
+    resultado.insert(QStringLiteral("audit_voucher_uses"),
+                     QJsonObject{{QStringLiteral("actions"), v.usosVoucher}, {QStringLiteral("with_one_line"), v.usosVoucherAuditados}});
+    resultado.insert(QStringLiteral("audit_agreement_uses"),
+                     QJsonObject{{QStringLiteral("actions"), v.usosConvenio}, {QStringLiteral("with_one_line"), v.usosConvenioAuditados}});
+    resultado.insert(QStringLiteral("audit_mismatch"), v.auditoriaDivergente);
     resultado.insert(QStringLiteral("entry_ms"), latencias(razao.latenciaEntrada));
     resultado.insert(QStringLiteral("checkout_ms"), latencias(razao.latenciaSaida));
     if (!v.detalhes.isEmpty())

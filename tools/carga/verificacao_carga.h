@@ -20,6 +20,7 @@ public:
         qint64 caixa = 0;
         qint64 recibos = 0;
         qint64 lancamentosMensalidade = 0;
+        qint64 auditoria = 0;
         QList<int> mensalidadesAbertas; // postings unpaid at the start
         QHash<int, Money> saldosVoucher;
     };
@@ -43,6 +44,13 @@ public:
         int divergenciasValores = 0;
         int caixasFechadosDuasVezes = 0;
         int tabelasSemPreco = 0; // exits the full tables should have priced
+        // The audit trail after the run: the chain walked whole, and the lines of the run's
+        // cancellations, voucher uses and agreement uses, each of which must have exactly one.
+        bool cadeiaAuditoriaOk = false;
+        qint64 linhasAuditoria = 0;
+        int cancelamentosAuditados = 0, usosVoucherAuditados = 0, usosConvenioAuditados = 0;
+        int usosVoucher = 0, usosConvenio = 0;
+        int auditoriaDivergente = 0; // actions without exactly one line, and lines without their action
         QStringList detalhes; // one line per fault found, for whoever reads the run
         bool ok() const;
     };
@@ -54,6 +62,10 @@ public:
     // by hand, rounded to cents after a percentage discount), retries, fault counts, latency
     // percentiles and "ok".
     static QJsonObject json(const Veredito &veredito, const RazaoCarga::Retrato &razao, const QJsonObject &execucao);
+
+    // The chain walked whole, and one line for each cancellation, voucher use and agreement use.
+    static void verificaAuditoria(const QSqlDatabase &db, const Marcas &marcas, const RazaoCarga::Retrato &razao,
+                                  Veredito &v);
 
     // The p-th percentile (0-100) of the values, by the nearest rank; 0 for none.
     static double percentil(std::vector<double> valores, double p);

@@ -42,8 +42,9 @@ protected:
                 durante();
             return respostaBloqueio;
         };
-        ambiente.autorizaAdministrador = [this] {
+        ambiente.autorizaAdministrador = [this](int *idAdministrador) {
             ++autorizacoes;
+            *idAdministrador = 1;
             return respostaAdministrador;
         };
         ambiente.outroDialogoAberto = [this] { return outroDialogo; };
@@ -112,6 +113,7 @@ TEST_F(ProtecaoRelogioTest, TheReadingIsStoredFollowedAndAClockSetBackLocksUntil
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         database.exec("DELETE FROM `bloqueio-datahora`");
+        database.exec("DELETE FROM auditoria");
         if (c.guardada)
             gravada(c.guardada);
         agora = utc(c.agora);
@@ -123,6 +125,18 @@ TEST_F(ProtecaoRelogioTest, TheReadingIsStoredFollowedAndAClockSetBackLocksUntil
         EXPECT_EQ(leitura(), QString::fromLatin1(c.depois));
         EXPECT_EQ(bloqueios, c.bloqueios);
         EXPECT_EQ(encerramentos, c.encerramentos);
+        // An unlock leaves its audit line naming the administrator, the reading and the clock.
+        QSqlQuery linha(database.connection());
+        linha.exec("SELECT IdUsuario, Usuario, Descricao, Antes, Depois FROM auditoria WHERE Tipo='RELOGIO_DESBLOQUEADO'");
+        if (c.esperado == R::Desbloqueado) {
+            ASSERT_TRUE(linha.next());
+            EXPECT_EQ(linha.value(0).toInt(), 1);
+            EXPECT_FALSE(linha.value(1).toString().isEmpty());
+            EXPECT_EQ(linha.value(2).toString(), "GUICHE-1");
+            EXPECT_EQ(linha.value(3).toString(), QString::fromLatin1(c.guardada));
+            EXPECT_EQ(linha.value(4).toString(), QString::fromLatin1(c.depois));
+        }
+        EXPECT_FALSE(linha.next());
     }
     EXPECT_TRUE(erros.isEmpty());
 }

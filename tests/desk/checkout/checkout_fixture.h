@@ -1,6 +1,6 @@
-// Shared by the checkout tests: a database with every table and the settings row, a tariff
-// table priced by the hour, and helpers that put stays, vouchers, agreements, subscribers and
-// service orders into it and read back what a checkout wrote.
+// Shared by the checkout tests: a database with every table, the settings row and the audit
+// trail's head, a tariff table priced by the hour, and helpers that put stays, vouchers,
+// agreements, subscribers and service orders into it and read back what a checkout wrote.
 #pragma once
 
 #include "common/money.h"
@@ -24,7 +24,7 @@ public:
     CheckoutFixture()
     {
         QString erro;
-        for (const char *tabela : {"configuracoes", "usuarios"})
+        for (const char *tabela : {"configuracoes", "usuarios", "auditoria_cadeia"})
             EXPECT_TRUE(SqlStatement::executeAll(FirstRows::forTable(QLatin1String(tabela)), db.connection(), &erro))
                 << erro.toStdString();
         // Tolerance 5, first hour 10,00, further hours 5,00, daily 40,00 for 24 hours.

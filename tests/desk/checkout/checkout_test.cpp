@@ -509,4 +509,10 @@ TEST_F(CheckoutTest, AnExitAfterAPrepaidEntryKeepsWhatWasPaidAtTheEntry)
     const QStringList impresso = recibo.LinhasTexto();
     EXPECT_EQ(impresso.filter(pagoNaEntrada).size(), 1) << impresso.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(impresso.filter(QStringLiteral("VALOR TOTAL")), QStringList{QStringLiteral("   VALOR TOTAL:  R$ 5,00")});
+    // The agreement's audit line is written once, with the price paid at the entry; the exit
+    // adds only that the stay paid less than its table (13,00 of 20,00).
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Tipo, Referencia, Valor FROM auditoria ORDER BY id")),
+              (QList<QMap<QString, QString>>{
+                  {{"Tipo", "CONVENIO_APLICADO"}, {"Referencia", QString::number(id)}, {"Valor", "8.00"}},
+                  {{"Tipo", "SAIDA_ABAIXO_TARIFA"}, {"Referencia", QString::number(id)}, {"Valor", "7.00"}}}));
 }

@@ -1,3 +1,4 @@
+#include "common/tv_exception.h"
 #include "common/valores_digitados.h"
 #include "desk/entry/alerta_entrada.h"
 #include "desk/entry/cancelamento_movimento.h"
@@ -278,6 +279,52 @@ TEST_F(EntradaTest, CancellationClosesTheChosenStayWithItsCashEntryOnlyOnce)
               QStringLiteral("MOVIMENTO CANCELADO\r\nUSUÁRIO: 3 - ANA"));
     EXPECT_FALSE(cancelamento.cancelar(999999, 3, "ANA"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM caixa").toInt(), 1);
+}
+
+TEST_F(EntradaTest, ACancellationIsAuditedWithWhatTheStayHadBeenPaidAndNeverRecordedWithoutItsLine)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *pago; // ValorPago of the stay when cancelled (a prepaid agreement); nullptr: none
+        const char *valor;
+        const char *antes; // the paid amount as the summary keeps it
+    };
+    const Caso casos[] = {{"not paid", nullptr, "0.00", "ValorPago=0"},
+                          {"cancelled after a payment", "8.50", "8.50", "ValorPago=8.50"}};
+    CancelamentoMovimento cancelamento(conexao());
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        db.exec("DELETE FROM auditoria");
+        db.exec("UPDATE auditoria_cadeia SET UltimoId=0, Hash=REPEAT('0', 64)");
+        const TResultadoEntrada r = entra("ABC1234", carro);
+        if (c.pago)
+            db.exec(QStringLiteral("UPDATE movimentos SET ValorPago=%1 WHERE id=%2").arg(QLatin1String(c.pago)).arg(r.IdMovimento));
+        ASSERT_TRUE(cancelamento.cancelar(r.IdMovimento, 3, "ANA"));
+        QSqlQuery q(conexao());
+        ASSERT_TRUE(q.exec("SELECT Tipo, Tabela, Referencia, IdUsuario, Usuario, CAST(Valor AS CHAR), Descricao, Antes FROM auditoria"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "ESTADIA_CANCELADA");
+        EXPECT_EQ(q.value(1).toString(), "movimentos");
+        EXPECT_EQ(q.value(2).toInt(), r.IdMovimento);
+        EXPECT_EQ(q.value(3).toInt(), 3);
+        EXPECT_EQ(q.value(4).toString(), "ANA");
+        EXPECT_EQ(q.value(5).toString(), QLatin1String(c.valor));
+        EXPECT_TRUE(q.value(6).toString().contains("ABC1234"));
+        EXPECT_TRUE(q.value(7).toString().contains(QLatin1String(c.antes))) << q.value(7).toString().toStdString();
+        EXPECT_FALSE(q.next());
+        // Refused (closed already): no second line.
+        EXPECT_FALSE(cancelamento.cancelar(r.IdMovimento, 3, "ANA"));
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM auditoria").toInt(), 1);
+    }
+
+    // A line that cannot be written: the stay stays open, without a cancellation entry.
+    const TResultadoEntrada r = entra("XYZ9876", carro);
+    const int lancamentos = valor("SELECT COUNT(*) FROM caixa").toInt();
+    db.exec("RENAME TABLE auditoria TO auditoria_fora");
+    EXPECT_THROW(cancelamento.cancelar(r.IdMovimento, 3, "ANA"), DatabaseException);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Saida IS NULL FROM movimentos WHERE id=%1").arg(r.IdMovimento)).toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM caixa").toInt(), lancamentos);
 }
 
 class EntradaConcorrenteTest : public EntradaTest, public ::testing::WithParamInterface<int>

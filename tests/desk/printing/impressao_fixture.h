@@ -1,4 +1,5 @@
-// A database with the tables the printouts read (settings, receipts, stays, vehicle types) and
+// A database with the tables the printouts read (settings, receipts, stays, vehicle types), the
+// audit trail a reprint or a declaration writes to, and
 // the establishment's settings of the printing tests.
 #pragma once
 
@@ -17,7 +18,8 @@ public:
     ImpressaoFixture()
     {
         for (const QString tabela : {QStringLiteral("configuracoes"), QStringLiteral("recibos"),
-                                     QStringLiteral("movimentos"), QStringLiteral("tipos_veiculos")}) {
+                                     QStringLiteral("movimentos"), QStringLiteral("tipos_veiculos"),
+                                     QStringLiteral("auditoria"), QStringLiteral("auditoria_cadeia")}) {
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, tabela).createStatement());
             QString erro;
             EXPECT_TRUE(SqlStatement::executeAll(FirstRows::forTable(tabela), db.connection(), &erro))

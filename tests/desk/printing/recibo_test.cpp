@@ -113,6 +113,17 @@ TEST(TRecibo, AMonthlyFeeHasNoVehicleBlockButKeepsTheEmptyLine)
     EXPECT_FALSE(TReciboLeitura(fixture.db.connection()).Carrega(id + 100, recibo));
 }
 
+TEST(TRecibo, AReprintLeavesItsAuditLineNamingTheReceiptAndItsAmount)
+{
+    ImpressaoFixture fixture;
+    const int id = insereReciboMensalidade(fixture.db);
+    TReciboLeitura(fixture.db.connection()).RegistraReimpressao(id);
+    QSqlQuery linha(fixture.db.connection());
+    ASSERT_TRUE(linha.exec("SELECT CONCAT_WS('|', Tipo, Tabela, Referencia, Valor) FROM auditoria") && linha.next());
+    EXPECT_EQ(linha.value(0).toString(), QStringLiteral("RECIBO_REIMPRESSO|recibos|%1|250.00").arg(id));
+    EXPECT_FALSE(linha.next());
+}
+
 TEST(TRecibo, StayLengthPaymentMethodsAndNumbers)
 {
     struct Tempo

@@ -208,6 +208,15 @@ TEST(TFrmTermoExtravioCupom, TypedFieldsFindTheStayAndPrintTheDeclaration)
     const QStringList linhas = pasta.linhasDe(arquivos.first());
     EXPECT_TRUE(linhas.contains(QStringLiteral("Eu,           JOSE DA SILVA,          ")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("Entrada: 05/03/2024 - Hora: 09:07")));
+    // The declaration printed leaves its audit line on the stay.
+    QSqlQuery linha(fixture.db.connection());
+    ASSERT_TRUE(linha.exec("SELECT a.Tipo, a.Tabela, a.Referencia = m.id, a.Descricao FROM auditoria a "
+                           "JOIN movimentos m ON m.Placa='ABC1234'") && linha.next());
+    EXPECT_EQ(linha.value(0).toString(), "DECLARACAO_PERDA");
+    EXPECT_EQ(linha.value(1).toString(), "movimentos");
+    EXPECT_TRUE(linha.value(2).toBool());
+    EXPECT_EQ(linha.value(3).toString(), "ABC1234 - JOSE DA SILVA - 12345678909");
+    EXPECT_FALSE(linha.next());
 }
 
 TEST(TFrmTermoExtravioCupom, APlateNotInTheYardIsRefusedAndNothingIsPrinted)
@@ -236,4 +245,7 @@ TEST(TFrmTermoExtravioCupom, APlateNotInTheYardIsRefusedAndNothingIsPrinted)
     QApplication::processEvents();
     EXPECT_EQ(janela.focusWidget(), janela.txtPlaca());
     EXPECT_TRUE(pasta.arquivos().isEmpty());
+    QSqlQuery linhas(fixture.db.connection());
+    ASSERT_TRUE(linhas.exec("SELECT COUNT(*) FROM auditoria") && linhas.next());
+    EXPECT_EQ(linhas.value(0).toInt(), 0);
 }

@@ -1,4 +1,5 @@
 // Reading and saving the settings row the settings window edits, against a real server.
+#include "common/tv_exception.h"
 #include "desk/settings/configuracoes_operacoes.h"
 #include "tests/desk/users/usuarios_fixture.h"
 
@@ -88,6 +89,18 @@ TEST(ConfiguracoesOperacoes, SavesOnlyTheEditedColumnsSoCountersDrawnMeanwhileSt
     EXPECT_EQ(f.valor("SELECT CONCAT_WS(',', NumeroCupom, NumeroOS, UltimoFechamentoIndice, IndiceRPS, RazaoSocial, "
                       "MensalistaDescontoPercentual) FROM configuracoes"),
               "57,9,5,11,NOVA RAZAO,1.25");
+    // The audit line keeps the edited settings before and after, and nothing else.
+    EXPECT_EQ(f.valor("SELECT CONCAT_WS('|', Tipo, Tabela, Descricao, Antes, Depois) FROM auditoria"),
+              "CONFIGURACAO_ALTERADA|configuracoes|RazaoSocial, MensalistaDescontoPercentual|RazaoSocial=" + lido.RazaoSocial
+                  + "\nMensalistaDescontoPercentual=" + lido.MensalistaDescontoPercentual
+                  + "|RazaoSocial=NOVA RAZAO\nMensalistaDescontoPercentual=1.25");
+
+    // A line that cannot be written: the setting is not changed either.
+    f.db.exec("RENAME TABLE auditoria TO auditoria_fora");
+    Configuracoes outraVez = editado;
+    outraVez.RazaoSocial = "OUTRA RAZAO";
+    EXPECT_THROW(ConfiguracoesOperacoes::salvar(db, editado, outraVez), DatabaseException);
+    EXPECT_EQ(f.valor("SELECT RazaoSocial FROM configuracoes"), "NOVA RAZAO");
 }
 
 TEST(ConfiguracoesOperacoes, NothingEditedWritesNothing)

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "schema/database_schema.h"
+#include "schema/sql_statement.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,10 @@ struct Cenario
         janela.setServicoWeb({});
         janela.setPastaTemporaria(temporaria.path());
         banco.exec("CREATE TABLE anotacoes (Placa VARCHAR(8), Mensagem TEXT)");
+        // The audit trail, which records each backup made.
+        QString erro;
+        EXPECT_TRUE(SqlStatement::executeAll(DatabaseSchema::ownTableStatements(), banco.connection(), &erro))
+            << erro.toStdString();
         banco.exec("INSERT INTO anotacoes VALUES ('ABC1234', 'uma anotação')");
         janela.setVolumes({{pendrive.path(), "PENDRIVE"}, {disco.path(), disco.path()}});
         janela.show();

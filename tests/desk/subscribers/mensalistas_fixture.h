@@ -17,8 +17,9 @@ class MensalistasFixture
 public:
     MensalistasFixture()
     {
+        // With the audit trail, which a change of a plan writes to.
         for (const char *tabela : {"mensalistas", "mensalistas_pagamentos", "mensalistas_veiculos", "movimentos", "planos",
-                                   "tipos_veiculos"})
+                                   "tipos_veiculos", "auditoria", "auditoria_cadeia"})
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, QLatin1String(tabela)).createStatement());
     }
 

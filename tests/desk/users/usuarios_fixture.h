@@ -28,7 +28,9 @@ class UsuariosFixture
 public:
     explicit UsuariosFixture(int versao = DatabaseSchema::CurrentVersion)
     {
-        for (const QString tabela : {QStringLiteral("configuracoes"), QStringLiteral("usuarios")}) {
+        // With the audit trail, which a change of a user or a setting writes to.
+        for (const QString tabela : {QStringLiteral("configuracoes"), QStringLiteral("usuarios"), QStringLiteral("auditoria"),
+                                     QStringLiteral("auditoria_cadeia")}) {
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, tabela).createStatement());
             QString erro;
             EXPECT_TRUE(SqlStatement::executeAll(FirstRows::forTable(tabela), db.connection(), &erro))
