@@ -3,6 +3,7 @@
 #include "common/connection_defaults.h"
 #include "dbmanager/database_installer.h"
 #include "dbmanager/frm_manager.h"
+#include "dbmanager/server_commands.h"
 #include "tests/dbmanager/tvman_runner.h"
 
 #include <QDir>
@@ -173,6 +174,58 @@ TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
     EXPECT_EQ(lostMessages.join(QChar(10)).toStdString(), "0 Computador não localizado (computer not found)");
     EXPECT_FALSE(lost.tmrStatus()->isActive());
     EXPECT_EQ(lost.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
+}
+
+// Where the installed package's unit runs the server, start and stop go to systemctl (here a
+// stand-in on the PATH that records its arguments, refuses to start and agrees to stop), and
+// the window leaves installing and removing to the package.
+TEST(FrmManager, ThePackagesUnitStartsAndStopsTheServer)
+{
+    QTemporaryDir folder;
+    const QString log = folder.path() + "/systemctl.log";
+    const QString tools = folder.path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(tools));
+    QFile systemctl(tools + "/systemctl");
+    ASSERT_TRUE(systemctl.open(QIODevice::WriteOnly));
+    systemctl.write("#!/bin/sh\necho \"$@\" >>'" + log.toUtf8() + "'\n[ \"$1\" = stop ] && exit 0\n"
+                    "echo \"Failed to start $2: Access denied\" >&2\nexit 1\n");
+    systemctl.close();
+    systemctl.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.toUtf8() + ":" + path);
+
+    // A definition without a data directory: start and stop are offered.
+    const QString programFolder = folder.path() + "/lib";
+    QDir().mkpath(programFolder + "/database");
+    QFile definition(programFolder + "/database/TVSQL.service");
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.close();
+    ServiceControl::Location location = locationIn(programFolder, MariaDbServer::freePort());
+    location.systemUnit = QStringLiteral("torvane-db.service");
+
+    TFrmManager window(location, TFrmManager::Modo::Normal);
+    QStringList messages;
+    window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+    window.tmrStatusTimer();
+    EXPECT_EQ(enabledButtons(window), "btnIniciar btnParar");
+    QTest::keyClick(window.btnIniciar(), Qt::Key_Space);
+    window.tmrStatusTimer();
+    QTest::keyClick(window.btnParar(), Qt::Key_Space);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith("0 systemctl start torvane-db.service: Failed to start torvane-db.service"))
+        << messages.first().toStdString();
+
+    ServerCommands commands(location);
+    const ServerCommands::Outcome started = commands.start();
+    EXPECT_EQ(started.exitCode, ServerCommands::Failure);
+    EXPECT_TRUE(started.text.contains("Access denied")) << started.text.toStdString();
+    EXPECT_EQ(commands.stop().exitCode, ServerCommands::Success);
+
+    QFile calls(log);
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    EXPECT_EQ(calls.readAll().toStdString(),
+              "start torvane-db.service\nstop torvane-db.service\nstart torvane-db.service\nstop torvane-db.service\n");
+    qputenv("PATH", path);
 }
 
 TEST(DatabaseInstaller, NewPasswordsAreLongAndNeverRepeat)
