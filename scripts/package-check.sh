@@ -107,6 +107,10 @@ stat -c '%A %U:%G %n' "$PASTA" "$PASTA/CONFIG.ini" "$PASTA/database" "$PASTA/log
 [[ -L /etc/systemd/system/multi-user.target.wants/torvane-db.service ]] || fail "the unit is not enabled"
 [[ -z "$(server_pid)" ]] || ! kill -0 "$(server_pid)" 2>/dev/null || fail "the installation left a server running outside the unit"
 
+# An attendant: an ordinary user, member of the group torvane.
+useradd -m -s /bin/bash -G torvane "$MEMBER"
+id "$MEMBER"
+
 step "no secret in the package, the unit or a world-readable file"
 PASS=$(config_value PASS)
 extract=$(mktemp -d)
@@ -133,7 +137,6 @@ systemd-analyze verify "$UNIT" || fail "systemd-analyze verify failed"
 echo "the unit verifies"
 
 step "an ordinary member of torvane"
-useradd -m -s /bin/bash -G torvane "$MEMBER"
 set +e; as_member tvman status; status=$?; set -e
 [[ $status == 3 ]] || fail "tvman status as a member before the server runs: $status (3: stopped)"
 # tvman drives the unit: without systemd running here, systemctl says so and tvman fails.
