@@ -126,7 +126,7 @@ echo "the password is only in CONFIG.ini (0640 root:torvane) and the server's ow
 
 step "lintian"
 apt-get install -y -q --no-install-recommends lintian >/dev/null
-lintian --no-tag-display-limit "$DEB" | tee /root/lintian.txt || true
+lintian --tag-display-limit 0 "$DEB" | tee /root/lintian.txt || true
 grep -q '^E: ' /root/lintian.txt && fail "lintian reports errors"
 echo "lintian: $(grep -c '^W: ' /root/lintian.txt) warnings, no errors"
 
