@@ -1,21 +1,11 @@
 #include "common/platform/instalacao_pacote.h"
+#include "tests/support/arquivos_teste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-void escreve(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 // Where the programs find their program folder and whether the package's unit runs its server.
 TEST(InstalacaoPacote, ProgramFolderAndUnitFromTheFileBesideThePrograms)
@@ -48,7 +38,7 @@ TEST(InstalacaoPacote, ProgramFolderAndUnitFromTheFileBesideThePrograms)
     for (const Caso &caso : casos) {
         QFile::remove(arquivo);
         if (!caso.conteudo.isEmpty())
-            escreve(arquivo, caso.conteudo);
+            gravaArquivo(arquivo, caso.conteudo);
         const QString pasta = InstalacaoPacote::pastaDoPrograma(caso.variavel, programas.path());
         EXPECT_EQ(pasta, caso.pastaEsperada) << caso.nome;
         EXPECT_EQ(InstalacaoPacote::daPastaDosProgramas(programas.path()).unidadeDaPasta(pasta), caso.unidadeEsperada)

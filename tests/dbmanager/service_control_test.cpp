@@ -5,6 +5,7 @@
 #include "dbmanager/frm_manager.h"
 #include "dbmanager/server_commands.h"
 #include "tests/dbmanager/tvman_runner.h"
+#include "tests/support/arquivos_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTcpServer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -185,21 +187,17 @@ TEST(FrmManager, ThePackagesUnitStartsAndStopsTheServer)
     const QString log = folder.path() + "/systemctl.log";
     const QString tools = folder.path() + "/bin";
     ASSERT_TRUE(QDir().mkpath(tools));
-    QFile systemctl(tools + "/systemctl");
-    ASSERT_TRUE(systemctl.open(QIODevice::WriteOnly));
-    systemctl.write("#!/bin/sh\necho \"$@\" >>'" + log.toUtf8() + "'\n[ \"$1\" = stop ] && exit 0\n"
-                    "echo \"Failed to start $2: Access denied\" >&2\nexit 1\n");
-    systemctl.close();
-    systemctl.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    scriptExecutavel(tools, QStringLiteral("systemctl"),
+                     "echo \"$@\" >>'" + log + "'\n[ \"$1\" = stop ] && exit 0\n"
+                     "echo \"Failed to start $2: Access denied\" >&2\nexit 1");
     const QByteArray path = qgetenv("PATH");
+    const auto restoresPath = qScopeGuard([&] { qputenv("PATH", path); });
     qputenv("PATH", tools.toUtf8() + ":" + path);
 
     // A definition without a data directory: start and stop are offered.
     const QString programFolder = folder.path() + "/lib";
     QDir().mkpath(programFolder + "/database");
-    QFile definition(programFolder + "/database/TVSQL.service");
-    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
-    definition.close();
+    gravaArquivo(programFolder + "/database/TVSQL.service", {});
     ServiceControl::Location location = locationIn(programFolder, MariaDbServer::freePort());
     location.systemUnit = QStringLiteral("torvane-db.service");
 
@@ -221,11 +219,8 @@ TEST(FrmManager, ThePackagesUnitStartsAndStopsTheServer)
     EXPECT_TRUE(started.text.contains("Access denied")) << started.text.toStdString();
     EXPECT_EQ(commands.stop().exitCode, ServerCommands::Success);
 
-    QFile calls(log);
-    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
-    EXPECT_EQ(calls.readAll().toStdString(),
+    EXPECT_EQ(leArquivo(log).toStdString(),
               "start torvane-db.service\nstop torvane-db.service\nstart torvane-db.service\nstop torvane-db.service\n");
-    qputenv("PATH", path);
 }
 
 TEST(DatabaseInstaller, NewPasswordsAreLongAndNeverRepeat)
