@@ -7,7 +7,8 @@
 # permissions, no secret in the package or the unit, lintian without errors, systemd-analyze
 # verify on the unit, the unit's server command run as torvane (systemd is not PID 1 in a
 # chroot, so ExecStart is run by hand), an ordinary member of torvane reaching the server
-# (tvman status, a SQL login with CONFIG.ini's settings, a report, a backup), tvman start going
+# (tvman status, a SQL login with CONFIG.ini's settings, a report, the desk's operations through
+# torvane-carga, a backup), tvman start going
 # to the unit, removal and reinstallation and an upgrade keeping a stay, CONFIG.ini and the
 # backups, purge keeping the data. The last line says "package check passed" or why it failed.
 set -euo pipefail
@@ -156,6 +157,12 @@ set +e; as_member torvane-relatorio movimentacao --formato html --saida "/home/$
 [[ $status == 0 ]] || fail "torvane-relatorio as a member: $status"
 grep -q "$PLATE" "/home/$MEMBER/movimento.html" || fail "the report does not show the stay"
 echo "torvane-relatorio, run by the member, lists the stay"
+# The desk's own operations (its login's schema upgrade, entries, exits, cash) as the member, on a
+# database of their own beside the lot's, with the server and password of CONFIG.ini.
+set +e; verdict=$(as_member torvane-carga --desks 2 --cycles 40 --seed 7); status=$?; set -e
+echo "$verdict"
+[[ $status == 0 ]] || fail "the desk's operations as a member: torvane-carga exited with $status"
+member_sql "DROP DATABASE torvane_carga"
 as_member tvman backup || fail "tvman backup as a member"
 ls -l "$PASTA/backups"
 BACKUPS=$(ls "$PASTA/backups" | sort)
