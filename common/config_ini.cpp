@@ -1,6 +1,7 @@
 #include "common/config_ini.h"
 
 #include "common/connection_defaults.h"
+#include "common/platform/instalacao_pacote.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,7 @@ ConfigIni::ConfigIni(const QString &programFolder) : m_file(QDir(programFolder).
 
 ConfigIni ConfigIni::fromFile(const QString &filePath) { return ConfigIni(FilePath{filePath}); }
 
-QString ConfigIni::defaultProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString ConfigIni::defaultProgramFolder() { return InstalacaoPacote::pastaDoPrograma(); }
 
 bool ConfigIni::createIfMissing(QString *error)
 {

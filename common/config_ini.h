@@ -9,7 +9,8 @@
 class ConfigIni
 {
 public:
-    // The file in `programFolder` (the folder of the running executable by default).
+    // The file in `programFolder` (by default the one TORVANE_PROGRAM_FOLDER names, else the
+    // installed package's, else the folder of the running executable).
     explicit ConfigIni(const QString &programFolder);
 
     // A settings file of another name or place (the load tool's --config).

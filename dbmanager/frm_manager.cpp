@@ -139,6 +139,9 @@ void TFrmManager::acaoAutomatica()
 
 void TFrmManager::habilitaBotoes(bool iniciar, bool parar, bool reinstalar, bool instalar, bool remover)
 {
+    // Where the package's unit runs the server, the package installs and removes it.
+    if (m_service.runsThroughSystemUnit())
+        reinstalar = instalar = remover = false;
     m_btnIniciar->setEnabled(iniciar);
     m_btnParar->setEnabled(parar);
     m_btnReinstalar->setEnabled(reinstalar);
@@ -222,7 +225,7 @@ void TFrmManager::btnIniciarClick()
     ampulheta(true);
     habilitaBotoes(false, false, false, false, false);
     QString error;
-    if (!m_service.start(&error))
+    if (!m_service.startAsInstalled(&error))
         mensagem(0, error);
 }
 
@@ -231,7 +234,7 @@ void TFrmManager::btnPararClick()
     ampulheta(true);
     habilitaBotoes(false, false, false, false, false);
     QString error;
-    if (!m_service.stop(&error))
+    if (!m_service.stopAsInstalled(&error))
         mensagem(0, error);
 }
 

@@ -126,7 +126,7 @@ ServerCommands::Outcome ServerCommands::start()
     if (const auto refused = cannotAct())
         return *refused;
     QString error;
-    if (!m_service.start(&error))
+    if (!m_service.startAsInstalled(&error))
         return {Failure, tr("Não foi possível iniciar o servidor do banco de dados: %1").arg(error), true};
     return running();
 }
@@ -135,10 +135,11 @@ ServerCommands::Outcome ServerCommands::stop()
 {
     if (const auto refused = cannotAct())
         return *refused;
-    if (m_service.server().runningPid() <= 0)
+    // The unit knows better than a pid file this user may not be able to read.
+    if (!m_service.runsThroughSystemUnit() && m_service.server().runningPid() <= 0)
         return {Success, tr("O servidor do banco de dados em %1 não estava rodando.").arg(folder())};
     QString error;
-    if (!m_service.stop(&error))
+    if (!m_service.stopAsInstalled(&error))
         return {Failure, tr("Não foi possível parar o servidor do banco de dados: %1").arg(error), true};
     return {Success, tr("O servidor do banco de dados em %1 foi parado.").arg(folder())};
 }

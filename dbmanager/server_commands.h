@@ -58,6 +58,7 @@ public:
     explicit ServerCommands(const ServiceControl::Location &location);
 
     // Starts the installed server and waits until it answers; a running server is left alone.
+    // Where the installed package's unit runs the server, start and stop go through it.
     Outcome start();
     // Stops the installed server and waits until it is gone; one that is not running is
     // reported as such, and that is a success too.

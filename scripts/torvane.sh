@@ -3,6 +3,7 @@
 #   scripts/torvane.sh run    install what is missing, build, start the desk on its embedded server
 #   scripts/torvane.sh test   install what is missing, build, run every test
 #   scripts/torvane.sh build  install what is missing and build
+#   scripts/torvane.sh package  install what is missing, build the Debian package build-package/torvane_<version>_amd64.deb
 # Run as root (it installs Debian packages). Every step is skipped when already done.
 set -euo pipefail
 
@@ -21,9 +22,12 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth poppler-utils zbar-tools cups-client unzip
 )
 
+# What building the Debian package needs besides: dpkg-shlibdeps and the file type tool CPack uses.
+PACKAGING=(dpkg-dev file)
+
 install_packages() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "${PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
@@ -62,6 +66,18 @@ run_desk() {
   exec "$BIN/guiche32" "$@"
 }
 
+package() {
+  # A build of its own: Release, without tests and benchmarks, installed under /usr.
+  local folder="$ROOT/build-package"
+  if [[ ! -f "$folder/CMakeCache.txt" ]]; then
+    cmake -S "$ROOT" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVANE_TESTS=OFF -DTORVANE_BENCH=OFF \
+      -DCMAKE_INSTALL_PREFIX=/usr
+  fi
+  cmake --build "$folder" --parallel "$(nproc)"
+  (cd "$folder" && cpack -G DEB)
+  ls "$folder"/torvane_*.deb
+}
+
 run_tests() {
   cd "$BUILD"
   ctest --output-on-failure --parallel "$(nproc)" --timeout 600
@@ -71,5 +87,6 @@ case "${1:-}" in
   run) shift; install_packages; build; run_desk "$@" ;;
   test) install_packages; build; run_tests ;;
   build) install_packages; build ;;
-  *) echo "usage: $0 run|test|build" >&2; exit 2 ;;
+  package) install_packages "${PACKAGING[@]}"; package ;;
+  *) echo "usage: $0 run|test|build|package" >&2; exit 2 ;;
 esac

@@ -53,6 +53,10 @@ void RegistroServico::grava(const QStringList &linhas, const QDate &dia)
         std::fprintf(stderr, "%s: %s\n", qPrintable(caminho), qPrintable(arquivo.errorString()));
         return;
     }
+    // Every attendant's background program on this computer writes the same day's file (the
+    // installed suite's logs/ belongs to their group): whoever starts it lets the group append.
+    if (arquivo.size() == 0)
+        arquivo.setPermissions(arquivo.permissions() | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
     for (const QString &linha : linhas)
         arquivo.write(linha.toUtf8() + '\n');
 }

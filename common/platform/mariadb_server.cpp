@@ -150,6 +150,13 @@ bool MariaDbServer::isInitialized() const
             || QFileInfo::exists(dataDirectory() + "/mysql/global_priv.frm"));
 }
 
+bool MariaDbServer::dataDirectoryClosed() const
+{
+    const QFileInfo data(dataDirectory());
+    const QFileInfo system(dataDirectory() + "/mysql");
+    return data.exists() && (!data.isExecutable() || (system.exists() && !system.isExecutable()));
+}
+
 bool MariaDbServer::initializationInterrupted() const
 {
     return QFileInfo::exists(initializingMarker(m_folder));

@@ -50,6 +50,9 @@ public:
     // Creates the system tables; root gets an empty password reachable over TCP. A marker file
     // stands in the folder while this runs, so that a creation cut short is recognised.
     bool initialize(QString *error) const;
+    // True when this user may not look into the data directory (it belongs to another
+    // account), so that isInitialized() cannot tell.
+    bool dataDirectoryClosed() const;
     // True when a creation of the system tables was cut short (its marker is still there).
     bool initializationInterrupted() const;
     // Starts the server detached and waits until it answers on its port.

@@ -2,13 +2,16 @@
 
 #include "common/connection_defaults.h"
 #include "common/ini_file.h"
+#include "common/platform/instalacao_pacote.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -18,13 +21,38 @@ QString absoluteFolder(const QString &folder)
     return QDir(folder).absolutePath();
 }
 
+// systemctl ACTION UNIT, waiting for the unit to get there. Standard input stays the caller's,
+// so that on a terminal systemctl can ask for the password itself; a desktop session's
+// authentication agent asks otherwise.
+bool systemctl(const QString &action, const QString &unit, QString *error)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
+    if (program.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("systemctl was not found: the unit %1 cannot be managed here.").arg(unit);
+        return false;
+    }
+    QProcess process;
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(program, {action, unit});
+    if (!process.waitForStarted() || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("systemctl %1 %2: %3")
+                         .arg(action, unit,
+                              QString::fromLocal8Bit(process.readAllStandardError()).trimmed().left(500));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 ServiceControl::Location ServiceControl::Location::fromEnvironment()
 {
     Location location;
-    const QString folder = qEnvironmentVariable("TORVANE_PROGRAM_FOLDER");
-    location.programFolder = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+    location.programFolder = InstalacaoPacote::pastaDoPrograma();
+    location.systemUnit = InstalacaoPacote::doPrograma().unidadeDaPasta(location.programFolder);
     bool ok = false;
     const int port = qEnvironmentVariable("TORVANE_DB_PORT").toInt(&ok);
     location.port = ok && port > 0 && port < 65536 ? port : ConnectionDefaults::Port;
@@ -74,7 +102,9 @@ int ServiceControl::state() const
     if (!QFileInfo::exists(definitionFile()))
         return NotInstalled;
     const MariaDbServer db = server();
-    if (!QFileInfo(definitionFile()).isReadable() || !db.isInitialized())
+    // A data directory closed to this user belongs to the server's own account (the package
+    // runs it as torvane): the server's answer then tells its state.
+    if (!QFileInfo(definitionFile()).isReadable() || (!db.isInitialized() && !db.dataDirectoryClosed()))
         return QueryFailed;
     if (db.runningPid() > 0)
         return db.answers() ? Running : StartPending;
@@ -170,4 +200,30 @@ bool ServiceControl::start(QString *error)
 bool ServiceControl::stop(QString *error)
 {
     return server().stop(error);
+}
+
+bool ServiceControl::startAsInstalled(QString *error)
+{
+    if (!runsThroughSystemUnit())
+        return start(error);
+    if (!systemctl(QStringLiteral("start"), m_location.systemUnit, error))
+        return false;
+    // The unit is ready once the server says so; its port may still take a moment.
+    const MariaDbServer db = server();
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        if (db.answers(500))
+            return true;
+        QThread::msleep(100);
+    }
+    if (error)
+        *error = QStringLiteral("The database server did not answer on port %1.").arg(db.port());
+    return false;
+}
+
+bool ServiceControl::stopAsInstalled(QString *error)
+{
+    if (!runsThroughSystemUnit())
+        return stop(error);
+    return systemctl(QStringLiteral("stop"), m_location.systemUnit, error);
 }

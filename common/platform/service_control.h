@@ -41,8 +41,12 @@ public:
         // The server programs; empty: found in PATH and the sbin folders.
         QString serverProgram;
         QString installProgram;
+        // The system unit that runs this folder's server (the installed package's); empty: the
+        // server is run directly by whoever manages it.
+        QString systemUnit;
 
-        // The folder of the running executable and port 6306, unless the environment names
+        // The folder of the running executable (the package's program folder when the suite is
+        // installed as a package, with its unit) and port 6306, unless the environment names
         // others: TORVANE_PROGRAM_FOLDER and TORVANE_DB_PORT (used by the tests to run against
         // a temporary folder and a free port).
         static Location fromEnvironment();
@@ -73,6 +77,13 @@ public:
     bool start(QString *error = nullptr);
     // Stops the server and waits until it is gone; true when it is stopped.
     bool stop(QString *error = nullptr);
+
+    // Start and stop as the installation runs its server: through the system unit when the
+    // location has one (systemctl, which asks for an administrator's authentication when the
+    // user lacks the right), else directly as start() and stop() do.
+    bool startAsInstalled(QString *error = nullptr);
+    bool stopAsInstalled(QString *error = nullptr);
+    bool runsThroughSystemUnit() const { return !m_location.systemUnit.isEmpty(); }
 
 private:
     Location m_location;

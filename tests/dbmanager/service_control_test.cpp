@@ -3,7 +3,9 @@
 #include "common/connection_defaults.h"
 #include "dbmanager/database_installer.h"
 #include "dbmanager/frm_manager.h"
+#include "dbmanager/server_commands.h"
 #include "tests/dbmanager/tvman_runner.h"
+#include "tests/support/arquivos_teste.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTcpServer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -173,6 +176,51 @@ TEST(FrmManager, WindowAtStartAndStatesWithoutAServer)
     EXPECT_EQ(lostMessages.join(QChar(10)).toStdString(), "0 Computador não localizado (computer not found)");
     EXPECT_FALSE(lost.tmrStatus()->isActive());
     EXPECT_EQ(lost.lblStatus()->text().toStdString(), "BUSCANDO / SEARCHING");
+}
+
+// Where the installed package's unit runs the server, start and stop go to systemctl (here a
+// stand-in on the PATH that records its arguments, refuses to start and agrees to stop), and
+// the window leaves installing and removing to the package.
+TEST(FrmManager, ThePackagesUnitStartsAndStopsTheServer)
+{
+    QTemporaryDir folder;
+    const QString log = folder.path() + "/systemctl.log";
+    const QString tools = folder.path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(tools));
+    scriptExecutavel(tools, QStringLiteral("systemctl"),
+                     "echo \"$@\" >>'" + log + "'\n[ \"$1\" = stop ] && exit 0\n"
+                     "echo \"Failed to start $2: Access denied\" >&2\nexit 1");
+    const QByteArray path = qgetenv("PATH");
+    const auto restoresPath = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", tools.toUtf8() + ":" + path);
+
+    // A definition without a data directory: start and stop are offered.
+    const QString programFolder = folder.path() + "/lib";
+    QDir().mkpath(programFolder + "/database");
+    gravaArquivo(programFolder + "/database/TVSQL.service", {});
+    ServiceControl::Location location = locationIn(programFolder, MariaDbServer::freePort());
+    location.systemUnit = QStringLiteral("torvane-db.service");
+
+    TFrmManager window(location, TFrmManager::Modo::Normal);
+    QStringList messages;
+    window.setMessageSink([&](int tipo, const QString &texto) { messages << QString::number(tipo) + " " + texto; });
+    window.tmrStatusTimer();
+    EXPECT_EQ(enabledButtons(window), "btnIniciar btnParar");
+    QTest::keyClick(window.btnIniciar(), Qt::Key_Space);
+    window.tmrStatusTimer();
+    QTest::keyClick(window.btnParar(), Qt::Key_Space);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith("0 systemctl start torvane-db.service: Failed to start torvane-db.service"))
+        << messages.first().toStdString();
+
+    ServerCommands commands(location);
+    const ServerCommands::Outcome started = commands.start();
+    EXPECT_EQ(started.exitCode, ServerCommands::Failure);
+    EXPECT_TRUE(started.text.contains("Access denied")) << started.text.toStdString();
+    EXPECT_EQ(commands.stop().exitCode, ServerCommands::Success);
+
+    EXPECT_EQ(leArquivo(log).toStdString(),
+              "start torvane-db.service\nstop torvane-db.service\nstart torvane-db.service\nstop torvane-db.service\n");
 }
 
 TEST(DatabaseInstaller, NewPasswordsAreLongAndNeverRepeat)

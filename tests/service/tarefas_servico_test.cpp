@@ -51,6 +51,8 @@ TEST(RegistroServico, EveryLineGoesToTheDaysFileAndOnlyThirtyDaysAreKept)
               (QStringList{"[2026-12-13 09:05:07] GERANDO ARQUIVO (BACKUP-NUVEM)", "-- copied error --", "line"}));
     ASSERT_EQ(linhas.count(), 2);
     EXPECT_EQ(linhas.at(0).at(0).toStringList(), QStringList{"[2026-12-13 09:05:07] GERANDO ARQUIVO (BACKUP-NUVEM)"});
+    // Another user's background program on the same day appends to the file.
+    EXPECT_TRUE(QFile::permissions(RegistroServico::arquivoDoDia(pasta.path(), hoje)) & QFileDevice::WriteGroup);
 
     const QStringList restantes = QDir(pasta.filePath("logs")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(restantes, (QStringList{"TVS32-2026-11-13.log", "TVS32-2026-12-12.log", "TVS32-2026-12-13.log",

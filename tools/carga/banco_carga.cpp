@@ -1,6 +1,7 @@
 #include "tools/carga/banco_carga.h"
 
 #include "bench/history_filler.h"
+#include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/sql.h"
 #include "common/tv_exception.h"
@@ -118,7 +119,7 @@ bool BancoCarga::criaTabelas(const QSqlDatabase &db, QString *erro,
     // them from the database manager and its first login.
     if (!SqlStatement::executeAll(DatabaseSchema::installationStatements(), db, erro))
         return false;
-    TAdaptaDB adapta(db, QCoreApplication::applicationDirPath());
+    TAdaptaDB adapta(db, ConfigIni::defaultProgramFolder());
     adapta.Execute();
     if (adapta.errorCode() != TAdaptaDB::SemErro) {
         *erro = QStringLiteral("upgrade step %1: %2").arg(adapta.failedStep()).arg(adapta.errorDetail());

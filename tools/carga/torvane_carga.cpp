@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QString saida;
     int status = 0;
-    const auto opcoes = OpcoesCarga::ler(app.arguments(), QCoreApplication::applicationDirPath(), &saida, &status);
+    const auto opcoes = OpcoesCarga::ler(app.arguments(), ConfigIni::defaultProgramFolder(), &saida, &status);
     if (!opcoes) {
         std::fprintf(status == 0 ? stdout : stderr, "%s", qPrintable(saida));
         return status;

@@ -1,5 +1,6 @@
 // torvane-relatorio: a report written to an HTML, PDF or spreadsheet file from the command
 // line, for scheduled jobs. See --help.
+#include "common/config_ini.h"
 #include "common/platform/fuso_horario.h"
 #include "common/translation.h"
 #include "tools/relatorio/comando_relatorio.h"
@@ -48,5 +49,5 @@ int main(int argc, char *argv[])
     }
     QTextStream saida(stdout);
     QTextStream erros(stderr);
-    return ComandoRelatorio::executa(argumentos, QCoreApplication::applicationDirPath(), saida, erros);
+    return ComandoRelatorio::executa(argumentos, ConfigIni::defaultProgramFolder(), saida, erros);
 }
