@@ -1,5 +1,6 @@
 #include "desk/cash/caixa_operacoes.h"
 
+#include "common/audit/autor_auditoria.h"
 #include "common/audit/trilha_auditoria.h"
 #include "common/formas_pgto_model.h"
 #include "common/preferencias.h"
@@ -299,8 +300,8 @@ void TCaixaOperacoes::DefineConferenciaCega(bool ligada) const
     const auto texto = [&chave](bool valor) { return chave + (valor ? QStringLiteral("=Y") : QStringLiteral("=N")); };
     Sql::Transaction transacao(m_db);
     Preferencias::grava(m_db, chave, ligada ? QStringLiteral("Y") : QStringLiteral("N"));
-    EventoAuditoria evento;
-    evento.tipo = QString::fromLatin1(TipoAuditoria::ConfiguracaoAlterada);
+    // The settings window is handed no user: the line names whoever is logged in at the desk.
+    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
     evento.tabela = QStringLiteral("preferencias");
     evento.descricao = QStringLiteral("Conferência cega no encerramento");
     evento.antes = texto(!ligada);

@@ -1,5 +1,6 @@
 // The cash register's operations against a real server: supplies and withdrawals as stored,
 // the typed amounts refused, the listing and its totals, and the closing under its locks.
+#include "common/audit/autor_auditoria.h"
 #include "common/audit/evento_auditoria.h"
 #include "common/audit/verificacao_auditoria.h"
 #include "common/tv_exception.h"
@@ -495,15 +496,20 @@ TEST(CaixaOperacoes, TheBlindCountIsOffUntilSwitchedOnAndEachSwitchIsAudited)
     EXPECT_FALSE(ops.ConferenciaCega());
     ops.DefineConferenciaCega(false); // as it is: nothing written
     EXPECT_EQ(f.valor(QStringLiteral("SELECT COUNT(*) FROM auditoria")).toInt(), 0);
+    // Switched by whoever is logged in at the desk.
+    AutorAuditoria::define(1, QStringLiteral("ADMINISTRADOR"));
+    const auto volta = qScopeGuard([] { AutorAuditoria::define(0, QString()); });
     ops.DefineConferenciaCega(true);
     EXPECT_TRUE(ops.ConferenciaCega());
     ops.DefineConferenciaCega(false);
     EXPECT_FALSE(ops.ConferenciaCega());
     QSqlQuery linhas(f.conexao());
-    ASSERT_TRUE(linhas.exec(QStringLiteral("SELECT Tipo, Antes, Depois FROM auditoria ORDER BY id")));
+    ASSERT_TRUE(linhas.exec(QStringLiteral("SELECT Tipo, Antes, Depois, IdUsuario, Usuario FROM auditoria ORDER BY id")));
     for (const auto &[antes, depois] : {std::pair{"N", "Y"}, std::pair{"Y", "N"}}) {
         ASSERT_TRUE(linhas.next());
         EXPECT_EQ(linhas.value(0).toString(), QLatin1String(TipoAuditoria::ConfiguracaoAlterada));
+        EXPECT_EQ(linhas.value(3).toInt(), 1);
+        EXPECT_EQ(linhas.value(4).toString(), "ADMINISTRADOR");
         EXPECT_EQ(linhas.value(1).toString(), QStringLiteral("CaixaConferenciaCega=") + QLatin1String(antes));
         EXPECT_EQ(linhas.value(2).toString(), QStringLiteral("CaixaConferenciaCega=") + QLatin1String(depois));
     }
