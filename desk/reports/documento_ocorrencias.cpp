@@ -39,7 +39,7 @@ QStringList DocumentoOcorrencias::secao(const QString &nome, const QList<Relator
         return linhas;
     }
     linhas += TabelaHtml::abre({{tr("Data / Hora"), TabelaHtml::Centro}, {tr("Usuário")}, {tr("Referência"), TabelaHtml::Centro},
-                                {tr("Descrição")}, {tr("Valor"), TabelaHtml::Direita}});
+                                {tr("Descrição")}, {tr("Valor"), TabelaHtml::Direita}}, 4, true);
     int posicao = 0;
     for (const RelatorioOcorrencias::Ocorrencia &o : ocorrencias)
         linhas += TabelaHtml::linha(++posicao,
@@ -61,7 +61,7 @@ QStringList DocumentoOcorrencias::descontos(const RelatorioOcorrencias::Resultad
     QStringList linhas{subtitulo(tr("SAÍDAS COM DESCONTO POR OPERADOR"))};
     linhas += TabelaHtml::abre({{tr("Usuário")}, {tr("Saídas"), TabelaHtml::Direita},
                                 {tr("Com desconto"), TabelaHtml::Direita}, {tr("Percentual"), TabelaHtml::Direita},
-                                {tr("Média do pátio"), TabelaHtml::Direita}});
+                                {tr("Média do pátio"), TabelaHtml::Direita}}, 4, true);
     const QString media = RelatorioOcorrencias::percentual(patio.comDesconto, patio.saidas);
     int posicao = 0;
     for (const RelatorioOcorrencias::Descontos &d : resultado.descontos)
@@ -82,7 +82,7 @@ QStringList DocumentoOcorrencias::corpo(const QString &titulo, const EmpresaRela
     QStringList linhas = DocumentoRelatorio::cabecalho(titulo, empresa);
     linhas << subtitulo(tr("OCORRÊNCIAS POR DIA E USUÁRIO"));
     linhas += TabelaHtml::abre({{tr("Dia"), TabelaHtml::Centro}, {tr("Usuário")}, {tr("Ocorrência")},
-                                {tr("Quantidade"), TabelaHtml::Direita}, {tr("Valor"), TabelaHtml::Direita}});
+                                {tr("Quantidade"), TabelaHtml::Direita}, {tr("Valor"), TabelaHtml::Direita}}, 4, true);
     int posicao = 0;
     int quantidade = 0;
     for (const RelatorioOcorrencias::Grupo &g : resultado.grupos) {

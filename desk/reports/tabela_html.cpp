@@ -34,9 +34,11 @@ QStringList TabelaHtml::celulas(const QString &tag, const QList<Celula> &lista, 
     return linhas;
 }
 
-QStringList TabelaHtml::abre(const QList<Celula> &cabecalhos, int recuo)
+QStringList TabelaHtml::abre(const QList<Celula> &cabecalhos, int recuo, bool larguraTotal)
 {
-    QStringList linhas{espacos(recuo) + QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">"),
+    QStringList linhas{espacos(recuo)
+                           + (larguraTotal ? QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">")
+                                           : QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">")),
                        espacos(recuo + 2) + QStringLiteral("<thead>"), espacos(recuo + 4) + QStringLiteral("<tr>")};
     linhas += celulas(QStringLiteral("th"), cabecalhos, recuo + 6);
     linhas << espacos(recuo + 4) + QStringLiteral("</tr>") << espacos(recuo + 2) + QStringLiteral("</thead>")

@@ -20,7 +20,9 @@ public:
     };
 
     // "<table …>", the header row of `cabecalhos` and "<tbody>"; `recuo` spaces before each line.
-    static QStringList abre(const QList<Celula> &cabecalhos, int recuo = 4);
+    // A table whose columns hold short texts side by side (a day, a login, a kind) takes the page's
+    // width with `larguraTotal`, so its columns do not run into each other.
+    static QStringList abre(const QList<Celula> &cabecalhos, int recuo = 4, bool larguraTotal = false);
     // One body row with the background of its 1-based position.
     static QStringList linha(int posicao, const QList<Celula> &celulas, int recuo = 4);
     // One body row whose single cell spans `colunas` columns and holds `conteudo` (a nested
