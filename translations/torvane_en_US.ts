@@ -3392,6 +3392,10 @@
         <source>CONFERÊNCIA CEGA</source>
         <translation>BLIND COUNT</translation>
     </message>
+    <message>
+        <source>Conferência cega: os valores aparecem depois da contagem, no encerramento.</source>
+        <translation>Blind count: the amounts appear after the count, at the closing.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>

@@ -3392,6 +3392,10 @@
         <source>CONFERÊNCIA CEGA</source>
         <translation>CONFERÊNCIA CEGA</translation>
     </message>
+    <message>
+        <source>Conferência cega: os valores aparecem depois da contagem, no encerramento.</source>
+        <translation>Conferência cega: os valores aparecem depois da contagem, no encerramento.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmConfigConexao</name>

@@ -136,16 +136,21 @@ void TFrmCaixa::showEvent(QShowEvent *event)
 
 void TFrmCaixa::ListarCaixa()
 {
-    const QList<TLancamentoAberto> lancamentos = TCaixaOperacoes(m_conexao->database()).ListarCaixa(m_usuario->id);
+    const TCaixaOperacoes operacoes(m_conexao->database());
+    const QList<TLancamentoAberto> lancamentos = operacoes.ListarCaixa(m_usuario->id);
+    // With a blind count the operator sees what was recorded but no amount nor total until the
+    // drawer has been counted.
+    const bool cega = operacoes.ConferenciaCega();
     m_lstLancamentos->clear();
     m_listados.clear();
     TResumoCaixa resumo;
     for (const TLancamentoAberto &l : lancamentos) {
-        m_lstLancamentos->addItem(TResumoCaixa::LinhaLista(l));
+        m_lstLancamentos->addItem(TResumoCaixa::LinhaLista(l, !cega));
         m_listados << l.id;
         resumo.adiciona(l);
     }
-    m_lblResumo->setText(resumo.Texto().trimmed());
+    m_lblResumo->setText(cega ? tr("Conferência cega: os valores aparecem depois da contagem, no encerramento.")
+                              : resumo.Texto().trimmed());
 }
 
 void TFrmCaixa::reject()

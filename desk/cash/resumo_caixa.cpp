@@ -31,7 +31,7 @@ Money TResumoCaixa::Total(int formaPgto) const
     return formaPgto >= FormaPgto::Dinheiro && formaPgto <= FormaPgto::FaturaMensalista ? m_totais[formaPgto] : Money();
 }
 
-QString TResumoCaixa::LinhaLista(const TLancamentoAberto &l)
+QString TResumoCaixa::LinhaLista(const TLancamentoAberto &l, bool comValor)
 {
     QString descricao = l.Descricao;
     if (l.Tipo == TLancamentoCaixa::Sangria)
@@ -41,9 +41,12 @@ QString TResumoCaixa::LinhaLista(const TLancamentoAberto &l)
     QString forma = TFormasPgtoModel::nome(l.FormaPgto);
     if (l.Convenio > 0)
         forma += QStringLiteral("(C)");
+    const QString linha = l.DataHora.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ")
+        + PreencheDireita(descricao, u' ', 27) + u' ' + PreencheDireita(forma, u' ', 19);
+    if (!comValor)
+        return linha.trimmed();
     const QString valor = (l.Tipo == TLancamentoCaixa::Sangria ? QStringLiteral("-") : QString()) + l.Valor.toString();
-    return l.DataHora.toString(QStringLiteral("HH:mm")) + QStringLiteral("  ") + PreencheDireita(descricao, u' ', 27)
-        + u' ' + PreencheDireita(forma, u' ', 19) + PreencheEsquerda(valor, u' ', 13);
+    return linha + PreencheEsquerda(valor, u' ', 13);
 }
 
 QString TResumoCaixa::Texto() const

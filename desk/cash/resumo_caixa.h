@@ -47,8 +47,9 @@ public:
     const QList<TLancamentoAberto> &SuprimentosSangrias() const { return m_suprimentosSangrias; }
 
     // The entry's line in the window's list: time, description (with "SANGRIA: " or
-    // "SUPRIMENTO: " in front) in 27 columns, the method in 19, the amount in 13.
-    static QString LinhaLista(const TLancamentoAberto &lancamento);
+    // "SUPRIMENTO: " in front) in 27 columns, the method in 19, the amount in 13 (left out for a
+    // blind count, whose operator must not learn what the drawer should hold).
+    static QString LinhaLista(const TLancamentoAberto &lancamento, bool comValor = true);
     // The window's summary: the cash line always, the other methods, agreements, withdrawals
     // and supplies when above zero, and the cancellations when there are any; one line each,
     // ended by CR LF.

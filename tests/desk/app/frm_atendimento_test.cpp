@@ -1,3 +1,5 @@
+#include "common/audit/evento_auditoria.h"
+#include "common/audit/verificacao_auditoria.h"
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/money.h"
@@ -44,6 +46,8 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 TEST(DeskLayout, GridFontsAndAssistantFromTheScreen)
 {
@@ -443,6 +447,42 @@ TEST_F(DeskWindowTest, ImprimeReciboAsksAndPrintsOnlyOnEnter)
     EXPECT_TRUE(linhas.contains(QStringLiteral("         Cupom:  0042")));
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 13,00")));
     EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(DeskWindowTest, AReceiptReprintedByKeysFromTheReceiptsPageLeavesOneAuditLineOnlyWhenPrinted)
+{
+    start();
+    PastaImpressao pasta;
+    const int id = insereRecibo(database, false);
+    database.exec("UPDATE recibos SET DataEmissao = NOW() - INTERVAL 1 HOUR, Descricao='ESTACIONAMENTO'");
+    const auto linhasDeReimpressao = [this, id] {
+        QSqlQuery q(database.connection());
+        q.prepare("SELECT COUNT(*), MAX(Usuario), MAX(CAST(Valor AS CHAR)) FROM auditoria WHERE Tipo=? AND Tabela='recibos' "
+                  "AND Referencia=?");
+        q.addBindValue(QLatin1String(TipoAuditoria::ReciboReimpresso));
+        q.addBindValue(id);
+        EXPECT_TRUE(q.exec() && q.next());
+        return std::make_tuple(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+    };
+
+    // F7 lists the last day's receipts with the newest chosen; Enter asks, Esc gives up.
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F7);
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Recibos);
+    answer = 7;
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("IMPRESSÃO DO RECIBO"));
+    EXPECT_TRUE(pasta.arquivos().isEmpty());
+    EXPECT_EQ(std::get<0>(linhasDeReimpressao()), 0);
+
+    // Enter on the question prints the copy and records who reprinted which receipt.
+    QTest::keyClick(window->txtPlaca(), Qt::Key_F7);
+    answer = 6;
+    QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(pasta.arquivos().size(), 1);
+    EXPECT_TRUE(pasta.linhasDe(pasta.arquivos().first()).contains(QStringLiteral("   VALOR TOTAL:  R$ 13,00")));
+    EXPECT_EQ(linhasDeReimpressao(), std::make_tuple(1, QStringLiteral("ATENDENTE"), QStringLiteral("13.00")));
+    EXPECT_TRUE(VerificacaoAuditoria::verifica(database.connection()).intacta);
 }
 
 TEST_F(DeskWindowTest, QuestionsThatSayEnterPrintsPrintOnEnterAndNothingOnEscOthersStillAnswerNoOnEnter)
@@ -1069,6 +1109,55 @@ TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsReportedAndTheNextEnterR
     EXPECT_FALSE(estadia.value(0).toBool());
     EXPECT_EQ(Money::fromSqlValue(estadia.value(1)), Money::fromCents(1100));
     EXPECT_EQ(Money::fromSqlValue(estadia.value(2)), Money::fromCents(1100));
+}
+
+TEST_F(DeskWindowTest, AnExitWhoseAuditLineCannotBeWrittenIsReportedAndNothingOfItIsRecorded)
+{
+    start();
+    DeskExceptionHandler handler(&connection, folder.path());
+    handler.showMessage = [this](int kind, const QString &title, const QString &text) {
+        shown.push_back({kind, title, text});
+    };
+    auto *application = qobject_cast<TVApplication *>(QCoreApplication::instance());
+    application->setExceptionHandler(&handler);
+    const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
+
+    answer = 7;
+    entraPorTeclas(QStringLiteral("abc1234"));
+    if (HasFatalFailure())
+        return;
+    // The installation's tables price the first hour only: after three hours the operator types
+    // the price, an exit the trail must record.
+    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 180 MINUTE WHERE Placa='ABC1234'");
+    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
+    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+    TPaginaPagamento *pagina = window->paginaPagamento();
+    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("VALOR A COBRAR"));
+
+    database.exec("RENAME TABLE auditoria TO auditoria_fora");
+    shown.clear();
+    QTest::keyClicks(pagina->txtValor(), QStringLiteral("7,50"));
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, 0);
+    EXPECT_EQ(shown[0].title, QStringLiteral("ERRO NO SISTEMA - SYSTEM ERROR"));
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    QSqlQuery estadia(database.connection());
+    ASSERT_TRUE(estadia.exec("SELECT Saida IS NULL, (SELECT COUNT(*) FROM caixa) FROM movimentos") && estadia.next());
+    EXPECT_TRUE(estadia.value(0).toBool());
+    EXPECT_EQ(estadia.value(1).toInt(), 0);
+
+    // With the trail back, the same Enter records the exit and its line together.
+    database.exec("RENAME TABLE auditoria_fora TO auditoria");
+    shown.clear();
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    ASSERT_TRUE(estadia.exec("SELECT Saida IS NULL, (SELECT COUNT(*) FROM caixa), (SELECT COUNT(*) FROM auditoria "
+                             "WHERE Tipo='PRECO_DIGITADO' AND Referencia=movimentos.id) FROM movimentos") && estadia.next());
+    EXPECT_FALSE(estadia.value(0).toBool());
+    EXPECT_EQ(estadia.value(1).toInt(), 1);
+    EXPECT_EQ(estadia.value(2).toInt(), 1);
 }
 
 TEST_F(DeskWindowTest, AStayTheUntouchedTablesCannotPriceIsChargedWhatTheOperatorTypesByKeys)

@@ -1,6 +1,6 @@
 // The cash register window driven by keys: the rights applied to the entry panel, a supply and
 // a withdrawal typed and refused, the closing with its question and a printer that fails once,
-// and the blind count typed before a closing.
+// and the blind count typed before a closing, its window showing no amount before the count.
 #include "common/audit/evento_auditoria.h"
 #include "common/audit/verificacao_auditoria.h"
 #include "common/database_connection.h"
@@ -241,6 +241,15 @@ TEST(TFrmCaixa, ABlindCountTypedWithKeysIsShownPrintedAndReportedWithItsDifferen
     TCaixaOperacoes(f.conexao()).DefineConferenciaCega(true);
     JanelaCaixa j(f, CaixaFixture::usuario(3, QStringLiteral("MARIA"), {Permissao::AcessoCaixa}));
     PastaImpressao pasta;
+
+    // Before the count the window names the entries but shows no amount and no total.
+    ASSERT_EQ(j.janela.lstLancamentos()->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString linha = j.janela.lstLancamentos()->item(i)->text();
+        EXPECT_FALSE(linha.contains(QStringLiteral("100,00")) || linha.contains(QStringLiteral("50,00"))) << linha.toStdString();
+    }
+    EXPECT_FALSE(j.janela.lblResumo()->text().contains(QStringLiteral("100,00")));
+    EXPECT_TRUE(j.janela.lblResumo()->text().startsWith(QStringLiteral("Conferência cega")));
 
     // The counting window, driven by keys: a wrong amount first, then 95,00 and 50,00.
     std::vector<Dialogo> recusas;

@@ -17,7 +17,7 @@ class ImpressaoFixture
 public:
     ImpressaoFixture()
     {
-        for (const QString tabela : {QStringLiteral("configuracoes"), QStringLiteral("recibos"),
+        for (const QString &tabela : {QStringLiteral("configuracoes"), QStringLiteral("recibos"),
                                      QStringLiteral("movimentos"), QStringLiteral("tipos_veiculos"),
                                      QStringLiteral("auditoria"), QStringLiteral("auditoria_cadeia")}) {
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, tabela).createStatement());

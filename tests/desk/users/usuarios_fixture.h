@@ -29,7 +29,7 @@ public:
     explicit UsuariosFixture(int versao = DatabaseSchema::CurrentVersion)
     {
         // With the audit trail, which a change of a user or a setting writes to.
-        for (const QString tabela : {QStringLiteral("configuracoes"), QStringLiteral("usuarios"), QStringLiteral("auditoria"),
+        for (const QString &tabela : {QStringLiteral("configuracoes"), QStringLiteral("usuarios"), QStringLiteral("auditoria"),
                                      QStringLiteral("auditoria_cadeia")}) {
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, tabela).createStatement());
             QString erro;
