@@ -218,6 +218,22 @@ protected:
         QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
     }
 
+    // The plate entered by keys, its entry moved back by `minutos`, and typed again: the
+    // payment page, or null when the desk did not go there.
+    TPaginaPagamento *levaASaida(const QString &placa, int minutos)
+    {
+        entraPorTeclas(placa, QStringLiteral("GOL PRATA"));
+        QSqlQuery atrasa(database.connection());
+        atrasa.prepare("UPDATE movimentos SET Entrada = Entrada - INTERVAL ? MINUTE WHERE Placa=?");
+        atrasa.addBindValue(minutos);
+        atrasa.addBindValue(placa);
+        EXPECT_TRUE(atrasa.exec());
+        QTest::keyClicks(window->txtPlaca(), placa);
+        QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
+        EXPECT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+        return window->paginaAtual() == DeskKeys::Pagamento ? window->paginaPagamento() : nullptr;
+    }
+
     TestDatabase database;
     QTemporaryDir folder;
     DatabaseConnection connection{QStringLiteral("desk_window")};
@@ -1072,14 +1088,8 @@ TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsReportedAndTheNextEnterR
     const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
 
     answer = 7;
-    entraPorTeclas(QStringLiteral("abc1234"), QStringLiteral("GOL PRATA"));
-    if (HasFatalFailure())
-        return;
-    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 160 MINUTE WHERE Placa='ABC1234'");
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    TPaginaPagamento *pagina = window->paginaPagamento();
-    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    TPaginaPagamento *pagina = levaASaida(QStringLiteral("ABC1234"), 160);
+    ASSERT_TRUE(pagina);
     EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 11,00"));
 
     // The server drops the desk while the customer waits; the operator presses Enter.
@@ -1123,16 +1133,10 @@ TEST_F(DeskWindowTest, AnExitWhoseAuditLineCannotBeWrittenIsReportedAndNothingOf
     const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
 
     answer = 7;
-    entraPorTeclas(QStringLiteral("abc1234"));
-    if (HasFatalFailure())
-        return;
     // The installation's tables price the first hour only: after three hours the operator types
     // the price, an exit the trail must record.
-    database.exec("UPDATE movimentos SET Entrada = Entrada - INTERVAL 180 MINUTE WHERE Placa='ABC1234'");
-    QTest::keyClicks(window->txtPlaca(), QStringLiteral("ABC1234"));
-    QTest::keyClick(window->txtPlaca(), Qt::Key_Return);
-    TPaginaPagamento *pagina = window->paginaPagamento();
-    ASSERT_EQ(window->paginaAtual(), DeskKeys::Pagamento);
+    TPaginaPagamento *pagina = levaASaida(QStringLiteral("ABC1234"), 180);
+    ASSERT_TRUE(pagina);
     EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("VALOR A COBRAR"));
 
     database.exec("RENAME TABLE auditoria TO auditoria_fora");
