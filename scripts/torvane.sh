@@ -17,6 +17,9 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-mysql qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   mariadb-server mariadb-client
+  # The load tool's and the tests' private cluster: the replication library and the state
+  # transfer's copier (the server package pulls them in today; the cluster mode needs them).
+  galera-4 rsync
   libzip-dev nlohmann-json3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth poppler-utils zbar-tools cups-client unzip

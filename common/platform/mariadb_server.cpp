@@ -22,11 +22,11 @@ bool processAlive(qint64 pid)
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-QStringList runAsArguments()
+QStringList runAsArguments(const QString &user)
 {
     // mariadbd refuses to run as root unless told to.
     if (::geteuid() == 0)
-        return {"--user=root"};
+        return {"--user=" + (user.isEmpty() ? QStringLiteral("root") : user)};
     return {};
 }
 
@@ -180,7 +180,7 @@ bool MariaDbServer::initialize(QString *error) const
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, QStringList{"--defaults-file=" + optionFile(), "--auth-root-authentication-method=normal",
-                                       "--skip-test-db"} + runAsArguments());
+                                       "--skip-test-db"} + runAsArguments(m_runAsUser));
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         if (error) {
             // The server's own log says why; the installer's output only says that it failed.
@@ -210,7 +210,7 @@ bool MariaDbServer::start(QString *error, int timeoutMs) const
     // what it says before its log is open goes to that log.
     QProcess launcher;
     launcher.setProgram(program);
-    launcher.setArguments(QStringList{"--defaults-file=" + optionFile()} + runAsArguments());
+    launcher.setArguments(QStringList{"--defaults-file=" + optionFile()} + runAsArguments(m_runAsUser));
     launcher.setWorkingDirectory(m_folder);
     launcher.setStandardInputFile(QProcess::nullDevice());
     launcher.setStandardOutputFile(QProcess::nullDevice());

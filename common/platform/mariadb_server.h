@@ -27,6 +27,10 @@ public:
     QString serverProgram() const { return m_serverProgram; }
     QString installProgram() const { return m_installProgram; }
     void setServerProgram(const QString &path) { m_serverProgram = path; }
+    // The account the server runs as when root starts it (root itself by default). A server
+    // that hands its files to another program of its own account (a cluster node's state
+    // transfer) must run as an ordinary one that owns the folder.
+    void setRunAsUser(const QString &user) { m_runAsUser = user; }
     void setInstallProgram(const QString &path) { m_installProgram = path; }
     static QString findServerProgram();
     static QString findInstallProgram();
@@ -75,4 +79,5 @@ private:
     int m_port;
     QString m_serverProgram;
     QString m_installProgram;
+    QString m_runAsUser;
 };

@@ -1,6 +1,9 @@
 // torvane-carga run as a program, small: every fault mode on a private server of its own ends
-// with "ok" with real money charged, and a desk that draws ticket numbers without the lock is
-// caught.
+// with "ok" with real money charged, so does a run on a private cluster with and without nodes
+// killed, and a desk that draws ticket numbers without the lock is caught.
+#include "tools/carga/cluster_carga.h"
+
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,15 +34,10 @@ Execucao executa(const QStringList &argumentos)
 
 int contagem(const Execucao &e, const char *chave) { return e.veredito.value(QLatin1String(chave)).toInt(-1); }
 
-} // namespace
-
-class CargaPorFalha : public testing::TestWithParam<const char *>
+// Everything a run must show however it was run: the verdict ok, no fault counted, real money
+// charged in every way, the audit trail whole.
+void confereVeredito(const Execucao &e)
 {
-};
-
-TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
-{
-    const Execucao e = executa({"--own-server", "--desks", "2", "--cycles", "150", "--seed", "11", "--faults", GetParam()});
     ASSERT_FALSE(e.veredito.isEmpty()) << e.erros.toStdString();
     const std::string veredito = QJsonDocument(e.veredito).toJson().toStdString();
     EXPECT_EQ(e.status, 0) << veredito;
@@ -66,6 +64,19 @@ TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
         EXPECT_EQ(contado.value("with_one_line").toInt(), contado.value("actions").toInt()) << uso << '\n' << veredito;
     }
     EXPECT_GT(e.veredito.value("audit_agreement_uses").toObject().value("actions").toInt(), 0) << veredito;
+}
+
+} // namespace
+
+class CargaPorFalha : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(CargaPorFalha, TheDesksLeaveNothingDoubledPartialOrMiscounted)
+{
+    const Execucao e = executa({"--own-server", "--desks", "2", "--cycles", "150", "--seed", "11", "--faults", GetParam()});
+    ASSERT_NO_FATAL_FAILURE(confereVeredito(e));
+    const std::string veredito = QJsonDocument(e.veredito).toJson().toStdString();
     EXPECT_EQ(e.veredito.value("faults").toString(), QString::fromLatin1(GetParam()));
     // The faults did happen, however fast or slow the run went, and the desks came through them.
     if (QLatin1String(GetParam()) == QLatin1String("kill-connections"))
@@ -87,8 +98,11 @@ TEST(Carga, ADeskDrawingTicketNumbersWithoutTheLockIsCaught)
 
 TEST(Carga, BadOptionsAreRefusedWithTheHelp)
 {
-    for (const QStringList &argumentos : {QStringList{"--faults", "kill-server"}, QStringList{"--desks", "0"},
-                                          QStringList{"--faults", "lightning"}, QStringList{"--database", "a;DROP"}}) {
+    for (const QStringList &argumentos :
+         {QStringList{"--faults", "kill-server"}, QStringList{"--desks", "0"}, QStringList{"--faults", "lightning"},
+          QStringList{"--database", "a;DROP"}, QStringList{"--faults", "kill-node"}, QStringList{"--cluster", "2"},
+          QStringList{"--cluster", "3", "--faults", "kill-server", "--own-server"},
+          QStringList{"--cluster", "3", "--faults", "kill-connections"}}) {
         const Execucao e = executa(argumentos);
         EXPECT_EQ(e.status, 2) << argumentos.join(' ').toStdString();
         EXPECT_TRUE(e.erros.contains("Usage:")) << e.erros.toStdString();
@@ -96,3 +110,32 @@ TEST(Carga, BadOptionsAreRefusedWithTheHelp)
     const Execucao ajuda = executa({"--help"});
     EXPECT_EQ(ajuda.status, 0);
 }
+
+// A private cluster of three nodes, two desks on each: with nodes killed (one, and after it has
+// rejoined, another) as without, every node holds every check of the verdict and the same rows.
+class CargaEmCluster : public testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(CargaEmCluster, EveryNodeEndsWithTheSameRowsAndNothingDoubledPartialOrMiscounted)
+{
+    if (const QString falta = ClusterCarga::falta(); !falta.isEmpty())
+        GTEST_SKIP() << falta.toStdString();
+    const Execucao e =
+        executa({"--cluster", "3", "--desks", "6", "--cycles", "100", "--seed", "5", "--faults", GetParam()});
+    ASSERT_NO_FATAL_FAILURE(confereVeredito(e));
+    const std::string veredito = QJsonDocument(e.veredito).toJson().toStdString();
+    EXPECT_EQ(contagem(e, "cluster_nodes"), 3) << veredito;
+    EXPECT_TRUE(e.veredito.value("nodes_alike").toBool()) << veredito;
+    const QJsonArray nos = e.veredito.value("nodes").toArray();
+    ASSERT_EQ(nos.size(), 3) << veredito;
+    for (const QJsonValue &no : nos) {
+        EXPECT_TRUE(no.toObject().value("ok").toBool()) << veredito;
+        EXPECT_TRUE(no.toObject().value("audit_chain_ok").toBool()) << veredito;
+    }
+    EXPECT_EQ(contagem(e, "node_kills"), QLatin1String(GetParam()) == QLatin1String("kill-node") ? 2 : 0) << veredito;
+    EXPECT_FALSE(e.veredito.contains("desk_failure")) << veredito;
+    EXPECT_FALSE(e.veredito.contains("fault_injection_failure")) << veredito;
+}
+
+INSTANTIATE_TEST_SUITE_P(Falhas, CargaEmCluster, testing::Values("none", "kill-node"));

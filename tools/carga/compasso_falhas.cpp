@@ -6,9 +6,12 @@
 CompassoFalhas::CompassoFalhas(OpcoesCarga::Falhas tipo, qint64 ciclosTotais, quint32 semente)
 {
     const qint64 ultimo = std::max<qint64>(0, ciclosTotais - 1);
-    if (tipo == OpcoesCarga::MataServidor) {
-        // A kill for every 500 cycles, spread evenly; a small run meets one.
-        const int mortes = int(std::clamp<qint64>(ciclosTotais / 500, 1, MortesServidorMaximas));
+    if (tipo == OpcoesCarga::MataServidor || tipo == OpcoesCarga::MataNo) {
+        // A server kill for every 500 cycles, spread evenly; a small run meets one. Node kills
+        // are spread the same way.
+        const int mortes = tipo == OpcoesCarga::MataNo
+                               ? MortesNo
+                               : int(std::clamp<qint64>(ciclosTotais / 500, 1, MortesServidorMaximas));
         for (int n = 1; n <= mortes; ++n) {
             const qint64 momento = ciclosTotais * n / (mortes + 1);
             m_momentos.push_back(momento);

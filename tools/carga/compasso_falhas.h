@@ -17,6 +17,8 @@ public:
     // The server is killed this many times at most: enough to show the recovery of every kind
     // of step without making the run mostly downtime.
     static constexpr int MortesServidorMaximas = 3;
+    // A cluster's node is killed twice: one node, and after it has rejoined, another.
+    static constexpr int MortesNo = 2;
 
     // `ciclosTotais`: the cycles of all desks together.
     CompassoFalhas(OpcoesCarga::Falhas tipo, qint64 ciclosTotais, quint32 semente);

@@ -26,6 +26,12 @@ namespace {
 constexpr int EsperaServidorMs = 120000;
 constexpr int ErroDeadlock = 1213;    // ER_LOCK_DEADLOCK
 constexpr int ErroEsperaTrava = 1205; // ER_LOCK_WAIT_TIMEOUT
+// A cluster's node outside the cluster's majority, for good or while the cluster takes a
+// killed node out, refuses every statement with the first and a commit with the second; the
+// commit was not sent to the others. The desk goes to another node and settles the step by
+// reading, as after a lost connection.
+constexpr int ErroNoForaDoCluster = 1047; // ER_UNKNOWN_COM_ERROR
+constexpr int ErroCommitNaoReplicado = 1180; // ER_ERROR_DURING_COMMIT
 } // namespace
 
 GuicheSimulado::GuicheSimulado(const Contexto &contexto, int indice)
@@ -44,6 +50,8 @@ QString GuicheSimulado::executa()
     passo([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
     for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n) {
         m_contexto.compasso->antesDoCiclo();
+        if (m_leituraCausal)
+            passo([&] { leituraCausal(false); });
         ciclo();
         m_contexto.compasso->cicloFeito();
     }
@@ -53,16 +61,42 @@ QString GuicheSimulado::executa()
 
 void GuicheSimulado::reconecta()
 {
-    for (int esperado = 0;; esperado += 200) {
+    const int nos = 1 + int(m_contexto.outrosNos.size());
+    for (int esperado = 0, tentados = 0;; ++tentados) {
         try {
             m_conexao->open();
+            // Whatever the step that was cut left on the cluster is read before anything else.
+            if (nos > 1)
+                leituraCausal(true);
             return;
-        } catch (const DatabaseException &e) {
+        } catch (const DatabaseException &) {
             if (esperado >= EsperaServidorMs)
                 throw;
-            QThread::msleep(200);
+            proximoNo();
+            // A whole round of nodes that do not answer: wait before the next.
+            if ((tentados + 1) % nos == 0) {
+                QThread::msleep(200);
+                esperado += 200;
+            }
         }
     }
+}
+
+void GuicheSimulado::proximoNo()
+{
+    if (m_contexto.outrosNos.isEmpty())
+        return;
+    m_no = (m_no + 1) % (1 + int(m_contexto.outrosNos.size()));
+    m_conexao->close();
+    m_conexao->setSettings(m_no == 0 ? m_contexto.conexao : m_contexto.outrosNos.at(m_no - 1));
+}
+
+void GuicheSimulado::leituraCausal(bool ligada)
+{
+    QSqlQuery espera(m_conexao->database());
+    Sql::exec(espera, ligada ? QStringLiteral("SET SESSION wsrep_sync_wait = 1")
+                             : QStringLiteral("SET SESSION wsrep_sync_wait = 0"));
+    m_leituraCausal = ligada;
 }
 
 bool GuicheSimulado::passo(const std::function<void()> &corpo)
@@ -77,11 +111,18 @@ bool GuicheSimulado::passo(const std::function<void()> &corpo)
             m_contexto.razao->novaTentativa();
             return false;
         }
+        if ((e.nativeCode() == ErroNoForaDoCluster || e.nativeCode() == ErroCommitNaoReplicado)
+            && !m_contexto.outrosNos.isEmpty()) {
+            m_contexto.razao->novaTentativa();
+            proximoNo();
+            reconecta();
+            return false;
+        }
         if (!ErrorClassification::isLostConnectionCode(e.nativeCode()) &&
             !ErrorClassification::isCannotConnectCode(e.nativeCode())) {
             m_contexto.razao->falhaInesperada();
             if (m_falha.isEmpty())
-                m_falha = e.message();
+                m_falha = QStringLiteral("%1 (error %2)").arg(e.message()).arg(e.nativeCode());
             return false;
         }
         m_contexto.razao->novaTentativa();

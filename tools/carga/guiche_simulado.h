@@ -20,13 +20,16 @@ class DatabaseConnection;
 // cancellations, voucher sales, supplies, withdrawals and closings — and writing what each
 // committed step charged into the run's book. A step cut by a lost connection is retried as an
 // operator would once the desk has reconnected; a step whose commit is in doubt is settled by
-// reading the database.
+// reading the database. On a cluster the desk moves to the next node when its own is gone, and
+// reads what settles a step in doubt only once that node has applied all the cluster had.
 class GuicheSimulado
 {
 public:
     struct Contexto
     {
         ConnectionSettings conexao;
+        // On a cluster: the other nodes, tried in turn when the desk's own cannot be reached.
+        QList<ConnectionSettings> outrosNos;
         const BancoCarga::Cadastros *cadastros = nullptr;
         RazaoCarga *razao = nullptr;
         CompassoFalhas *compasso = nullptr;
@@ -54,6 +57,11 @@ private:
     // gives false, so that the caller settles the step by reading and retries it if needed.
     bool passo(const std::function<void()> &corpo);
     void reconecta();
+    // The next node of the cluster, after a failed try on this one.
+    void proximoNo();
+    // Statements of this session wait, or stop waiting, until the node has applied every
+    // change the cluster committed before them.
+    void leituraCausal(bool ligada);
     void ciclo();
 
     QString sorteiaPlaca();
@@ -94,5 +102,7 @@ private:
     int m_sequencia = 0;
     std::mt19937 m_sorteio;
     std::unique_ptr<DatabaseConnection> m_conexao;
+    int m_no = 0; // 0: the desk's own node; n: outrosNos[n - 1]
+    bool m_leituraCausal = false;
     QString m_falha;
 };

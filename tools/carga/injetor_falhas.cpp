@@ -2,6 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
+#include "tools/carga/cluster_carga.h"
 #include "tools/carga/compasso_falhas.h"
 #include "tools/carga/servidor_carga.h"
 
@@ -16,8 +17,9 @@ constexpr int TentativasConexao = 3000;
 } // namespace
 
 InjetorFalhas::InjetorFalhas(OpcoesCarga::Falhas tipo, const ConnectionSettings &conexao, ServidorCarga *servidor,
-                             CompassoFalhas *compasso, quint32 semente)
-    : m_tipo(tipo), m_conexao(conexao), m_servidor(servidor), m_compasso(compasso), m_sorteio(semente ^ 0x5eedfa11u)
+                             ClusterCarga *cluster, CompassoFalhas *compasso, quint32 semente)
+    : m_tipo(tipo), m_conexao(conexao), m_servidor(servidor), m_cluster(cluster), m_compasso(compasso),
+      m_sorteio(semente ^ 0x5eedfa11u)
 {
 }
 
@@ -28,7 +30,12 @@ void InjetorFalhas::inicia()
     if (m_tipo == OpcoesCarga::Nenhuma || m_thread.joinable())
         return;
     m_thread = std::thread([this] {
-        m_tipo == OpcoesCarga::MataConexoes ? mataConexoes() : mataServidor();
+        if (m_tipo == OpcoesCarga::MataConexoes)
+            mataConexoes();
+        else if (m_tipo == OpcoesCarga::MataNo)
+            mataNos();
+        else
+            mataServidor();
         // Whatever ended the injection, no desk waits for a fault any more.
         m_compasso->libera();
     });
@@ -106,5 +113,30 @@ void InjetorFalhas::mataServidor()
             return;
         }
         m_compasso->feita();
+    }
+}
+
+void InjetorFalhas::mataNos()
+{
+    int anterior = -1;
+    while (m_compasso->esperaProxima()) {
+        int no = std::uniform_int_distribution<int>(0, m_cluster->nos() - 1)(m_sorteio);
+        if (no == anterior)
+            no = (no + 1) % m_cluster->nos();
+        QString erro;
+        if (!m_cluster->mata(no, &erro)) {
+            m_erro = erro;
+            return;
+        }
+        ++m_nosMortos;
+        // The desks work on while the node comes back and catches up, as a lot's would; the
+        // next kill waits for it all the same.
+        m_compasso->feita();
+        QThread::msleep(300);
+        if (!m_cluster->reinicia(no, &erro)) {
+            m_erro = QStringLiteral("node %1 did not come back: %2").arg(no + 1).arg(erro);
+            return;
+        }
+        anterior = no;
     }
 }

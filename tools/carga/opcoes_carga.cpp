@@ -9,6 +9,7 @@ namespace {
 const char Exemplo[] =
     "\nExample:\n"
     "  torvane-carga --own-server --desks 4 --cycles 1000 --faults kill-server --seed 7\n"
+    "  torvane-carga --cluster 3 --desks 6 --cycles 500 --faults kill-node\n"
     "  torvane-carga --config /opt/torvane/bin/CONFIG.ini --database carga1 --history 1000000 --desks 8\n"
     "\nThe database is dropped and created again at the start: never point it at a lot's own\n"
     "database. The verdict is printed as one JSON object; the exit status is 0 only when it is ok.\n";
@@ -31,6 +32,7 @@ QString OpcoesCarga::nomeFalhas(Falhas falhas)
     case Nenhuma: return QStringLiteral("none");
     case MataConexoes: return QStringLiteral("kill-connections");
     case MataServidor: return QStringLiteral("kill-server");
+    case MataNo: return QStringLiteral("kill-node");
     }
     return QString();
 }
@@ -61,15 +63,20 @@ std::optional<OpcoesCarga> OpcoesCarga::ler(const QStringList &argumentos, const
     const QCommandLineOption semente(QStringLiteral("seed"), QStringLiteral("Seed that makes a run repeatable."),
                                      QStringLiteral("S"));
     const QCommandLineOption falhas(QStringLiteral("faults"),
-                                    QStringLiteral("none, kill-connections or kill-server (default none)."),
+                                    QStringLiteral("none, kill-connections, kill-server or kill-node (default none)."),
                                     QStringLiteral("KIND"));
     const QCommandLineOption proprio(QStringLiteral("own-server"),
                                      QStringLiteral("Runs a private database server on a free port in a temporary "
                                                     "folder instead of the configured one."));
+    const QCommandLineOption cluster(QStringLiteral("cluster"),
+                                     QStringLiteral("Runs a private cluster of N database nodes on this computer "
+                                                    "(3 to 7) instead of one server; desk i works on node i mod N, "
+                                                    "and the verdict is read on every node."),
+                                     QStringLiteral("N"));
     const QCommandLineOption quebra(QStringLiteral("break-ticket-lock"),
                                     QStringLiteral("For testing the tool itself: the desks draw ticket numbers "
                                                    "without the lock, and the verdict must say so."));
-    parser.addOptions({ajuda, config, banco, historico, guiches, ciclos, semente, falhas, proprio, quebra});
+    parser.addOptions({ajuda, config, banco, historico, guiches, ciclos, semente, falhas, proprio, cluster, quebra});
 
     const auto recusa = [&](const QString &texto) -> std::optional<OpcoesCarga> {
         *saida = texto + QStringLiteral("\n\n") + parser.helpText() + QLatin1String(Exemplo);
@@ -125,12 +132,26 @@ std::optional<OpcoesCarga> OpcoesCarga::ler(const QStringList &argumentos, const
             opcoes.falhas = MataConexoes;
         else if (tipo == QLatin1String("kill-server"))
             opcoes.falhas = MataServidor;
+        else if (tipo == QLatin1String("kill-node"))
+            opcoes.falhas = MataNo;
         else
-            return recusa(QStringLiteral("--faults takes none, kill-connections or kill-server."));
+            return recusa(QStringLiteral("--faults takes none, kill-connections, kill-server or kill-node."));
     }
     opcoes.servidorProprio = parser.isSet(proprio);
+    if (parser.isSet(cluster)) {
+        // Fewer than three nodes lose their majority when one is killed.
+        if (!inteiro(parser.value(cluster), 3, &valor) || valor > 7)
+            return recusa(QStringLiteral("--cluster takes a whole number from 3 to 7."));
+        opcoes.nosCluster = int(valor);
+        if (opcoes.servidorProprio)
+            return recusa(QStringLiteral("--cluster and --own-server exclude each other."));
+        if (opcoes.falhas != Nenhuma && opcoes.falhas != MataNo)
+            return recusa(QStringLiteral("--cluster takes --faults none or kill-node."));
+    }
     opcoes.quebraTravaCupom = parser.isSet(quebra);
     if (opcoes.falhas == MataServidor && !opcoes.servidorProprio)
         return recusa(QStringLiteral("--faults kill-server needs --own-server: the tool kills only a server it started."));
+    if (opcoes.falhas == MataNo && opcoes.nosCluster == 0)
+        return recusa(QStringLiteral("--faults kill-node needs --cluster: the tool kills only a node it started."));
     return opcoes;
 }

@@ -8,7 +8,7 @@
 // What one run of the load tool is asked to do, read from its command line.
 struct OpcoesCarga
 {
-    enum Falhas { Nenhuma, MataConexoes, MataServidor };
+    enum Falhas { Nenhuma, MataConexoes, MataServidor, MataNo };
 
     QString arquivoConfig;   // CONFIG.ini with host, port, user and password
     QString banco = QStringLiteral("torvane_carga");
@@ -18,6 +18,7 @@ struct OpcoesCarga
     quint32 semente = 0;     // 0: drawn from the clock
     Falhas falhas = Nenhuma;
     bool servidorProprio = false;
+    int nosCluster = 0; // a private cluster of so many nodes instead of one server (0: none)
     // The tool's own self-test: the desks draw ticket numbers without the lock, so the verdict
     // must find duplicates.
     bool quebraTravaCupom = false;

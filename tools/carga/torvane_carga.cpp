@@ -5,6 +5,7 @@
 #include "common/tv_exception.h"
 #include "desk/entry/entrada_veiculo.h"
 #include "tools/carga/banco_carga.h"
+#include "tools/carga/cluster_carga.h"
 #include "tools/carga/compasso_falhas.h"
 #include "tools/carga/guiche_simulado.h"
 #include "tools/carga/injetor_falhas.h"
@@ -12,6 +13,7 @@
 #include "tools/carga/razao_carga.h"
 #include "tools/carga/servidor_carga.h"
 #include "tools/carga/verificacao_carga.h"
+#include "tools/carga/verificacao_nos.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -93,8 +95,17 @@ int main(int argc, char *argv[])
     const quint32 semente = opcoes->semente ? opcoes->semente : quint32(QDateTime::currentMSecsSinceEpoch());
 
     ServidorCarga servidorProprio;
+    std::unique_ptr<ClusterCarga> cluster;
     ConnectionSettings servidor;
-    if (opcoes->servidorProprio) {
+    if (opcoes->nosCluster > 0) {
+        cluster = std::make_unique<ClusterCarga>(opcoes->nosCluster);
+        QString erro;
+        if (!cluster->inicia(&erro, diz)) {
+            diz(QStringLiteral("cannot start the private cluster: %1").arg(erro));
+            return 2;
+        }
+        servidor = cluster->conexao(0);
+    } else if (opcoes->servidorProprio) {
         QString erro;
         if (!servidorProprio.inicia(&erro)) {
             diz(QStringLiteral("cannot start the private server: %1").arg(erro));
@@ -119,6 +130,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     const ConnectionSettings conexao = banco.conexao();
+    // The run's database on every node (one, without a cluster).
+    QList<ConnectionSettings> nos{conexao};
+    for (int n = 1; cluster && n < cluster->nos(); ++n) {
+        nos.append(conexao);
+        nos.last().port = QString::number(cluster->porta(n));
+    }
     RazaoCarga razao;
     VerificacaoCarga::Marcas marcas;
     {
@@ -129,7 +146,7 @@ int main(int argc, char *argv[])
 
     EntradaVeiculo::defineSorteioSemTrava(opcoes->quebraTravaCupom);
     CompassoFalhas compasso(opcoes->falhas, qint64(opcoes->guiches) * opcoes->ciclos, semente);
-    InjetorFalhas injetor(opcoes->falhas, conexao, &servidorProprio, &compasso, semente);
+    InjetorFalhas injetor(opcoes->falhas, conexao, &servidorProprio, cluster.get(), &compasso, semente);
     Vigia vigia(conexao);
     QElapsedTimer relogio;
     relogio.start();
@@ -139,7 +156,12 @@ int main(int argc, char *argv[])
     QStringList falhas(opcoes->guiches);
     for (int n = 0; n < opcoes->guiches; ++n) {
         threads.emplace_back([&, n] {
-            GuicheSimulado::Contexto contexto{conexao, &banco.cadastros(), &razao, &compasso, opcoes->ciclos, semente};
+            // Desk n works on node n mod N and, when that one is gone, on the next ones in turn.
+            QList<ConnectionSettings> ordem;
+            for (int k = 0; k < nos.size(); ++k)
+                ordem.append(nos.at((n + k) % nos.size()));
+            GuicheSimulado::Contexto contexto{ordem.takeFirst(), ordem, &banco.cadastros(), &razao, &compasso,
+                                              opcoes->ciclos, semente};
             try {
                 falhas[n] = GuicheSimulado(contexto, n).executa();
             } catch (const TVException &e) {
@@ -160,6 +182,7 @@ int main(int argc, char *argv[])
                          {QStringLiteral("faults"), OpcoesCarga::nomeFalhas(opcoes->falhas)},
                          {QStringLiteral("connections_killed"), injetor.conexoesMortas()},
                          {QStringLiteral("server_kills"), injetor.servidorMorto()},
+                         {QStringLiteral("node_kills"), injetor.nosMortos()},
                          {QStringLiteral("seconds"), double(duracao) / 1000.0}};
     for (const QString &falha : falhas) {
         if (!falha.isEmpty()) {
@@ -171,6 +194,14 @@ int main(int argc, char *argv[])
     if (!injetor.erro().isEmpty())
         execucao.insert(QStringLiteral("fault_injection_failure"), injetor.erro());
 
+    // On a cluster every node is read (the first one last: it gives the counts of the verdict,
+    // and then has surely applied everything) and all must agree.
+    bool nosOk = true;
+    QJsonObject porNo;
+    if (cluster) {
+        execucao.insert(QStringLiteral("cluster_nodes"), cluster->nos());
+        porNo = VerificacaoNos::verifica(nos, marcas, razao.retrato(), vigia.pior(), &nosOk);
+    }
     QJsonObject resultado;
     try {
         const auto leitura = DatabaseConnection::create(conexao, true, QStringLiteral("carga_veredito"));
@@ -178,9 +209,17 @@ int main(int argc, char *argv[])
             VerificacaoCarga::verifica(leitura->database(), marcas, razao.retrato(), vigia.pior());
         resultado = VerificacaoCarga::json(veredito, razao.retrato(), execucao);
         leitura->close();
+        for (auto it = porNo.constBegin(); it != porNo.constEnd(); ++it)
+            resultado.insert(it.key(), it.value());
+        resultado.insert(QStringLiteral("ok"), resultado.value(QStringLiteral("ok")).toBool() && nosOk);
     } catch (const TVException &e) {
         diz(QStringLiteral("cannot read the verdict: %1").arg(e.message()));
         return 2;
+    }
+    if (cluster) {
+        QString erroParada;
+        if (!cluster->para(&erroParada))
+            diz(QStringLiteral("a node did not stop cleanly: %1").arg(erroParada));
     }
     std::printf("%s\n", QJsonDocument(resultado).toJson(QJsonDocument::Compact).constData());
     return resultado.value(QStringLiteral("ok")).toBool() ? 0 : 1;
