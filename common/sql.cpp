@@ -3,6 +3,7 @@
 #include "common/tv_exception.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QVariant>
 
 namespace Sql {
@@ -26,6 +27,8 @@ bool isCommit(const QString &statement) { return statement.trimmed().compare(QLa
 // did not reach us. A connection already gone (2006) or a statement killed (1317, 1927) kept
 // nothing, and a transaction cut off is rolled back by the server.
 bool lostAfterSending(int code) { return code == 2013 || code == 2055; }
+
+constexpr int ErroDeadlock = 1213; // ER_LOCK_DEADLOCK
 
 } // namespace
 
@@ -86,28 +89,64 @@ QString escapeLike(const QString &text)
     return escaped;
 }
 
+// The transaction's savepoint. A server may end a transaction on its own between two of our
+// statements (a cluster's node rolls back one that lost to another node's) without the error
+// reaching any statement of ours. With autocommit on, what followed would then be written
+// at once, outside the transaction: half a payment. With autocommit off it waits in a new
+// transaction of its own, which has no savepoint, and the commit finds out and rolls it back.
+const QString Marca = QStringLiteral("tv_transacao");
+constexpr int SavepointInexistente = 1305; // ER_SP_DOES_NOT_EXIST
+
 Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
 {
-    if (!m_db.transaction())
-        raise(m_db.lastError(), QStringLiteral("START TRANSACTION"));
+    QSqlQuery q(m_db);
+    exec(q, QStringLiteral("SET autocommit = 0"));
     m_open = true;
     ++openTransactions;
+    try {
+        exec(q, QStringLiteral("SAVEPOINT ") + Marca);
+    } catch (const DatabaseException &) {
+        encerra(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 
 Transaction::~Transaction()
 {
-    if (m_open) {
-        --openTransactions;
-        m_db.rollback();
-    }
+    if (m_open)
+        encerra(QStringLiteral("ROLLBACK"));
+}
+
+void Transaction::encerra(const QString &comando)
+{
+    QSqlQuery q(m_db);
+    const bool feito = q.exec(comando);
+    const QSqlError erro = q.lastError();
+    // Whatever a failed commit left open goes before autocommit, which would commit it, is
+    // back on. A connection lost meanwhile takes the setting with it.
+    if (!feito)
+        q.exec(QStringLiteral("ROLLBACK"));
+    m_open = false;
+    --openTransactions;
+    q.exec(QStringLiteral("SET autocommit = 1"));
+    if (!feito && comando != QLatin1String("ROLLBACK"))
+        raise(erro, comando);
 }
 
 void Transaction::commit()
 {
-    if (!m_db.commit())
-        raise(m_db.lastError(), QStringLiteral("COMMIT"));
-    m_open = false;
-    --openTransactions;
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("RELEASE SAVEPOINT ") + Marca)) {
+        const QSqlError erro = q.lastError();
+        if (erro.nativeErrorCode().toInt() != SavepointInexistente)
+            raise(erro, QStringLiteral("RELEASE SAVEPOINT"));
+        // Rolled back by the server: nothing of it stays, and the caller may try it again as
+        // after a deadlock.
+        encerra(QStringLiteral("ROLLBACK"));
+        throw DatabaseException(QStringLiteral("The server rolled the transaction back."), ErroDeadlock,
+                                QStringLiteral("COMMIT"));
+    }
+    encerra(QStringLiteral("COMMIT"));
 }
 
 } // namespace Sql

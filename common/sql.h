@@ -33,7 +33,10 @@ QSqlQuery read(const QSqlDatabase &db, const QString &statement, const QVariantL
 QString escapeLike(const QString &text);
 
 // A transaction on a connection for the life of the object: begun on construction, rolled back
-// on destruction unless commit() ran. Failures to begin or commit throw DatabaseException.
+// on destruction unless commit() ran. Failures to begin or commit throw DatabaseException; a
+// transaction the server rolled back on its own before the commit (a cluster's node does so to
+// one that lost to another node's) throws as a deadlock (1213) at the commit, with nothing of
+// it written, even when no statement of it saw an error.
 class Transaction
 {
 public:
@@ -44,6 +47,9 @@ public:
     void commit();
 
 private:
+    // Commits or rolls back and turns autocommit on again; throws when a COMMIT fails.
+    void encerra(const QString &comando);
+
     QSqlDatabase m_db;
     bool m_open = false;
 };

@@ -8,11 +8,14 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <optional>
+#include <thread>
 
 TEST(DatabaseConnection, OpensReopensAndRunsStatements)
 {
@@ -115,4 +118,72 @@ TEST(DatabaseConnection, AWriteCutOffIsInDoubtOnlyWhenTheServerMayHaveKeptIt)
             EXPECT_EQ(ExceptionHandler::describe(std::current_exception()).writeInDoubt, c.inDoubt);
         }
     }
+}
+
+// A transaction the server rolls back between two statements, with no statement of the
+// program seeing the error (a cluster's node does so to one that lost to another node's):
+// modelled here by a deadlock whose error the code swallows. What the code writes after it must
+// not be written on its own, and the commit must fail as a deadlock so that it can be retried.
+TEST(DatabaseConnection, WritesAfterATransactionTheServerRolledBackAreNotKeptAndItsCommitFails)
+{
+    TestDatabase database;
+    database.exec("CREATE TABLE t (id INT PRIMARY KEY, v INT) ENGINE=InnoDB");
+    database.exec("CREATE TABLE u (id INT AUTO_INCREMENT PRIMARY KEY, x INT) ENGINE=InnoDB");
+    database.exec("INSERT INTO t VALUES (1, 0), (2, 0)");
+    const QSqlDatabase a = database.connection();
+    QSqlQuery qa(a);
+    std::optional<Sql::Transaction> transacao(std::in_place, a);
+    Sql::exec(qa, "UPDATE t SET v = 1 WHERE id = 1");
+
+    // The other transaction writes more, so that the server picks this one as the victim.
+    std::latch escreveu(1);
+    std::thread outra([&] {
+        {
+            QSqlDatabase b = database.threadConnection(QStringLiteral("outra"));
+            QSqlQuery qb(b);
+            Sql::Transaction tb(b);
+            for (int n = 0; n < 20; ++n)
+                Sql::exec(qb, "INSERT INTO u (x) VALUES (0)");
+            Sql::exec(qb, "UPDATE t SET v = 2 WHERE id = 2");
+            escreveu.count_down();
+            Sql::exec(qb, "UPDATE t SET v = 2 WHERE id = 1"); // waits for the first
+            tb.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("outra"));
+    });
+    escreveu.wait();
+    // Until the other one waits for row 1, this one's lock on row 2 would simply wait too.
+    for (int n = 0; n < 6000; ++n) {
+        QSqlQuery espera(database.connection(QStringLiteral("observa")));
+        Sql::exec(espera, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT'");
+        if (espera.next() && espera.value(0).toInt() > 0)
+            break;
+        QThread::msleep(10);
+    }
+    try {
+        Sql::exec(qa, "UPDATE t SET v = 1 WHERE id = 2");
+        ADD_FAILURE() << "no deadlock";
+    } catch (const DatabaseException &e) {
+        EXPECT_EQ(e.nativeCode(), 1213); // swallowed, as a statement that never saw it would
+    }
+    Sql::exec(qa, "INSERT INTO u (x) VALUES (7)");
+    try {
+        transacao->commit();
+        ADD_FAILURE() << "the commit of a transaction the server rolled back went through";
+    } catch (const DatabaseException &e) {
+        EXPECT_EQ(e.nativeCode(), 1213);
+    }
+    transacao.reset();
+    outra.join();
+    QSqlQuery le(a);
+    Sql::exec(le, "SELECT COUNT(*), (SELECT v FROM t WHERE id = 1) FROM u WHERE x = 7");
+    ASSERT_TRUE(le.next());
+    EXPECT_EQ(le.value(0).toInt(), 0);
+    EXPECT_EQ(le.value(1).toInt(), 2);
+    // The connection writes on its own again once the transaction is over.
+    Sql::exec(qa, "INSERT INTO u (x) VALUES (8)");
+    QSqlQuery outraConexao(database.connection(QStringLiteral("observa")));
+    Sql::exec(outraConexao, "SELECT COUNT(*) FROM u WHERE x = 8");
+    ASSERT_TRUE(outraConexao.next());
+    EXPECT_EQ(outraConexao.value(0).toInt(), 1);
 }
