@@ -32,6 +32,10 @@ constexpr int ErroEsperaTrava = 1205; // ER_LOCK_WAIT_TIMEOUT
 // reading, as after a lost connection.
 constexpr int ErroNoForaDoCluster = 1047; // ER_UNKNOWN_COM_ERROR
 constexpr int ErroCommitNaoReplicado = 1180; // ER_ERROR_DURING_COMMIT
+// A read that settles a step is tried this often, this far apart: long enough for a cluster
+// to take a killed node out, during which every node refuses for a few seconds.
+constexpr int TentativasLeitura = 100;
+constexpr int EsperaLeituraMs = 200;
 } // namespace
 
 GuicheSimulado::GuicheSimulado(const Contexto &contexto, int indice)
@@ -47,7 +51,7 @@ QString GuicheSimulado::executa()
 {
     m_conexao = DatabaseConnection::create(m_contexto.conexao, false, QStringLiteral("carga_guiche_%1").arg(m_indice));
     reconecta();
-    passo([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
+    lePaciente([&] { m_usuario.carrega(m_conexao->database(), m_idUsuario); });
     for (int n = 0; n < m_contexto.ciclos && m_falha.isEmpty(); ++n) {
         m_contexto.compasso->antesDoCiclo();
         if (m_leituraCausal)
@@ -80,6 +84,16 @@ void GuicheSimulado::reconecta()
             }
         }
     }
+}
+
+bool GuicheSimulado::lePaciente(const std::function<void()> &corpo)
+{
+    for (int tentativa = 0; tentativa < TentativasLeitura && m_falha.isEmpty(); ++tentativa) {
+        if (passo(corpo))
+            return true;
+        QThread::msleep(EsperaLeituraMs);
+    }
+    return false;
 }
 
 void GuicheSimulado::proximoNo()
@@ -227,7 +241,7 @@ void GuicheSimulado::entra()
         // Whether the entry committed before the connection went is read from the yard: an
         // operator would see the plate in the list, or type it again.
         int aberto = 0;
-        if (passo([&] { aberto = entrada.movimentoAberto(placa); }) && aberto > 0)
+        if (lePaciente([&] { aberto = entrada.movimentoAberto(placa); }) && aberto > 0)
             m_contexto.razao->entrada(aberto, double(relogio.nsecsElapsed()) / 1e6);
         return;
     }
@@ -257,7 +271,7 @@ void GuicheSimulado::recuaEntrada(int idMovimento)
 GuicheSimulado::Situacao GuicheSimulado::leMovimento(int idMovimento)
 {
     Situacao situacao;
-    passo([&] {
+    lePaciente([&] {
         QSqlQuery le(m_conexao->database());
         Sql::prepare(le, QStringLiteral("SELECT Saida IS NOT NULL, ValorPago, ValorVoucher,"
                                         " (SELECT COUNT(*) FROM caixa WHERE IdMovimento = movimentos.id AND IdUsuario = ?)"
@@ -385,7 +399,7 @@ void GuicheSimulado::vendeVoucher()
     if (fechamento == LidoDepois) {
         int id = venda.IdVoucher;
         if (id == 0) {
-            passo([&] {
+            lePaciente([&] {
                 const std::optional<TVoucher> vendido = VendaVoucherOperacoes(m_conexao->database()).buscarPorCodigo(venda.Codigo);
                 id = vendido ? vendido->id : 0;
             });
@@ -409,16 +423,14 @@ GuicheSimulado::Fechamento GuicheSimulado::fechaPagamento(const TPagamento &paga
     const int tipo = TFechamentoPagamento::TipoLancamento(pagamento);
     const auto lancamentosDoUsuario = [&] {
         qint64 n = -1;
-        for (int tentativa = 0; tentativa < 5 && n < 0 && m_falha.isEmpty(); ++tentativa) {
-            passo([&] {
-                QSqlQuery le(m_conexao->database());
-                Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Tipo = ?"));
-                le.addBindValue(m_idUsuario);
-                le.addBindValue(tipo);
-                Sql::exec(le);
-                n = le.next() ? le.value(0).toLongLong() : -1;
-            });
-        }
+        lePaciente([&] {
+            QSqlQuery le(m_conexao->database());
+            Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Tipo = ?"));
+            le.addBindValue(m_idUsuario);
+            le.addBindValue(tipo);
+            Sql::exec(le);
+            n = le.next() ? le.value(0).toLongLong() : -1;
+        });
         return n;
     };
     const qint64 antes = lancamentosDoUsuario();
@@ -487,7 +499,7 @@ void GuicheSimulado::movimentaCaixa()
     std::optional<TFalhaCadastro> falha;
     if (!passo([&] { falha = TCaixaOperacoes(m_conexao->database()).GravaLancamento(m_usuario, descricao, valor.toString(), sangria); })) {
         qint64 achados = 0;
-        passo([&] {
+        lePaciente([&] {
             QSqlQuery le(m_conexao->database());
             Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Descricao = ?"));
             le.addBindValue(m_idUsuario);
@@ -515,7 +527,7 @@ void GuicheSimulado::fechaCaixa()
     if (!passo([&] { fechamento = TCaixaOperacoes(m_conexao->database()).Encerra(m_usuario, listados); })) {
         // Only this desk closes this operator's cash: the listed entries tell whether it did.
         qint64 abertosAinda = 0;
-        passo([&] {
+        lePaciente([&] {
             QSqlQuery le(m_conexao->database());
             Sql::prepare(le, QStringLiteral("SELECT COUNT(*) FROM caixa WHERE IdUsuario = ? AND Fechamento IS NULL"));
             le.addBindValue(m_idUsuario);

@@ -57,6 +57,9 @@ private:
     // gives false, so that the caller settles the step by reading and retries it if needed.
     bool passo(const std::function<void()> &corpo);
     void reconecta();
+    // A read the desk cannot do without (what a step in doubt left, the operator's own
+    // record): passo() again and again, a little apart, until it goes through.
+    bool lePaciente(const std::function<void()> &corpo);
     // The next node of the cluster, after a failed try on this one.
     void proximoNo();
     // Statements of this session wait, or stop waiting, until the node has applied every
