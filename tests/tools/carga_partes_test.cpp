@@ -1,11 +1,12 @@
 // The parts of torvane-carga that decide what its run proves, without a server: the tariff
-// tables it installs, its own reckoning of a percentage discount, and the compass that makes
-// the faults come within the run however slowly the machine goes.
+// tables it installs, its own reckoning of a percentage discount, the compass that makes the
+// faults come within the run however slowly the machine goes, and its book.
 #include "desk/tariff/erro_tarifacao.h"
 #include "desk/tariff/tarifacao.h"
 #include "tools/carga/banco_carga.h"
 #include "tools/carga/compasso_falhas.h"
 #include "tools/carga/guiche_simulado.h"
+#include "tools/carga/razao_carga.h"
 #include "tools/carga/tabelas_carga.h"
 
 #include <gtest/gtest.h>
@@ -136,4 +137,26 @@ TEST(CargaCompasso, NoDeskWaitsForAFaultOnceTheInjectionGaveUp)
     compasso.libera();
     guiche.join();
     EXPECT_FALSE(compasso.esperaProxima());
+}
+
+// An exit a desk only read after a commit in doubt gives way to what another desk saw commit,
+// a closing or a cancellation, whichever came first into the book; what that desk saw is
+// counted once.
+TEST(CargaRazao, AnExitOnlyReadGivesWayToAClosingOrCancellationSeenCommitted)
+{
+    const RazaoCarga::Saida lida{Money(), Money::fromUnits(5), 3, 2};
+    for (const bool cancelada : {false, true}) {
+        RazaoCarga razao;
+        razao.saidaLida(7, lida);
+        if (cancelada)
+            razao.cancelamento(7);
+        else
+            razao.saida(7, RazaoCarga::Saida{Money::fromUnits(9), Money(), 0, 1}, 1.0);
+        const RazaoCarga::Retrato r = razao.retrato();
+        EXPECT_EQ(r.saidasRepetidas, 0) << cancelada;
+        EXPECT_EQ(r.cancelados.contains(7), cancelada);
+        EXPECT_EQ(r.saidasPorMovimento.contains(7), !cancelada);
+        EXPECT_EQ(r.saidas, cancelada ? 0 : 1);
+        EXPECT_EQ(r.debitosPorVoucher.value(3), Money()) << cancelada;
+    }
 }

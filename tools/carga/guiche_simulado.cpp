@@ -2,6 +2,7 @@
 
 #include "common/database_connection.h"
 #include "common/error_classification.h"
+#include "common/formas_pgto_model.h"
 #include "common/tv_exception.h"
 
 #include "common/sql.h"
@@ -274,9 +275,11 @@ GuicheSimulado::Situacao GuicheSimulado::leMovimento(int idMovimento)
     lePaciente([&] {
         QSqlQuery le(m_conexao->database());
         Sql::prepare(le, QStringLiteral("SELECT Saida IS NOT NULL, ValorPago, ValorVoucher,"
-                                        " (SELECT COUNT(*) FROM caixa WHERE IdMovimento = movimentos.id AND IdUsuario = ?)"
+                                        " (SELECT COUNT(*) FROM caixa WHERE IdMovimento = movimentos.id AND IdUsuario = ?),"
+                                        " EXISTS (SELECT 1 FROM caixa WHERE IdMovimento = movimentos.id AND FormaPgto = ?)"
                                         " FROM movimentos WHERE id = ?"));
         le.addBindValue(m_idUsuario);
+        le.addBindValue(int(FormaPgto::Cancelamento));
         le.addBindValue(idMovimento);
         Sql::exec(le);
         if (le.next()) {
@@ -284,6 +287,7 @@ GuicheSimulado::Situacao GuicheSimulado::leMovimento(int idMovimento)
             situacao.valorPago = Money::fromSqlValue(le.value(1));
             situacao.valorVoucher = Money::fromSqlValue(le.value(2));
             situacao.pagamentosDoUsuario = le.value(3).toInt();
+            situacao.cancelado = le.value(4).toBool();
         }
     });
     return situacao;
@@ -348,9 +352,11 @@ void GuicheSimulado::sai(const QString &placa)
     TFechamentoPagamento::Resultado resultado;
     if (!passo([&] { resultado = fechamento.Fechar(pagamento, entrada); })) {
         // The commit is in doubt: the stay tells. Closed with this operator's entries, or
-        // closed with nothing to pay, is this desk's own closing.
+        // closed with nothing to pay and not by another desk's cancellation, is this desk's
+        // own closing.
         const Situacao situacao = leMovimento(pagamento.IdMovimento);
-        if (situacao.fechado && (situacao.pagamentosDoUsuario > 0 || situacao.valorPago == Money())) {
+        if (situacao.fechado && !situacao.cancelado
+            && (situacao.pagamentosDoUsuario > 0 || situacao.valorPago == Money())) {
             RazaoCarga::Saida lida = livro;
             lida.devido = situacao.valorPago - situacao.valorVoucher;
             lida.voucher = situacao.valorVoucher;
@@ -482,7 +488,7 @@ void GuicheSimulado::cancela()
     bool cancelado = false;
     if (!passo([&] { cancelado = CancelamentoMovimento(m_conexao->database()).cancelar(idMovimento, m_idUsuario, m_nomeUsuario); })) {
         const Situacao situacao = leMovimento(idMovimento);
-        cancelado = situacao.fechado && situacao.pagamentosDoUsuario > 0 && situacao.valorPago == Money();
+        cancelado = situacao.cancelado && situacao.pagamentosDoUsuario > 0;
         if (!cancelado)
             return;
     }

@@ -94,6 +94,7 @@ private:
         Money valorPago;
         Money valorVoucher;
         int pagamentosDoUsuario = 0; // this operator's entries of the stay
+        bool cancelado = false;      // closed by a cancellation, whoever's
     };
     Situacao leMovimento(int idMovimento);
 

@@ -10,13 +10,8 @@ void RazaoCarga::entrada(int, double milissegundos)
 void RazaoCarga::saida(int idMovimento, const Saida &saida, double milissegundos)
 {
     std::lock_guard lock(m_trava);
-    if (m_saidasLidas.remove(idMovimento)) {
-        const Saida lida = m_dados.saidasPorMovimento.take(idMovimento);
-        if (lida.idVoucher > 0)
-            m_dados.debitosPorVoucher[lida.idVoucher] -= lida.voucher;
-        --m_dados.saidas;
-        --m_dados.pagamentos;
-    }
+    if (m_saidasLidas.remove(idMovimento))
+        esqueceSaidaLida(idMovimento);
     if (m_dados.saidasPorMovimento.contains(idMovimento) || m_dados.cancelados.contains(idMovimento)) {
         ++m_dados.saidasRepetidas;
         return;
@@ -27,6 +22,15 @@ void RazaoCarga::saida(int idMovimento, const Saida &saida, double milissegundos
     if (saida.idVoucher > 0)
         m_dados.debitosPorVoucher[saida.idVoucher] += saida.voucher;
     m_dados.latenciaSaida.push_back(milissegundos);
+}
+
+void RazaoCarga::esqueceSaidaLida(int idMovimento)
+{
+    const Saida lida = m_dados.saidasPorMovimento.take(idMovimento);
+    if (lida.idVoucher > 0)
+        m_dados.debitosPorVoucher[lida.idVoucher] -= lida.voucher;
+    --m_dados.saidas;
+    --m_dados.pagamentos;
 }
 
 void RazaoCarga::saidaLida(int idMovimento, const Saida &saida)
@@ -45,6 +49,9 @@ void RazaoCarga::saidaLida(int idMovimento, const Saida &saida)
 void RazaoCarga::cancelamento(int idMovimento)
 {
     std::lock_guard lock(m_trava);
+    // A cancellation the desk saw commit outweighs an exit another desk only read.
+    if (m_saidasLidas.remove(idMovimento))
+        esqueceSaidaLida(idMovimento);
     if (m_dados.saidasPorMovimento.contains(idMovimento) || m_dados.cancelados.contains(idMovimento)) {
         ++m_dados.saidasRepetidas;
         return;

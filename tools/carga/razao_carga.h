@@ -70,6 +70,9 @@ public:
     Retrato retrato() const;
 
 private:
+    // Takes back an exit that was only read (called with the lock held).
+    void esqueceSaidaLida(int idMovimento);
+
     mutable std::mutex m_trava;
     Retrato m_dados;
     QSet<int> m_fechados;
