@@ -1,8 +1,12 @@
 #include "common/sql.h"
 
+#include "common/error_classification.h"
 #include "common/tv_exception.h"
 
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <QVariant>
 
 namespace Sql {
@@ -26,6 +30,11 @@ bool isCommit(const QString &statement) { return statement.trimmed().compare(QLa
 // did not reach us. A connection already gone (2006) or a statement killed (1317, 1927) kept
 // nothing, and a transaction cut off is rolled back by the server.
 bool lostAfterSending(int code) { return code == 2013 || code == 2055; }
+
+constexpr int ErroConflito = 1213; // ER_LOCK_DEADLOCK, also a cluster's certification failure
+
+QMutex reconexaoMutex;
+Reconexao reconexaoInstalada;
 
 } // namespace
 
@@ -84,6 +93,33 @@ QString escapeLike(const QString &text)
         escaped += c;
     }
     return escaped;
+}
+
+void defineReconexao(Reconexao reconexao)
+{
+    const QMutexLocker trava(&reconexaoMutex);
+    reconexaoInstalada = std::move(reconexao);
+}
+
+bool podeRepetir(const QSqlDatabase &db, const DatabaseException &falha, int tentativa)
+{
+    if (openTransactions > 0 || tentativa >= TentativasTransacao)
+        return false;
+    if (falha.nativeCode() == ErroConflito) {
+        // Two desks that met on a row meet again if both come back at once: a growing pause
+        // with a random part sends them one after the other.
+        const int pausa = 10 * (1 << (tentativa - 1)) + int(QRandomGenerator::global()->bounded(10));
+        QThread::msleep(pausa);
+        return true;
+    }
+    if (!ErrorClassification::isLostConnectionCode(falha.nativeCode()) || falha.writeInDoubt())
+        return false;
+    Reconexao reconexao;
+    {
+        const QMutexLocker trava(&reconexaoMutex);
+        reconexao = reconexaoInstalada;
+    }
+    return reconexao && reconexao(db, falha);
 }
 
 Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
