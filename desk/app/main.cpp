@@ -4,6 +4,7 @@
 #include "common/database_connection.h"
 #include "common/platform/fuso_horario.h"
 #include "common/platform/single_instance.h"
+#include "common/sql.h"
 #include "common/translation.h"
 #include "common/widgets/tv_application.h"
 #include "desk/users/autenticacao.h"
@@ -27,6 +28,7 @@
 #include "desk/users/usuario_atual.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -53,6 +55,9 @@ int main(int argc, char **argv)
     TFrmAtendimento desk(programFolder, &connection);
     DeskExceptionHandler handler(&connection, programFolder);
     app.setExceptionHandler(&handler);
+    // A transaction cut off before its commit waits for the connection and runs again.
+    Sql::defineReconexao([&handler](const QSqlDatabase &db, const DatabaseException &) { return handler.reopenForRepeat(db); });
+    const auto semReconexao = qScopeGuard([] { Sql::defineReconexao({}); });
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &desk, [&desk] {
         desk.showFullScreen();
