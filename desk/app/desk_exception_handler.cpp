@@ -51,7 +51,7 @@ void DeskExceptionHandler::handle(const Failure &failure)
 bool DeskExceptionHandler::writeLog(const Failure &failure)
 {
     ErrorLog::Context context = ErrorLog::contextNow(
-        m_programFolder, m_connection ? m_connection->settings().host : QString(), failure.className, failure.message);
+        m_programFolder, m_connection ? m_connection->hostEmUso() : QString(), failure.className, failure.message);
     if (QWidget *form = QApplication::activeWindow())
         context.formName = form->objectName();
     if (QWidget *control = QApplication::focusWidget())
@@ -107,6 +107,8 @@ void DeskExceptionHandler::reconnect(const Failure &failure)
         return;
     }
     window.close();
+    if (reconnected)
+        reconnected();
 
     const QString title = QCoreApplication::translate("ExceptionHandler", "CONEXÃO RESTABELECIDA");
     if (failure.writeInDoubt)
