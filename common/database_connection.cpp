@@ -83,11 +83,7 @@ void DatabaseConnection::abreAPartirDe(qsizetype primeiro)
         const QSqlError erro = db.lastError();
         bool numerico = false;
         const int codigo = erro.nativeErrorCode().toInt(&numerico);
-        // A connection dropped during the greeting is a node going down or not yet up.
-        const bool inalcancavel = numerico
-                                  && (ErrorClassification::isCannotConnectCode(codigo)
-                                      || ErrorClassification::isLostConnectionCode(codigo));
-        if (!inalcancavel || passo + 1 == hosts.size())
+        if (!numerico || !ErrorClassification::isUnreachableHostCode(codigo) || passo + 1 == hosts.size())
             Sql::raise(erro);
     }
 }

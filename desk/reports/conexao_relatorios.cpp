@@ -22,8 +22,7 @@ QSqlDatabase ConexaoRelatorios::database()
     try {
         m_propria.open();
     } catch (const DatabaseException &erro) {
-        if (!ErrorClassification::isCannotConnectCode(erro.nativeCode())
-            && !ErrorClassification::isLostConnectionCode(erro.nativeCode()))
+        if (!ErrorClassification::isUnreachableHostCode(erro.nativeCode()))
             throw;
         // Any node of the desks' list serves; with one host, the desk's own.
         m_propria.setSettings(m_desk->settings());
