@@ -51,7 +51,7 @@ void DeskExceptionHandler::handle(const Failure &failure)
 bool DeskExceptionHandler::writeLog(const Failure &failure)
 {
     ErrorLog::Context context = ErrorLog::contextNow(
-        m_programFolder, m_connection ? m_connection->settings().host : QString(), failure.className, failure.message);
+        m_programFolder, m_connection ? m_connection->hostEmUso() : QString(), failure.className, failure.message);
     if (QWidget *form = QApplication::activeWindow())
         context.formName = form->objectName();
     if (QWidget *control = QApplication::focusWidget())
@@ -136,6 +136,8 @@ bool DeskExceptionHandler::reopen(int waitSteps)
         return false;
     }
     window.close();
+    if (reconnected)
+        reconnected();
     return true;
 }
 

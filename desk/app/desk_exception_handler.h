@@ -41,11 +41,15 @@ public:
     // The pause between two tries while the server does not answer, in steps of 100 ms.
     int retryPauseSteps = 10;
 
+    // Called once the lost connection is open again (other connections of the desk drop theirs).
+    std::function<void()> reconnected;
+
     // The file the last logged exception went to.
     QString lastLogPath() const { return m_lastLogPath; }
+    // Writes the desk's error log of a failure (also of a note that needs no dialog).
+    bool writeLog(const Failure &failure);
 
 private:
-    bool writeLog(const Failure &failure);
     void reconnect(const Failure &failure);
     // Reopens the connection behind the waiting window, then keeps the window `waitSteps` more;
     // false, with the program ended, when the operator gave up.

@@ -11,6 +11,7 @@
 #include "desk/app/desk_exception_handler.h"
 #include "desk/app/frm_atendimento.h"
 #include "desk/app/relatorios_menu.h"
+#include "desk/reports/conexao_relatorios.h"
 #include "desk/reports/janela_relatorio.h"
 #include "desk/registers/frm_anotacoes.h"
 #include "desk/registers/frm_convenios.h"
@@ -86,13 +87,20 @@ int main(int argc, char **argv)
         T_Autenticacao prompt(&connection, &desk);
         return prompt.VerificarSenha(usuario);
     };
-    JanelasRelatorioMenu relatorios([&connection] { return connection.database(); }, &desk);
+    // The reports and charts read on a server of their own when CONFIG.ini names one.
+    ConexaoRelatorios conexaoRelatorios(&connection, ConfigIni(programFolder).readRelatorios());
+    conexaoRelatorios.avisa = [&handler](const QString &texto) {
+        handler.writeLog({QStringLiteral("EConexaoRelatorios"), texto});
+    };
+    handler.reconnected = [&conexaoRelatorios] { conexaoRelatorios.fecha(); };
+    JanelasRelatorioMenu relatorios([&conexaoRelatorios] { return conexaoRelatorios.database(); }, &desk);
     ambiente.abreJanelaMenu = [&](int entrada) {
         if (TJanelaRelatorio *relatorio = relatorios.janela(entrada)) {
             relatorio->exec();
             return true;
         }
-        if (auto grafico = JanelaGraficoDoMenu(entrada, connection.database(), &desk)) {
+        if (auto grafico = JanelaGraficoDoMenu(
+                entrada, [&conexaoRelatorios] { return conexaoRelatorios.database(); }, &desk)) {
             grafico->exec();
             return true;
         }
