@@ -39,6 +39,16 @@ ConnectionSettings ConfigIni::read() const
     return settings;
 }
 
+std::optional<ConnectionSettings> ConfigIni::readRelatorios() const
+{
+    ConnectionSettings settings = read();
+    settings.host = m_file.value("RELATORIOS", "HOST").trimmed();
+    if (settings.host.isEmpty())
+        return std::nullopt;
+    settings.port = m_file.value("RELATORIOS", "PORT", settings.port);
+    return settings;
+}
+
 WebServiceSettings ConfigIni::readWebService() const
 {
     WebServiceSettings settings;

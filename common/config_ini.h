@@ -4,6 +4,8 @@
 #include "common/ini_file.h"
 #include "common/web_service_settings.h"
 
+#include <optional>
+
 // CONFIG.ini beside the programs: where the database is, the remote server's address, the web
 // service and the last user who logged in. Absent keys take the defaults of common/connection_defaults.h.
 class ConfigIni
@@ -26,6 +28,11 @@ public:
     bool createIfMissing(QString *error);
 
     ConnectionSettings read() const;
+    // [RELATORIOS]: another node of the cluster, or a replica, for the reports and charts, so
+    // that a long report never slows an entry. HOST (one host or a list, as in [DB]) and PORT
+    // ([DB]'s when absent); the database, user and password are [DB]'s. Nothing when the section
+    // names no host: the reports then use the desk's own connection.
+    std::optional<ConnectionSettings> readRelatorios() const;
     // [WEB]: URL (the service's base address), CHAVE (the account key) and CAFILE (optional).
     WebServiceSettings readWebService() const;
 

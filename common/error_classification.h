@@ -28,6 +28,13 @@ public:
     static bool isCannotConnectCode(int nativeCode);
     // Client and server error numbers of a connection lost or cut during a statement.
     static bool isLostConnectionCode(int nativeCode);
+    // A host that did not serve a new connection: it cannot be reached, or it dropped the
+    // connection during the greeting (a node going down or not yet up). Another host of a list
+    // may serve it.
+    static bool isUnreachableHostCode(int nativeCode)
+    {
+        return isCannotConnectCode(nativeCode) || isLostConnectionCode(nativeCode);
+    }
 
 private:
     ErrorClassification(Reaction reaction, const QString &title, const QString &text);

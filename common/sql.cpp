@@ -1,17 +1,24 @@
 #include "common/sql.h"
 
+#include "common/error_classification.h"
 #include "common/tv_exception.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 namespace Sql {
 
 namespace {
 
-// Transactions of this thread begun and not yet committed or rolled back.
+// Transactions of this thread begun and not yet committed or rolled back, in all and by
+// connection.
 thread_local int openTransactions = 0;
+thread_local QHash<QString, int> niveis;
 
 bool changesData(const QString &statement)
 {
@@ -28,7 +35,10 @@ bool isCommit(const QString &statement) { return statement.trimmed().compare(QLa
 // nothing, and a transaction cut off is rolled back by the server.
 bool lostAfterSending(int code) { return code == 2013 || code == 2055; }
 
-constexpr int ErroDeadlock = 1213; // ER_LOCK_DEADLOCK
+constexpr int ErroConflito = 1213; // ER_LOCK_DEADLOCK, also a cluster's certification failure
+
+QMutex reconexaoMutex;
+Reconexao reconexaoInstalada;
 
 } // namespace
 
@@ -89,6 +99,33 @@ QString escapeLike(const QString &text)
     return escaped;
 }
 
+void defineReconexao(Reconexao reconexao)
+{
+    const QMutexLocker trava(&reconexaoMutex);
+    reconexaoInstalada = std::move(reconexao);
+}
+
+bool podeRepetir(const QSqlDatabase &db, const DatabaseException &falha, int tentativa)
+{
+    if (openTransactions > 0 || tentativa >= TentativasTransacao)
+        return false;
+    if (falha.nativeCode() == ErroConflito) {
+        // Two desks that met on a row meet again if both come back at once: a growing pause
+        // with a random part sends them one after the other.
+        const int pausa = 10 * (1 << (tentativa - 1)) + int(QRandomGenerator::global()->bounded(10));
+        QThread::msleep(pausa);
+        return true;
+    }
+    if (!ErrorClassification::isLostConnectionCode(falha.nativeCode()) || falha.writeInDoubt())
+        return false;
+    Reconexao reconexao;
+    {
+        const QMutexLocker trava(&reconexaoMutex);
+        reconexao = reconexaoInstalada;
+    }
+    return reconexao && reconexao(db, falha);
+}
+
 // The transaction's savepoint. A server may end a transaction on its own between two of our
 // statements (a cluster's node rolls back one that lost to another node's) without the error
 // reaching any statement of ours. With autocommit on, what followed would then be written
@@ -99,14 +136,19 @@ constexpr int SavepointInexistente = 1305; // ER_SP_DOES_NOT_EXIST
 
 Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
 {
-    QSqlQuery q(m_db);
-    exec(q, QStringLiteral("SET autocommit = 0"));
-    m_open = true;
+    // A transaction begun inside another on the same connection is a part of it, under a
+    // savepoint of its own: its commit keeps its writes for the outer one to commit, its
+    // rollback undoes only them.
+    m_nivel = ++niveis[m_db.connectionName()];
     ++openTransactions;
+    m_open = true;
+    QSqlQuery q(m_db);
     try {
-        exec(q, QStringLiteral("SAVEPOINT ") + Marca);
+        if (m_nivel == 1)
+            exec(q, QStringLiteral("SET autocommit = 0"));
+        exec(q, QStringLiteral("SAVEPOINT ") + marca());
     } catch (const DatabaseException &) {
-        encerra(QStringLiteral("ROLLBACK"));
+        encerra(false);
         throw;
     }
 }
@@ -114,39 +156,48 @@ Transaction::Transaction(const QSqlDatabase &db) : m_db(db)
 Transaction::~Transaction()
 {
     if (m_open)
-        encerra(QStringLiteral("ROLLBACK"));
+        encerra(false);
 }
 
-void Transaction::encerra(const QString &comando)
+QString Transaction::marca() const { return Marca + QString::number(m_nivel); }
+
+void Transaction::encerra(bool confirma)
 {
+    m_open = false;
+    --openTransactions;
+    if (--niveis[m_db.connectionName()] == 0)
+        niveis.remove(m_db.connectionName());
     QSqlQuery q(m_db);
-    const bool feito = q.exec(comando);
+    if (m_nivel > 1) {
+        if (!confirma)
+            q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + marca());
+        return;
+    }
+    const bool feito = q.exec(confirma ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
     const QSqlError erro = q.lastError();
     // Whatever a failed commit left open goes before autocommit, which would commit it, is
     // back on. A connection lost meanwhile takes the setting with it.
     if (!feito)
         q.exec(QStringLiteral("ROLLBACK"));
-    m_open = false;
-    --openTransactions;
     q.exec(QStringLiteral("SET autocommit = 1"));
-    if (!feito && comando != QLatin1String("ROLLBACK"))
-        raise(erro, comando);
+    if (!feito && confirma)
+        raise(erro, QStringLiteral("COMMIT"));
 }
 
 void Transaction::commit()
 {
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("RELEASE SAVEPOINT ") + Marca)) {
+    if (!q.exec(QStringLiteral("RELEASE SAVEPOINT ") + marca())) {
         const QSqlError erro = q.lastError();
         if (erro.nativeErrorCode().toInt() != SavepointInexistente)
             raise(erro, QStringLiteral("RELEASE SAVEPOINT"));
         // Rolled back by the server: nothing of it stays, and the caller may try it again as
         // after a deadlock.
-        encerra(QStringLiteral("ROLLBACK"));
-        throw DatabaseException(QStringLiteral("The server rolled the transaction back."), ErroDeadlock,
+        encerra(false);
+        throw DatabaseException(QStringLiteral("The server rolled the transaction back."), ErroConflito,
                                 QStringLiteral("COMMIT"));
     }
-    encerra(QStringLiteral("COMMIT"));
+    encerra(true);
 }
 
 } // namespace Sql

@@ -442,6 +442,14 @@ QList<TableDefinition> currentForm()
             col("Dono", "varchar(100)", Yes, "NULL"),
             col("Validade", "datetime", Yes, "NULL"),
         }, {"Tarefa"}),
+        // The suite's own: one guard row per register whose uniqueness checks must not
+        // interleave between desks. A writer bumps its row inside its transaction: the row
+        // lock makes the others wait, and on a cluster the write makes two nodes' writers
+        // conflict at commit, where a row merely read would not.
+        tableOf("travas", {
+            col("Nome", "varchar(40)", No, ""),
+            col("Uso", "bigint(20)", No, "0"),
+        }, {"Nome"}),
         tableOf("tipos_servicos", {
             lastChange(),
             active(),
@@ -653,7 +661,7 @@ QList<SqlStatement> DatabaseSchema::installationStatements()
 QList<SqlStatement> DatabaseSchema::ownTableStatements()
 {
     QList<SqlStatement> statements;
-    for (const char *name : {"auditoria", "auditoria_cadeia", "preferencias", "tarefas_servico"}) {
+    for (const char *name : {"auditoria", "auditoria_cadeia", "preferencias", "tarefas_servico", "travas"}) {
         statements.append(SqlStatement{table(CurrentVersion, QLatin1String(name)).createStatement(), {}});
         // Their first rows take no values: the login's upgrade runs them as they are.
         statements.append(FirstRows::forTable(QLatin1String(name)));

@@ -56,9 +56,9 @@ public:
     static QList<SqlStatement> installationStatements();
 
     // CREATE TABLE IF NOT EXISTS for the tables the suite adds of its own (the audit trail, the
-    // named settings of preferencias, tarefas_servico with the background tasks' leases): in
-    // both forms, and ensured by each login's upgrade like the indexes, without changing the
-    // version.
+    // named settings of preferencias, tarefas_servico with the background tasks' leases, travas
+    // with the registers' guard rows): in both forms, and ensured by each login's upgrade like
+    // the indexes, without changing the version.
     static QList<SqlStatement> ownTableStatements();
 
     // CREATE INDEX IF NOT EXISTS for every secondary index of the current form, table by table:

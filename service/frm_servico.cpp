@@ -49,7 +49,7 @@ void TFrmServico::verLog()
 
 void TFrmServico::inicia()
 {
-    if (m_conexao.host.trimmed().isEmpty())
+    if (m_conexao.tcpHost().isEmpty())
         return;
     if (m_conexao.servidorNesteComputador()) {
         m_tarefaBackup = new TarefaAgendada(TarefaBackup::Etiqueta, 59, TarefaAgendada::Registro::NoInicio,

@@ -2,7 +2,7 @@
 
 #include "common/sql.h"
 #include "common/web/servico_web.h"
-#include "service/guarda_tarefa.h"
+#include "common/guarda_tarefa.h"
 
 #include <QSqlQuery>
 

@@ -309,6 +309,13 @@
     </message>
 </context>
 <context>
+    <name>ConexaoRelatorios</name>
+    <message>
+        <source>O servidor dos relatórios (%1) não respondeu; os relatórios são lidos do servidor %2. %3</source>
+        <translation>The reports server (%1) did not answer; the reports are read from the server %2. %3</translation>
+    </message>
+</context>
+<context>
     <name>ConfigIni</name>
     <message>
         <source>Não foi possível criar o arquivo %1: %2</source>

@@ -82,3 +82,17 @@ void AlteracaoCadastro::registra(int id, const QString &descricao)
     TrilhaAuditoria::registra(m_db, evento);
     m_antes = depois;
 }
+
+void AlteracaoCadastro::desativa(const QSqlDatabase &db, const QString &tabela, int id, const QString &condicao)
+{
+    Sql::repete(db, [&] {
+        Sql::Transaction transacao(db);
+        AlteracaoCadastro alteracao(db, tabela, id);
+        QSqlQuery query(db);
+        Sql::prepare(query, QStringLiteral("UPDATE `%1` SET _active=\"N\" WHERE id=?%2").arg(tabela, condicao));
+        query.addBindValue(id);
+        Sql::exec(query);
+        alteracao.registra();
+        transacao.commit();
+    });
+}

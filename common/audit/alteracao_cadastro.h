@@ -19,6 +19,11 @@ public:
     // the line when a field changed. Throws DatabaseException when the line cannot be written.
     void registra(int id = 0, const QString &descricao = QString());
 
+    // Deactivates a register's row (_active "N") with its line, in a transaction of its own run
+    // again when refused for a conflict. `condicao` narrows the rows that may be deactivated
+    // (" AND ..."; fixed text of the caller, never typed input).
+    static void desativa(const QSqlDatabase &db, const QString &tabela, int id, const QString &condicao = QString());
+
     // The changed fields of two readings of a row, as the line keeps them.
     static void diferenca(const QSqlRecord &antes, const QSqlRecord &depois, QString *textoAntes, QString *textoDepois);
 

@@ -143,8 +143,10 @@ QList<LinhaAuditoria> TrilhaAuditoria::registra(const QSqlDatabase &db, const QL
 
 LinhaAuditoria TrilhaAuditoria::registraSozinho(const QSqlDatabase &db, const EventoAuditoria &evento)
 {
-    Sql::Transaction transacao(db);
-    const LinhaAuditoria linha = registra(db, evento);
-    transacao.commit();
-    return linha;
+    return Sql::repete(db, [&]() -> LinhaAuditoria {
+        Sql::Transaction transacao(db);
+        const LinhaAuditoria linha = registra(db, evento);
+        transacao.commit();
+        return linha;
+    });
 }

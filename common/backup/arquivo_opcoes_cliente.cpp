@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-ArquivoOpcoesCliente::ArquivoOpcoesCliente(const ConnectionSettings &conexao, const QString &pastaTemporaria)
+ArquivoOpcoesCliente::ArquivoOpcoesCliente(const ConnectionSettings &servidor, const QString &pastaTemporaria)
     : m_arquivo(QDir(pastaTemporaria).filePath(QStringLiteral("torvane-cliente-XXXXXX.cnf")))
 {
     // QTemporaryFile creates the file with owner-only permissions before anything is written.
@@ -10,6 +10,8 @@ ArquivoOpcoesCliente::ArquivoOpcoesCliente(const ConnectionSettings &conexao, co
         m_erro = m_arquivo.errorString();
         return;
     }
+    // The client programs take one host: of a list, its first entry with that entry's port.
+    const ConnectionSettings conexao = servidor.porHost().constFirst();
     QString texto = QStringLiteral("[client]\n");
     texto += QStringLiteral("user=") + valorCitado(conexao.user) + '\n';
     texto += QStringLiteral("password=") + valorCitado(conexao.password) + '\n';

@@ -12,7 +12,7 @@
 class ArquivoOpcoesCliente
 {
 public:
-    ArquivoOpcoesCliente(const ConnectionSettings &conexao, const QString &pastaTemporaria);
+    ArquivoOpcoesCliente(const ConnectionSettings &servidor, const QString &pastaTemporaria);
     ArquivoOpcoesCliente(const ArquivoOpcoesCliente &) = delete;
     ArquivoOpcoesCliente &operator=(const ArquivoOpcoesCliente &) = delete;
 

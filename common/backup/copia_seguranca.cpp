@@ -36,7 +36,7 @@ QString CopiaSeguranca::arquivoPadrao(const QString &pastaPrograma, const QDateT
                                         + momento.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".BKP"));
 }
 
-bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
+bool CopiaSeguranca::verificaEspaco(const QString &destino, ConnectionSettings *emUso, QString *erro) const
 {
     qint64 tamanhoBanco = 0;
     {
@@ -48,6 +48,7 @@ bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
             *erro = tr("Não foi possível conectar ao banco de dados %1.").arg(m_conexao.databaseName);
             return false;
         }
+        *emUso = conexao->settingsEmUso();
         QSqlQuery consulta(conexao->database());
         consulta.prepare(QStringLiteral("SELECT COALESCE(SUM(DATA_LENGTH), 0) FROM information_schema.TABLES "
                                         "WHERE TABLE_SCHEMA = ?"));
@@ -61,8 +62,11 @@ bool CopiaSeguranca::verificaEspaco(const QString &destino, QString *erro) const
 
 bool CopiaSeguranca::gera(const QString &destino, QString *erro)
 {
-    if (!verificaEspaco(destino, erro))
+    ConnectionSettings emUso;
+    if (!verificaEspaco(destino, &emUso, erro))
         return false;
+    // The dump and the trail's line go to the node that answered, not to a list.
+    m_dump.setConexao(emUso);
 
     // Private to its owner and removed when this scope ends, whatever happens.
     QTemporaryFile dump(QDir(m_pastaTemporaria).filePath(QStringLiteral("torvane-dump-XXXXXX.sql")));
@@ -85,7 +89,7 @@ bool CopiaSeguranca::gera(const QString &destino, QString *erro)
         return false;
     EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::BackupGerado);
     evento.descricao = QDir::toNativeSeparators(QFileInfo(destino).absoluteFilePath());
-    if (!registraNaTrilha(m_conexao, evento, erro)) {
+    if (!registraNaTrilha(emUso, evento, erro)) {
         *erro = tr("A cópia foi gravada em %1, mas a trilha de auditoria não pôde registrá-la: %2")
                     .arg(evento.descricao, *erro);
         return false;

@@ -49,7 +49,8 @@ private:
     // Room for the dump (by the size of the database's tables) in the temporary folder and for
     // an archive as large as the dump beside the destination; the old archive is not counted as
     // free, since it stays until the new one is complete.
-    bool verificaEspaco(const QString &destino, QString *erro) const;
+    // `emUso` gets the host of the list that answered, which the dump then reads.
+    bool verificaEspaco(const QString &destino, ConnectionSettings *emUso, QString *erro) const;
 
     ConnectionSettings m_conexao;
     DumpBanco m_dump;

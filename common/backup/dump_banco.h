@@ -18,6 +18,8 @@ class DumpBanco
 
 public:
     explicit DumpBanco(const ConnectionSettings &conexao);
+    // The server the dump reads: one host (of a list, the dump would take the first entry).
+    void setConexao(const ConnectionSettings &conexao) { m_conexao = conexao; }
 
     // The dump tool: mariadb-dump found in PATH by default; empty when it is not installed.
     QString programa() const { return m_programa; }

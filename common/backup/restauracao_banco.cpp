@@ -127,8 +127,11 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
         return falha(tr("Não foi possível conectar ao servidor do banco de dados."));
     }
     QSqlDatabase db = conexao->database();
+    // Of a host list, the node that answered: the client program loads into that one.
+    ConnectionSettings servidor = conexao->settingsEmUso();
+    servidor.databaseName = m_conexao.databaseName;
     // The unpacked dump already takes its room; the loaded copy takes about as much again.
-    const QString pastaDados = pastaDadosLocal(db, m_conexao);
+    const QString pastaDados = pastaDadosLocal(db, servidor);
     if (!pastaDados.isEmpty() && !EspacoDisco::suficiente({{pastaDados, tamanho}}, &erro))
         return falha(erro);
 
@@ -142,7 +145,7 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
 
     informa(tr("Carregando a cópia em %1...").arg(provisorio));
     bool guardouAnterior = false;
-    const bool carregou = carrega(dump.fileName(), provisorio, &erro);
+    const bool carregou = carrega(dump.fileName(), provisorio, servidor, &erro);
     const bool trocou = carregou && troca(db, provisorio, anterior, &guardouAnterior, &erro);
     QString descarte;
     executa(db, QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(provisorio), &descarte);
@@ -164,7 +167,7 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
     evento.descricao = QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath());
     evento.antes = guardouAnterior ? anterior : QString();
     QString falhaTrilha;
-    const bool registrada = CopiaSeguranca::registraNaTrilha(m_conexao, evento, &falhaTrilha);
+    const bool registrada = CopiaSeguranca::registraNaTrilha(servidor, evento, &falhaTrilha);
 
     Resultado resultado{true, QString(), guardouAnterior ? anterior : QString()};
     resultado.mensagem = guardouAnterior
@@ -178,9 +181,10 @@ RestauracaoBanco::Resultado RestauracaoBanco::restaura(const QString &arquivo, c
     return resultado;
 }
 
-bool RestauracaoBanco::carrega(const QString &dump, const QString &banco, QString *erro) const
+bool RestauracaoBanco::carrega(const QString &dump, const QString &banco, const ConnectionSettings &servidor,
+                               QString *erro) const
 {
-    const ArquivoOpcoesCliente opcoes(m_conexao, m_pastaTemporaria);
+    const ArquivoOpcoesCliente opcoes(servidor, m_pastaTemporaria);
     if (!opcoes.valido()) {
         *erro = opcoes.erro();
         return false;

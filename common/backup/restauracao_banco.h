@@ -46,7 +46,8 @@ public:
 private:
     void informa(const QString &texto) const;
     // Loads the dump file into the database `banco` with the client program.
-    bool carrega(const QString &dump, const QString &banco, QString *erro) const;
+    // `servidor` is the one host that answered.
+    bool carrega(const QString &dump, const QString &banco, const ConnectionSettings &servidor, QString *erro) const;
     // Moves the current tables aside and the restored ones in, in one statement.
     bool troca(QSqlDatabase &db, const QString &provisorio, const QString &anterior, bool *guardouAnterior,
                QString *erro) const;

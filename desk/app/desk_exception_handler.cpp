@@ -24,7 +24,7 @@ void DeskExceptionHandler::handle(const Failure &failure)
 {
     // While the connection is being reopened, the desk's timers keep running and fail on the
     // closed connection: the same outage, already in hand.
-    if (m_reconnecting)
+    if (m_reconnecting || m_gaveUp)
         return;
     const ErrorClassification classification = ErrorClassification::classify(failure.message, failure.nativeCode);
     switch (classification.reaction()) {
@@ -51,7 +51,7 @@ void DeskExceptionHandler::handle(const Failure &failure)
 bool DeskExceptionHandler::writeLog(const Failure &failure)
 {
     ErrorLog::Context context = ErrorLog::contextNow(
-        m_programFolder, m_connection ? m_connection->settings().host : QString(), failure.className, failure.message);
+        m_programFolder, m_connection ? m_connection->hostEmUso() : QString(), failure.className, failure.message);
     if (QWidget *form = QApplication::activeWindow())
         context.formName = form->objectName();
     if (QWidget *control = QApplication::focusWidget())
@@ -73,6 +73,33 @@ bool DeskExceptionHandler::writeLog(const Failure &failure)
 }
 
 void DeskExceptionHandler::reconnect(const Failure &failure)
+{
+    if (!reopen(reconnectWaitSteps))
+        return;
+    const QString title = QCoreApplication::translate("ExceptionHandler", "CONEXÃO RESTABELECIDA");
+    if (failure.writeInDoubt)
+        showMessage(2, title,
+                    QCoreApplication::translate(
+                        "ExceptionHandler",
+                        "A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido "
+                        "gravada ou não. Confira antes de repeti-la."));
+    else
+        showMessage(2, title,
+                    QCoreApplication::translate("ExceptionHandler",
+                                                "A conexão com o servidor caiu e a última operação não foi gravada. "
+                                                "Repita a operação."));
+}
+
+bool DeskExceptionHandler::reopenForRepeat(const QSqlDatabase &db)
+{
+    if (m_reconnecting || !m_connection || db.connectionName() != m_connection->connectionName())
+        return false;
+    writeLog(describe(std::current_exception()));
+    // Nothing to read on the window: the operator sees the step finish as soon as it is back.
+    return reopen(0);
+}
+
+bool DeskExceptionHandler::reopen(int waitSteps)
 {
     m_reconnecting = true;
     const auto done = qScopeGuard([this] { m_reconnecting = false; });
@@ -97,29 +124,21 @@ void DeskExceptionHandler::reconnect(const Failure &failure)
         }
         if (!pause(retryPauseSteps, gaveUp)) {
             window.close();
+            m_gaveUp = true;
             endProgram();
-            return;
+            return false;
         }
     }
-    if (!pause(reconnectWaitSteps, gaveUp)) {
+    if (!pause(waitSteps, gaveUp)) {
         window.close();
+        m_gaveUp = true;
         endProgram();
-        return;
+        return false;
     }
     window.close();
-
-    const QString title = QCoreApplication::translate("ExceptionHandler", "CONEXÃO RESTABELECIDA");
-    if (failure.writeInDoubt)
-        showMessage(2, title,
-                    QCoreApplication::translate(
-                        "ExceptionHandler",
-                        "A conexão com o servidor caiu enquanto a última operação era gravada: ela pode ter sido "
-                        "gravada ou não. Confira antes de repeti-la."));
-    else
-        showMessage(2, title,
-                    QCoreApplication::translate("ExceptionHandler",
-                                                "A conexão com o servidor caiu e a última operação não foi gravada. "
-                                                "Repita a operação."));
+    if (reconnected)
+        reconnected();
+    return true;
 }
 
 bool DeskExceptionHandler::pause(int steps, const bool &gaveUp)

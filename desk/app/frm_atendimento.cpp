@@ -1178,7 +1178,7 @@ void TFrmAtendimento::avisaTabelasIncompletas()
 void TFrmAtendimento::registraErro(const QString &classe, const QString &texto)
 {
     ErrorLog::Context contexto = ErrorLog::contextNow(
-        m_programFolder, m_connection ? m_connection->settings().host : QString(), classe, texto);
+        m_programFolder, m_connection ? m_connection->hostEmUso() : QString(), classe, texto);
     contexto.formName = objectName();
     contexto.userLoggedIn = !m_usuario.vazio();
     contexto.userName = m_usuario.Nome;

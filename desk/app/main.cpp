@@ -4,12 +4,14 @@
 #include "common/database_connection.h"
 #include "common/platform/fuso_horario.h"
 #include "common/platform/single_instance.h"
+#include "common/sql.h"
 #include "common/translation.h"
 #include "common/widgets/tv_application.h"
 #include "desk/users/autenticacao.h"
 #include "desk/app/desk_exception_handler.h"
 #include "desk/app/frm_atendimento.h"
 #include "desk/app/relatorios_menu.h"
+#include "desk/reports/conexao_relatorios.h"
 #include "desk/reports/janela_relatorio.h"
 #include "desk/registers/frm_anotacoes.h"
 #include "desk/registers/frm_convenios.h"
@@ -27,6 +29,7 @@
 #include "desk/users/usuario_atual.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <memory>
@@ -53,6 +56,9 @@ int main(int argc, char **argv)
     TFrmAtendimento desk(programFolder, &connection);
     DeskExceptionHandler handler(&connection, programFolder);
     app.setExceptionHandler(&handler);
+    // A transaction cut off before its commit waits for the connection and runs again.
+    Sql::defineReconexao([&handler](const QSqlDatabase &db, const DatabaseException &) { return handler.reopenForRepeat(db); });
+    const auto semReconexao = qScopeGuard([] { Sql::defineReconexao({}); });
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &desk, [&desk] {
         desk.showFullScreen();
@@ -81,13 +87,20 @@ int main(int argc, char **argv)
         T_Autenticacao prompt(&connection, &desk);
         return prompt.VerificarSenha(usuario);
     };
-    JanelasRelatorioMenu relatorios([&connection] { return connection.database(); }, &desk);
+    // The reports and charts read on a server of their own when CONFIG.ini names one.
+    ConexaoRelatorios conexaoRelatorios(&connection, ConfigIni(programFolder).readRelatorios());
+    conexaoRelatorios.avisa = [&handler](const QString &texto) {
+        handler.writeLog({QStringLiteral("EConexaoRelatorios"), texto});
+    };
+    handler.reconnected = [&conexaoRelatorios] { conexaoRelatorios.fecha(); };
+    JanelasRelatorioMenu relatorios([&conexaoRelatorios] { return conexaoRelatorios.database(); }, &desk);
     ambiente.abreJanelaMenu = [&](int entrada) {
         if (TJanelaRelatorio *relatorio = relatorios.janela(entrada)) {
             relatorio->exec();
             return true;
         }
-        if (auto grafico = JanelaGraficoDoMenu(entrada, connection.database(), &desk)) {
+        if (auto grafico = JanelaGraficoDoMenu(
+                entrada, [&conexaoRelatorios] { return conexaoRelatorios.database(); }, &desk)) {
             grafico->exec();
             return true;
         }

@@ -89,24 +89,27 @@ ProtecaoRelogio::Resultado ProtecaoRelogio::compara(const QSqlDatabase &db)
         return Encerrado;
     }
     // The reading goes with the line that says who let the clock go back, and from when to when.
-    Sql::Transaction transacao(db);
-    EventoAuditoria evento;
-    evento.tipo = QString::fromLatin1(TipoAuditoria::RelogioDesbloqueado);
-    evento.idUsuario = idAdministrador;
-    Sql::prepare(query, QStringLiteral("SELECT Usuario FROM usuarios WHERE id=?"));
-    query.addBindValue(idAdministrador);
-    Sql::exec(query);
-    evento.usuario = query.next() ? query.value(0).toString() : QString();
-    evento.tabela = QStringLiteral("bloqueio-datahora");
-    evento.descricao = computador;
-    evento.antes = textoGravado(lida);
-    evento.depois = textoGravado(agora);
-    QSqlQuery apaga(db);
-    Sql::prepare(apaga, QStringLiteral("DELETE FROM `bloqueio-datahora` WHERE Computador=?"));
-    apaga.addBindValue(computador);
-    Sql::exec(apaga);
-    TrilhaAuditoria::registra(db, evento);
-    transacao.commit();
+    Sql::repete(db, [&]() -> void {
+        Sql::Transaction transacao(db);
+        EventoAuditoria evento;
+        evento.tipo = QString::fromLatin1(TipoAuditoria::RelogioDesbloqueado);
+        evento.idUsuario = idAdministrador;
+        QSqlQuery usuario(db);
+        Sql::prepare(usuario, QStringLiteral("SELECT Usuario FROM usuarios WHERE id=?"));
+        usuario.addBindValue(idAdministrador);
+        Sql::exec(usuario);
+        evento.usuario = usuario.next() ? usuario.value(0).toString() : QString();
+        evento.tabela = QStringLiteral("bloqueio-datahora");
+        evento.descricao = computador;
+        evento.antes = textoGravado(lida);
+        evento.depois = textoGravado(agora);
+        QSqlQuery apaga(db);
+        Sql::prepare(apaga, QStringLiteral("DELETE FROM `bloqueio-datahora` WHERE Computador=?"));
+        apaga.addBindValue(computador);
+        Sql::exec(apaga);
+        TrilhaAuditoria::registra(db, evento);
+        transacao.commit();
+    });
     // From the read again, which now finds no reading and stores the current one.
     return compara(db) == Gravado ? Desbloqueado : Falhou;
 }

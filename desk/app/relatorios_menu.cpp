@@ -16,49 +16,63 @@
 #include "desk/reports/rel_servicos.h"
 #include "desk/reports/rel_situacao_geral.h"
 
+namespace {
+
+template <typename Janela, typename Base>
+std::unique_ptr<Base> faz(const QSqlDatabase &db, QWidget *parent)
+{
+    return std::make_unique<Janela>(db, parent);
+}
+
+using FabricaRelatorio = std::unique_ptr<TJanelaRelatorio> (*)(const QSqlDatabase &, QWidget *);
+using FabricaGrafico = std::unique_ptr<QDialog> (*)(const QSqlDatabase &, QWidget *);
+
+// One line per report: its menu entry and its window.
+FabricaRelatorio fabricaRelatorio(int entrada)
+{
+    switch (entrada) {
+    case SystemMenu::Overview: return &faz<TRelSituacaoGeral, TJanelaRelatorio>;
+    case SystemMenu::Movimentacao: return &faz<TRelMovimento, TJanelaRelatorio>;
+    case SystemMenu::MovimentoPorDia: return &faz<TRelMovimentoPorDia, TJanelaRelatorio>;
+    case SystemMenu::RelatorioMensalistas: return &faz<TRelMensalistas, TJanelaRelatorio>;
+    case SystemMenu::RelatorioCaixa: return &faz<TRelCaixa, TJanelaRelatorio>;
+    case SystemMenu::RelatorioConvenios: return &faz<TRelConvenios, TJanelaRelatorio>;
+    case SystemMenu::RelatorioPagamentos: return &faz<TRelPagamentosMensalistas, TJanelaRelatorio>;
+    case SystemMenu::RelatorioServicos: return &faz<TRelServicos, TJanelaRelatorio>;
+    case SystemMenu::Ocorrencias: return &faz<TRelOcorrencias, TJanelaRelatorio>;
+    default: return nullptr;
+    }
+}
+
+FabricaGrafico fabricaGrafico(int entrada)
+{
+    switch (entrada) {
+    case SystemMenu::GraficoTipoVeiculo: return &faz<TGraMovimentoTipoVeiculo, QDialog>;
+    case SystemMenu::GraficoHorario: return &faz<TGraMovimentoHora, QDialog>;
+    case SystemMenu::GraficoPermanencia: return &faz<TGraMovimentoPermanencia, QDialog>;
+    case SystemMenu::GraficoFaturamento: return &faz<TGraFaturamento, QDialog>;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 std::unique_ptr<TJanelaRelatorio> JanelaRelatorioDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
-    // One line per report: its menu entry and its window.
-    switch (entrada) {
-    case SystemMenu::Overview:
-        return std::make_unique<TRelSituacaoGeral>(db, parent);
-    case SystemMenu::Movimentacao:
-        return std::make_unique<TRelMovimento>(db, parent);
-    case SystemMenu::MovimentoPorDia:
-        return std::make_unique<TRelMovimentoPorDia>(db, parent);
-    case SystemMenu::RelatorioMensalistas:
-        return std::make_unique<TRelMensalistas>(db, parent);
-    case SystemMenu::RelatorioCaixa:
-        return std::make_unique<TRelCaixa>(db, parent);
-    case SystemMenu::RelatorioConvenios:
-        return std::make_unique<TRelConvenios>(db, parent);
-    case SystemMenu::RelatorioPagamentos:
-        return std::make_unique<TRelPagamentosMensalistas>(db, parent);
-    case SystemMenu::RelatorioServicos:
-        return std::make_unique<TRelServicos>(db, parent);
-    case SystemMenu::Ocorrencias:
-        return std::make_unique<TRelOcorrencias>(db, parent);
-    default:
-        break;
-    }
-    return nullptr;
+    const FabricaRelatorio fabrica = fabricaRelatorio(entrada);
+    return fabrica ? fabrica(db, parent) : nullptr;
 }
 
 std::unique_ptr<QDialog> JanelaGraficoDoMenu(int entrada, const QSqlDatabase &db, QWidget *parent)
 {
-    switch (entrada) {
-    case SystemMenu::GraficoTipoVeiculo:
-        return std::make_unique<TGraMovimentoTipoVeiculo>(db, parent);
-    case SystemMenu::GraficoHorario:
-        return std::make_unique<TGraMovimentoHora>(db, parent);
-    case SystemMenu::GraficoPermanencia:
-        return std::make_unique<TGraMovimentoPermanencia>(db, parent);
-    case SystemMenu::GraficoFaturamento:
-        return std::make_unique<TGraFaturamento>(db, parent);
-    default:
-        break;
-    }
-    return nullptr;
+    const FabricaGrafico fabrica = fabricaGrafico(entrada);
+    return fabrica ? fabrica(db, parent) : nullptr;
+}
+
+std::unique_ptr<QDialog> JanelaGraficoDoMenu(int entrada, const std::function<QSqlDatabase()> &db, QWidget *parent)
+{
+    const FabricaGrafico fabrica = fabricaGrafico(entrada);
+    return fabrica ? fabrica(db(), parent) : nullptr;
 }
 
 JanelasRelatorioMenu::JanelasRelatorioMenu(std::function<QSqlDatabase()> db, QWidget *parent)
@@ -71,11 +85,13 @@ JanelasRelatorioMenu::~JanelasRelatorioMenu() = default;
 TJanelaRelatorio *JanelasRelatorioMenu::janela(int entrada)
 {
     auto feita = m_janelas.find(entrada);
-    if (feita == m_janelas.end()) {
-        std::unique_ptr<TJanelaRelatorio> nova = JanelaRelatorioDoMenu(entrada, m_db(), m_parent);
-        if (!nova)
-            return nullptr;
-        feita = m_janelas.emplace(entrada, std::move(nova)).first;
+    if (feita != m_janelas.end()) {
+        m_db(); // the window keeps its handle; this opens again a connection dropped since
+        return feita->second.get();
     }
-    return feita->second.get();
+    // Only an entry with a report asks for the connection: the others open no server.
+    const FabricaRelatorio fabrica = fabricaRelatorio(entrada);
+    if (!fabrica)
+        return nullptr;
+    return m_janelas.emplace(entrada, fabrica(m_db(), m_parent)).first->second.get();
 }

@@ -162,17 +162,19 @@ std::optional<TFalhaCadastro> TCaixaOperacoes::GravaLancamento(const TUsuarioAtu
     lancamento.Valor = *lido;
     lancamento.IdUsuario = usuario.id;
     lancamento.Tipo = sangria ? TLancamentoCaixa::Sangria : TLancamentoCaixa::Suprimento;
-    Sql::Transaction transacao(m_db);
-    const int novo = lancamento.grava(m_db);
-    EventoAuditoria evento = eventoDe(usuario, sangria ? TipoAuditoria::Retirada : TipoAuditoria::Suprimento);
-    evento.referencia = novo;
-    evento.descricao = lancamento.Descricao;
-    evento.valor = lancamento.Valor;
-    TrilhaAuditoria::registra(m_db, evento);
-    transacao.commit();
-    if (id)
-        *id = novo;
-    return std::nullopt;
+    return Sql::repete(m_db, [&]() -> std::optional<TFalhaCadastro> {
+        Sql::Transaction transacao(m_db);
+        const int novo = lancamento.grava(m_db);
+        EventoAuditoria evento = eventoDe(usuario, sangria ? TipoAuditoria::Retirada : TipoAuditoria::Suprimento);
+        evento.referencia = novo;
+        evento.descricao = lancamento.Descricao;
+        evento.valor = lancamento.Valor;
+        TrilhaAuditoria::registra(m_db, evento);
+        transacao.commit();
+        if (id)
+            *id = novo;
+        return std::nullopt;
+    });
 }
 
 TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QList<int> &listados,
@@ -181,110 +183,113 @@ TFechamentoCaixa TCaixaOperacoes::Encerra(const TUsuarioAtual &usuario, const QL
     TFechamentoCaixa f;
     f.NomeUsuario = usuario.Nome;
     f.Contagem = contagem;
-    Sql::Transaction transacao(m_db);
+    return Sql::repete(m_db, [&, lido = f]() -> TFechamentoCaixa {
+        TFechamentoCaixa f = lido;
+        Sql::Transaction transacao(m_db);
 
-    // The settings row first, as every numbering does: closings of all desks and the ticket
-    // draws run one after another, and the range printed is the range recorded.
-    QSqlQuery config(m_db);
-    Sql::exec(config, QStringLiteral(
-        "SELECT UltimoFechamentoCaixa, UltimoFechamentoIndice, NumeroCupom, PermanenciaOrdem, ImprimirLPT1,"
-        " LinhasExtrasCupom, RazaoSocial, TipoPessoa, CpfCnpj, InscricaoMunicipal, CabecalhoCupom"
-        " FROM configuracoes LIMIT 1 FOR UPDATE"));
-    if (config.next())
-        f.Configuracoes = config.record();
-    f.InicioTurno = f.Configuracoes.value(QStringLiteral("UltimoFechamentoCaixa")).toDateTime();
-    f.PrimeiroCupom = f.Configuracoes.value(QStringLiteral("UltimoFechamentoIndice")).toInt();
-    f.UltimoCupom = f.Configuracoes.value(QStringLiteral("NumeroCupom")).toInt();
-    const bool decrescente = f.Configuracoes.value(QStringLiteral("PermanenciaOrdem")).toString() == QLatin1String("Y");
+        // The settings row first, as every numbering does: closings of all desks and the ticket
+        // draws run one after another, and the range printed is the range recorded.
+        QSqlQuery config(m_db);
+        Sql::exec(config, QStringLiteral(
+            "SELECT UltimoFechamentoCaixa, UltimoFechamentoIndice, NumeroCupom, PermanenciaOrdem, ImprimirLPT1,"
+            " LinhasExtrasCupom, RazaoSocial, TipoPessoa, CpfCnpj, InscricaoMunicipal, CabecalhoCupom"
+            " FROM configuracoes LIMIT 1 FOR UPDATE"));
+        if (config.next())
+            f.Configuracoes = config.record();
+        f.InicioTurno = f.Configuracoes.value(QStringLiteral("UltimoFechamentoCaixa")).toDateTime();
+        f.PrimeiroCupom = f.Configuracoes.value(QStringLiteral("UltimoFechamentoIndice")).toInt();
+        f.UltimoCupom = f.Configuracoes.value(QStringLiteral("NumeroCupom")).toInt();
+        const bool decrescente = f.Configuracoes.value(QStringLiteral("PermanenciaOrdem")).toString() == QLatin1String("Y");
 
-    QSqlQuery agora(m_db);
-    Sql::exec(agora, QStringLiteral("SELECT NOW()"));
-    agora.next();
-    f.Momento = agora.value(0).toDateTime();
+        QSqlQuery agora(m_db);
+        Sql::exec(agora, QStringLiteral("SELECT NOW()"));
+        agora.next();
+        f.Momento = agora.value(0).toDateTime();
 
-    f.Lancamentos = LeAbertos(usuario.id, decrescente, true);
-    QSet<int> abertos;
-    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
-        abertos.insert(l.id);
-    for (const int id : listados) {
-        if (!abertos.contains(id)) {
-            f.situacao = TFechamentoCaixa::JaEncerrado;
-            f.Lancamentos.clear();
-            return f; // rolled back: nothing changed
-        }
-    }
-
-    if (!f.Lancamentos.isEmpty()) {
-        QSqlQuery fecha(m_db);
-        Sql::prepare(fecha, QStringLiteral("UPDATE caixa SET Fechamento=? WHERE ISNULL(Fechamento) AND IdUsuario=?"
-                                           " AND id IN (%1)").arg(marcadores(f.Lancamentos.size())));
-        fecha.addBindValue(f.Momento);
-        fecha.addBindValue(usuario.id);
+        f.Lancamentos = LeAbertos(usuario.id, decrescente, true);
+        QSet<int> abertos;
         for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
-            fecha.addBindValue(l.id);
-        Sql::exec(fecha);
-        if (fecha.numRowsAffected() != f.Lancamentos.size())
-            throw TVException(QStringLiteral("Cash closing: %1 entries read, %2 closed")
-                                  .arg(f.Lancamentos.size())
-                                  .arg(fecha.numRowsAffected()));
-    }
-    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
-        f.Resumo.adiciona(l);
-    f.InicioTurno = InicioTurno(f.InicioTurno, f.Lancamentos, f.Momento);
+            abertos.insert(l.id);
+        for (const int id : listados) {
+            if (!abertos.contains(id)) {
+                f.situacao = TFechamentoCaixa::JaEncerrado;
+                f.Lancamentos.clear();
+                return f; // rolled back: nothing changed
+            }
+        }
 
-    // Only the closing's columns: the ticket and order counters stay as the other desks left them.
-    QSqlQuery settings(m_db);
-    Sql::prepare(settings, QStringLiteral("UPDATE configuracoes SET UltimoFechamentoCaixa=?, UltimoFechamentoIndice=?"));
-    settings.addBindValue(f.Momento);
-    settings.addBindValue(ProximoIndice(f.UltimoCupom));
-    Sql::exec(settings);
+        if (!f.Lancamentos.isEmpty()) {
+            QSqlQuery fecha(m_db);
+            Sql::prepare(fecha, QStringLiteral("UPDATE caixa SET Fechamento=? WHERE ISNULL(Fechamento) AND IdUsuario=?"
+                                               " AND id IN (%1)").arg(marcadores(f.Lancamentos.size())));
+            fecha.addBindValue(f.Momento);
+            fecha.addBindValue(usuario.id);
+            for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+                fecha.addBindValue(l.id);
+            Sql::exec(fecha);
+            if (fecha.numRowsAffected() != f.Lancamentos.size())
+                throw TVException(QStringLiteral("Cash closing: %1 entries read, %2 closed")
+                                      .arg(f.Lancamentos.size())
+                                      .arg(fecha.numRowsAffected()));
+        }
+        for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+            f.Resumo.adiciona(l);
+        f.InicioTurno = InicioTurno(f.InicioTurno, f.Lancamentos, f.Momento);
 
-    QSqlQuery patio(m_db);
-    patio.setForwardOnly(true);
-    Sql::exec(patio, QStringLiteral("SELECT Entrada,NumeroCupom,Placa,Descricao FROM movimentos WHERE ISNULL(Saida)"));
-    while (patio.next())
-        f.Patio << TVeiculoPatio{patio.value(0).toDateTime(), patio.value(1).toInt(), patio.value(2).toString(),
-                                 patio.value(3).toString()};
+        // Only the closing's columns: the ticket and order counters stay as the other desks left them.
+        QSqlQuery settings(m_db);
+        Sql::prepare(settings, QStringLiteral("UPDATE configuracoes SET UltimoFechamentoCaixa=?, UltimoFechamentoIndice=?"));
+        settings.addBindValue(f.Momento);
+        settings.addBindValue(ProximoIndice(f.UltimoCupom));
+        Sql::exec(settings);
 
-    // The closing's line: what the drawer should hold and, with a blind count, what was
-    // counted; the cash difference is the line's amount. It refers to the last entry closed,
-    // which tells its box apart from every other closing.
-    EventoAuditoria evento = eventoDe(usuario, TipoAuditoria::Encerramento);
-    int ultimo = 0;
-    for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
-        ultimo = std::max(ultimo, l.id);
-    if (ultimo > 0)
-        evento.referencia = ultimo;
-    evento.descricao = QStringLiteral("Encerramento em %1: %2 lançamento(s)%3")
-                           .arg(f.Momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
-                           .arg(f.Lancamentos.size())
-                           .arg(contagem ? QStringLiteral(", conferência cega") : QString());
-    evento.antes = montantes(f.EsperadoDinheiro(), f.EsperadoCartoes());
-    if (contagem) {
-        evento.depois = montantes(contagem->Dinheiro, contagem->Cartoes);
-        evento.valor = contagem->Dinheiro - f.EsperadoDinheiro();
-    }
-    const LinhaAuditoria linha = TrilhaAuditoria::registra(m_db, evento);
-    f.LinhasAuditoria = linha.id;
-    f.CabecaAuditoria = linha.hash;
+        QSqlQuery patio(m_db);
+        patio.setForwardOnly(true);
+        Sql::exec(patio, QStringLiteral("SELECT Entrada,NumeroCupom,Placa,Descricao FROM movimentos WHERE ISNULL(Saida)"));
+        while (patio.next())
+            f.Patio << TVeiculoPatio{patio.value(0).toDateTime(), patio.value(1).toInt(), patio.value(2).toString(),
+                                     patio.value(3).toString()};
 
-    const QList<int> &cancelados = f.Resumo.Cancelados();
-    if (!cancelados.isEmpty()) {
-        QStringList condicoes(cancelados.size(), QStringLiteral("id=?"));
-        QSqlQuery movimentos(m_db);
-        movimentos.setForwardOnly(true);
-        Sql::prepare(movimentos, QStringLiteral("SELECT NumeroCupom, Entrada, Saida, Placa FROM movimentos WHERE ")
-                                     + condicoes.join(QStringLiteral(" OR ")));
-        for (const int id : cancelados)
-            movimentos.addBindValue(id);
-        Sql::exec(movimentos);
-        while (movimentos.next())
-            f.Cancelados << TMovimentoCancelado{movimentos.value(0).toInt(), movimentos.value(1).toDateTime(),
-                                                movimentos.value(2).toDateTime(), movimentos.value(3).toString()};
-    }
+        // The closing's line: what the drawer should hold and, with a blind count, what was
+        // counted; the cash difference is the line's amount. It refers to the last entry closed,
+        // which tells its box apart from every other closing.
+        EventoAuditoria evento = eventoDe(usuario, TipoAuditoria::Encerramento);
+        int ultimo = 0;
+        for (const TLancamentoAberto &l : std::as_const(f.Lancamentos))
+            ultimo = std::max(ultimo, l.id);
+        if (ultimo > 0)
+            evento.referencia = ultimo;
+        evento.descricao = QStringLiteral("Encerramento em %1: %2 lançamento(s)%3")
+                               .arg(f.Momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
+                               .arg(f.Lancamentos.size())
+                               .arg(contagem ? QStringLiteral(", conferência cega") : QString());
+        evento.antes = montantes(f.EsperadoDinheiro(), f.EsperadoCartoes());
+        if (contagem) {
+            evento.depois = montantes(contagem->Dinheiro, contagem->Cartoes);
+            evento.valor = contagem->Dinheiro - f.EsperadoDinheiro();
+        }
+        const LinhaAuditoria linha = TrilhaAuditoria::registra(m_db, evento);
+        f.LinhasAuditoria = linha.id;
+        f.CabecaAuditoria = linha.hash;
 
-    transacao.commit();
-    return f;
+        const QList<int> &cancelados = f.Resumo.Cancelados();
+        if (!cancelados.isEmpty()) {
+            QStringList condicoes(cancelados.size(), QStringLiteral("id=?"));
+            QSqlQuery movimentos(m_db);
+            movimentos.setForwardOnly(true);
+            Sql::prepare(movimentos, QStringLiteral("SELECT NumeroCupom, Entrada, Saida, Placa FROM movimentos WHERE ")
+                                         + condicoes.join(QStringLiteral(" OR ")));
+            for (const int id : cancelados)
+                movimentos.addBindValue(id);
+            Sql::exec(movimentos);
+            while (movimentos.next())
+                f.Cancelados << TMovimentoCancelado{movimentos.value(0).toInt(), movimentos.value(1).toDateTime(),
+                                                    movimentos.value(2).toDateTime(), movimentos.value(3).toString()};
+        }
+
+        transacao.commit();
+        return f;
+    });
 }
 
 bool TCaixaOperacoes::ConferenciaCega() const
@@ -298,14 +303,16 @@ void TCaixaOperacoes::DefineConferenciaCega(bool ligada) const
         return;
     const QString chave = QLatin1String(ChaveConferenciaCega);
     const auto texto = [&chave](bool valor) { return chave + (valor ? QStringLiteral("=Y") : QStringLiteral("=N")); };
-    Sql::Transaction transacao(m_db);
-    Preferencias::grava(m_db, chave, ligada ? QStringLiteral("Y") : QStringLiteral("N"));
-    // The settings window is handed no user: the line names whoever is logged in at the desk.
-    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
-    evento.tabela = QStringLiteral("preferencias");
-    evento.descricao = QStringLiteral("Conferência cega no encerramento");
-    evento.antes = texto(!ligada);
-    evento.depois = texto(ligada);
-    TrilhaAuditoria::registra(m_db, evento);
-    transacao.commit();
+    Sql::repete(m_db, [&]() -> void {
+        Sql::Transaction transacao(m_db);
+        Preferencias::grava(m_db, chave, ligada ? QStringLiteral("Y") : QStringLiteral("N"));
+        // The settings window is handed no user: the line names whoever is logged in at the desk.
+        EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
+        evento.tabela = QStringLiteral("preferencias");
+        evento.descricao = QStringLiteral("Conferência cega no encerramento");
+        evento.antes = texto(!ligada);
+        evento.depois = texto(ligada);
+        TrilhaAuditoria::registra(m_db, evento);
+        transacao.commit();
+    });
 }

@@ -6,7 +6,7 @@
 #include "desk/checkout/auditoria_pagamento.h"
 #include "desk/checkout/data_hora_tarifa.h"
 #include "desk/cash/lancamento_caixa.h"
-#include "desk/registers/trava_nomeada.h"
+#include "common/trava_linha.h"
 #include "desk/registers/vouchers_operacoes.h"
 #include "desk/subscribers/mensalistas_adapter.h"
 #include "desk/subscribers/vagas_mensalista.h"
@@ -126,216 +126,220 @@ TFechamentoPagamento::Resultado TFechamentoPagamento::Fechar(const TPagamento &p
     // A price typed by hand stays on record with the stay and its receipt.
     Entrada e = entrada;
     e.Detalhe += LinhaPrecoDigitado(p, e);
-    Resultado res = Conferir(p, e);
-    if (!res.Titulo.isEmpty())
-        return res;
-    const Money devido = res.ValorDevido;
-    const auto recusa = [&res](const QString &titulo, const QString &texto, bool voltaAoInicio) {
-        res.Titulo = titulo;
-        res.Texto = texto;
-        res.VoltaAoInicio = voltaAoInicio;
-        return res;
-    };
+    const Resultado conferido = Conferir(p, e);
+    if (!conferido.Titulo.isEmpty())
+        return conferido;
+    const Money devido = conferido.ValorDevido;
+    // Run again from the start when the server refuses it for a conflict: every row it decides
+    // on is read anew.
+    return Sql::repete(m_db, [&]() -> Resultado {
+        Resultado res = conferido;
+        const auto recusa = [&res](const QString &titulo, const QString &texto, bool voltaAoInicio) {
+            res.Titulo = titulo;
+            res.Texto = texto;
+            res.VoltaAoInicio = voltaAoInicio;
+            return res;
+        };
 
-    const bool venda = p.tem(TPagamento::VendaVoucher);
-    const Money voucher = p.IdVoucher > 0 && !venda ? p.parteVoucher() : Money();
-    // Voucher writers wait for each other under the register's lock, taken before the rows:
-    // two desks cannot sell one code, nor spend one balance twice.
-    std::optional<TTravaNomeada> trava;
-    if (voucher > Money() || venda)
-        trava.emplace(m_db, QString::fromLatin1(VouchersOperacoes::NomeTrava));
-    Sql::Transaction transacao(m_db);
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        const bool venda = p.tem(TPagamento::VendaVoucher);
+        const Money voucher = p.IdVoucher > 0 && !venda ? p.parteVoucher() : Money();
+        Sql::Transaction transacao(m_db);
+        // Voucher writers wait for each other under the register's guard, taken before the rows:
+        // two desks cannot sell one code, nor spend one balance twice.
+        if (voucher > Money() || venda)
+            TravaLinha::toma(m_db, QString::fromLatin1(VouchersOperacoes::NomeTrava));
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
 
-    Estadia estadia;
-    if (p.tem(TPagamento::Saida) || p.tem(TPagamento::ConvenioPrePago)) {
-        // The stay as the receipt names it, and the server's clock that closes it.
-        Sql::prepare(q, QStringLiteral("SELECT NumeroCupom, Placa, Descricao, Entrada, NOW() FROM movimentos "
-                                       "WHERE id=? AND Saida IS NULL FOR UPDATE"));
-        q.addBindValue(p.IdMovimento);
-        Sql::exec(q);
-        if (!q.next())
-            return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
-        estadia = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDateTime(),
-                   q.value(4).toDateTime()};
-        // A server clock behind the entry never stores an exit before it.
-        estadia.Saida = std::max(estadia.Saida, estadia.Entrada);
-    }
-    etapa(QStringLiteral("movimento"));
-
-    if (voucher > Money()) {
-        Sql::prepare(q, QStringLiteral("SELECT SaldoAtual, Placa FROM vouchers WHERE id=? FOR UPDATE"));
-        q.addBindValue(p.IdVoucher);
-        Sql::exec(q);
-        const QString placaVoucher = q.next() ? q.value(1).toString() : QString();
-        if (!q.isValid() || (!placaVoucher.isEmpty() && placaVoucher != p.placa()))
-            return recusa(tr("VOUCHER"), tr("O voucher desta operação não foi encontrado."), true);
-        if (Money::fromSqlValue(q.value(0)) < voucher)
-            return recusa(tr("VOUCHER"), tr("Saldo insuficiente."), true);
-    }
-    etapa(QStringLiteral("voucher"));
-
-    // A subscriber whose cover priced the stay, or whose fee takes the amount, must still be one.
-    if (p.Mensalista.Id > 0 && (e.FormaPgto == 8 || p.Resultado.MinutosMensalista > 0)
-        && !travaMensalistaAtivo(p.Mensalista.Id))
-        return recusa(tr("MENSALISTA"), tr("O mensalista desta operação não está mais ativo. Refaça a operação."), true);
-    // The cover was priced on the plan's use as it was then; another vehicle of the subscriber
-    // may have spent it since. Under the subscriber's lock every covered exit closes on the use
-    // its price was computed with, or is priced again.
-    if (p.Resultado.MinutosMensalista > 0 && usoDoPlanoMudou(p))
-        return recusa(tr("MENSALISTA"),
-                      tr("O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. "
-                         "Refaça a saída do veículo para calcular o valor novamente."),
-                      true);
-    etapa(QStringLiteral("mensalista"));
-
-    if (p.tem(TPagamento::OrdemServico)) {
-        Sql::prepare(q, QStringLiteral("SELECT ValorPago FROM ordens_servicos WHERE id=? FOR UPDATE"));
-        q.addBindValue(p.IdOS);
-        Sql::exec(q);
-        // Paid on another desk since it was read: this payment would charge it twice.
-        if (!q.next() || Money::fromSqlValue(q.value(0)) != p.ValorPagoOS)
-            return recusa(tr("ORDEM DE SERVIÇO"), tr("A ordem de serviço foi alterada ou paga em outro terminal."), true);
-    }
-    etapa(QStringLiteral("ordem"));
-
-    if (venda) {
-        const std::optional<Resultado> recusada = confereVenda(p.Venda, res);
-        if (recusada)
-            return *recusada;
-    }
-    if (p.tem(TPagamento::Mensalidade)) {
-        const std::optional<Resultado> recusada = gravaMensalidade(p.Mensal, devido, res);
-        if (recusada)
-            return *recusada;
-    }
-    etapa(QStringLiteral("mensalidade"));
-
-    const QString descricao = Descricao(p);
-    const int convenio = p.IdConvenio;
-    TLancamentoCaixa lancamento;
-    lancamento.Descricao = descricao;
-    lancamento.IdUsuario = e.IdUsuario;
-    lancamento.Convenio = convenio;
-    lancamento.IdMovimento = p.IdMovimento;
-
-    if (p.tem(TPagamento::ConvenioPrePago) && !p.tem(TPagamento::Saida)) {
-        Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Convenio=?, ConvenioPagoCliente=?, ValorConvenio=?, ValorPago=? "
-                                       "WHERE id=? AND Saida IS NULL"));
-        q.addBindValue(convenio);
-        q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
-        q.addBindValue(Money::fromTenThousandths(p.Dados.ConvenioValor).toSqlValue());
-        q.addBindValue(devido.toSqlValue());
-        q.addBindValue(p.IdMovimento);
-        Sql::exec(q);
-        if (q.numRowsAffected() != 1)
-            return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
-    }
-
-    if (voucher > Money()) {
-        Sql::prepare(q, QStringLiteral("UPDATE vouchers SET SaldoAtual=SaldoAtual-? WHERE id=? LIMIT 1"));
-        q.addBindValue(voucher.toSqlValue());
-        q.addBindValue(p.IdVoucher);
-        Sql::exec(q);
-        TLancamentoCaixa parte = lancamento;
-        parte.Valor = voucher;
-        parte.FormaPgto = 2;
-        parte.Tipo = TipoLancamento(p, true);
-        parte.grava(m_db);
-    }
-    etapa(QStringLiteral("voucher debitado"));
-
-    if (p.tem(TPagamento::Saida)) {
-        const TTarifacaoResultado &r = p.Resultado;
-        const bool coberto = r.MinutosMensalista > 0;
-        Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=?, ")
-                            + (coberto ? QStringLiteral("UltimoUsoMensalista=?, ") : QString())
-                            + QStringLiteral("MinutosUsoMensalista=?, Tempo=?, Convenio=?, ConvenioPagoCliente=?, "
-                                             "ValorConvenio=?, ValorPago=IFNULL(ValorPago, 0)+?, Voucher=?, ValorVoucher=?, Extrato=? "
-                                             "WHERE id=? AND Saida IS NULL"));
-        q.addBindValue(estadia.Saida);
-        if (coberto)
-            q.addBindValue(DataHoraTarifa::daTarifa(r.UltimoMinutoMensalista));
-        q.addBindValue(r.MinutosMensalista);
-        q.addBindValue(QString::fromStdString(r.Permanencia).left(10));
-        q.addBindValue(convenio);
-        q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
-        q.addBindValue(Money::fromTenThousandths(r.ValorConvenio).toSqlValue());
-        // Added to what the stay was paid at its entry (a prepaid agreement), which the cash book
-        // and that receipt already hold: the stay keeps all it was paid.
-        q.addBindValue((devido + voucher).toSqlValue());
-        q.addBindValue(voucher > Money() ? QVariant(QString::fromStdString(r.VoucherCodigo).left(6))
-                                         : QVariant(QMetaType(QMetaType::QString)));
-        q.addBindValue(voucher.toSqlValue());
-        q.addBindValue(e.Detalhe);
-        q.addBindValue(p.IdMovimento);
-        Sql::exec(q);
-        if (q.numRowsAffected() != 1)
-            return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
-        // The subscriber's next vehicle takes the spot from now on.
-        if (p.IdProximoMultivagas > 0)
-            TVagasMensalista(m_db).OcupaVaga(p.IdProximoMultivagas);
-    }
-    etapa(QStringLiteral("saida"));
-
-    if (e.FormaPgto == 8 && devido > Money()) {
-        const QString texto = descricao + QLatin1Char(' ')
-                            + DataHoraTarifa::daTarifa(p.Resultado.Entrada).toString(QStringLiteral("dd/MM"));
-        TMensalistaLancamentoMensalidadeResult lancado;
-        if (!TMensalistasAdapter(m_db).LancarNaFaturaNaTransacao(p.Mensalista.Id, texto, devido, lancado))
-            return recusa(tr("DÉBITO NA FATURA"),
-                          tr("O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento."),
-                          false);
-    }
-    etapa(QStringLiteral("fatura"));
-
-    if (devido > Money()) {
-        lancamento.Valor = devido;
-        lancamento.FormaPgto = e.FormaPgto;
-        lancamento.Tipo = TipoLancamento(p);
-        lancamento.grava(m_db);
-    }
-    etapa(QStringLiteral("caixa"));
-
-    if (p.tem(TPagamento::OrdemServico)) {
-        Sql::prepare(q, QStringLiteral("UPDATE ordens_servicos SET ValorPago=ValorPago+? WHERE id=?"));
-        q.addBindValue(p.parteServicos().toSqlValue());
-        q.addBindValue(p.IdOS);
-        Sql::exec(q);
-        if (e.FinalizarServicos) {
-            Sql::prepare(q, QStringLiteral(
-                "UPDATE ordens_servicos_itens SET Finalizacao=COALESCE(Finalizacao, NOW()), Entregue=COALESCE(Entregue, NOW()), "
-                "DataHora=DataHora WHERE IdOS=? AND (Finalizacao IS NULL OR Entregue IS NULL)"));
-            q.addBindValue(p.IdOS);
+        Estadia estadia;
+        if (p.tem(TPagamento::Saida) || p.tem(TPagamento::ConvenioPrePago)) {
+            // The stay as the receipt names it, and the server's clock that closes it.
+            Sql::prepare(q, QStringLiteral("SELECT NumeroCupom, Placa, Descricao, Entrada, NOW() FROM movimentos "
+                                           "WHERE id=? AND Saida IS NULL FOR UPDATE"));
+            q.addBindValue(p.IdMovimento);
             Sql::exec(q);
-            Sql::prepare(q, QStringLiteral("UPDATE ordens_servicos SET ItensNaoEntregues=(SELECT COUNT(*) FROM "
-                                           "ordens_servicos_itens WHERE IdOS=? AND Entregue IS NULL) WHERE id=?"));
-            q.addBindValue(p.IdOS);
-            q.addBindValue(p.IdOS);
-            Sql::exec(q);
+            if (!q.next())
+                return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
+            estadia = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDateTime(),
+                       q.value(4).toDateTime()};
+            // A server clock behind the entry never stores an exit before it.
+            estadia.Saida = std::max(estadia.Saida, estadia.Entrada);
         }
-    }
-    etapa(QStringLiteral("ordem paga"));
+        etapa(QStringLiteral("movimento"));
 
-    if (venda)
-        res.IdVoucherVendido = gravaVenda(p.Venda, devido);
-    etapa(QStringLiteral("venda"));
+        if (voucher > Money()) {
+            Sql::prepare(q, QStringLiteral("SELECT SaldoAtual, Placa FROM vouchers WHERE id=? FOR UPDATE"));
+            q.addBindValue(p.IdVoucher);
+            Sql::exec(q);
+            const QString placaVoucher = q.next() ? q.value(1).toString() : QString();
+            if (!q.isValid() || (!placaVoucher.isEmpty() && placaVoucher != p.placa()))
+                return recusa(tr("VOUCHER"), tr("O voucher desta operação não foi encontrado."), true);
+            if (Money::fromSqlValue(q.value(0)) < voucher)
+                return recusa(tr("VOUCHER"), tr("Saldo insuficiente."), true);
+        }
+        etapa(QStringLiteral("voucher"));
 
-    res.IdRecibo = gravaRecibo(p, e, devido, estadia);
-    etapa(QStringLiteral("recibo"));
+        // A subscriber whose cover priced the stay, or whose fee takes the amount, must still be one.
+        if (p.Mensalista.Id > 0 && (e.FormaPgto == 8 || p.Resultado.MinutosMensalista > 0)
+            && !travaMensalistaAtivo(p.Mensalista.Id))
+            return recusa(tr("MENSALISTA"), tr("O mensalista desta operação não está mais ativo. Refaça a operação."), true);
+        // The cover was priced on the plan's use as it was then; another vehicle of the subscriber
+        // may have spent it since. Under the subscriber's lock every covered exit closes on the use
+        // its price was computed with, or is priced again.
+        if (p.Resultado.MinutosMensalista > 0 && usoDoPlanoMudou(p))
+            return recusa(tr("MENSALISTA"),
+                          tr("O plano deste mensalista foi usado por outro veículo depois que esta saída foi calculada. "
+                             "Refaça a saída do veículo para calcular o valor novamente."),
+                          true);
+        etapa(QStringLiteral("mensalista"));
 
-    // Last, so that the trail's head stays locked only up to the commit. A line that cannot be
-    // written throws, and the whole payment rolls back with it.
-    AuditoriaPagamento::Fechamento auditado{e.IdUsuario, e.Usuario, devido, voucher, std::nullopt};
-    if (p.PrecoManual)
-        auditado.PrecoDigitado = ValoresDigitados::valor(e.ValorInformado);
-    TrilhaAuditoria::registra(m_db, AuditoriaPagamento::Eventos(p, auditado));
-    etapa(QStringLiteral("auditoria"));
-    transacao.commit();
-    res.Gravado = true;
-    return res;
+        if (p.tem(TPagamento::OrdemServico)) {
+            Sql::prepare(q, QStringLiteral("SELECT ValorPago FROM ordens_servicos WHERE id=? FOR UPDATE"));
+            q.addBindValue(p.IdOS);
+            Sql::exec(q);
+            // Paid on another desk since it was read: this payment would charge it twice.
+            if (!q.next() || Money::fromSqlValue(q.value(0)) != p.ValorPagoOS)
+                return recusa(tr("ORDEM DE SERVIÇO"), tr("A ordem de serviço foi alterada ou paga em outro terminal."), true);
+        }
+        etapa(QStringLiteral("ordem"));
+
+        if (venda) {
+            const std::optional<Resultado> recusada = confereVenda(p.Venda, res);
+            if (recusada)
+                return *recusada;
+        }
+        if (p.tem(TPagamento::Mensalidade)) {
+            const std::optional<Resultado> recusada = gravaMensalidade(p.Mensal, devido, res);
+            if (recusada)
+                return *recusada;
+        }
+        etapa(QStringLiteral("mensalidade"));
+
+        const QString descricao = Descricao(p);
+        const int convenio = p.IdConvenio;
+        TLancamentoCaixa lancamento;
+        lancamento.Descricao = descricao;
+        lancamento.IdUsuario = e.IdUsuario;
+        lancamento.Convenio = convenio;
+        lancamento.IdMovimento = p.IdMovimento;
+
+        if (p.tem(TPagamento::ConvenioPrePago) && !p.tem(TPagamento::Saida)) {
+            Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Convenio=?, ConvenioPagoCliente=?, ValorConvenio=?, ValorPago=? "
+                                           "WHERE id=? AND Saida IS NULL"));
+            q.addBindValue(convenio);
+            q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
+            q.addBindValue(Money::fromTenThousandths(p.Dados.ConvenioValor).toSqlValue());
+            q.addBindValue(devido.toSqlValue());
+            q.addBindValue(p.IdMovimento);
+            Sql::exec(q);
+            if (q.numRowsAffected() != 1)
+                return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
+        }
+
+        if (voucher > Money()) {
+            Sql::prepare(q, QStringLiteral("UPDATE vouchers SET SaldoAtual=SaldoAtual-? WHERE id=? LIMIT 1"));
+            q.addBindValue(voucher.toSqlValue());
+            q.addBindValue(p.IdVoucher);
+            Sql::exec(q);
+            TLancamentoCaixa parte = lancamento;
+            parte.Valor = voucher;
+            parte.FormaPgto = 2;
+            parte.Tipo = TipoLancamento(p, true);
+            parte.grava(m_db);
+        }
+        etapa(QStringLiteral("voucher debitado"));
+
+        if (p.tem(TPagamento::Saida)) {
+            const TTarifacaoResultado &r = p.Resultado;
+            const bool coberto = r.MinutosMensalista > 0;
+            Sql::prepare(q, QStringLiteral("UPDATE movimentos SET Saida=?, ")
+                                + (coberto ? QStringLiteral("UltimoUsoMensalista=?, ") : QString())
+                                + QStringLiteral("MinutosUsoMensalista=?, Tempo=?, Convenio=?, ConvenioPagoCliente=?, "
+                                                 "ValorConvenio=?, ValorPago=IFNULL(ValorPago, 0)+?, Voucher=?, ValorVoucher=?, Extrato=? "
+                                                 "WHERE id=? AND Saida IS NULL"));
+            q.addBindValue(estadia.Saida);
+            if (coberto)
+                q.addBindValue(DataHoraTarifa::daTarifa(r.UltimoMinutoMensalista));
+            q.addBindValue(r.MinutosMensalista);
+            q.addBindValue(QString::fromStdString(r.Permanencia).left(10));
+            q.addBindValue(convenio);
+            q.addBindValue(QLatin1String(p.Dados.ConvenioClientePaga ? "Y" : "N"));
+            q.addBindValue(Money::fromTenThousandths(r.ValorConvenio).toSqlValue());
+            // Added to what the stay was paid at its entry (a prepaid agreement), which the cash book
+            // and that receipt already hold: the stay keeps all it was paid.
+            q.addBindValue((devido + voucher).toSqlValue());
+            q.addBindValue(voucher > Money() ? QVariant(QString::fromStdString(r.VoucherCodigo).left(6))
+                                             : QVariant(QMetaType(QMetaType::QString)));
+            q.addBindValue(voucher.toSqlValue());
+            q.addBindValue(e.Detalhe);
+            q.addBindValue(p.IdMovimento);
+            Sql::exec(q);
+            if (q.numRowsAffected() != 1)
+                return recusa(tr("ERRO"), tr("Já foi efetuada a saída deste veículo."), true);
+            // The subscriber's next vehicle takes the spot from now on.
+            if (p.IdProximoMultivagas > 0)
+                TVagasMensalista(m_db).OcupaVaga(p.IdProximoMultivagas);
+        }
+        etapa(QStringLiteral("saida"));
+
+        if (e.FormaPgto == 8 && devido > Money()) {
+            const QString texto = descricao + QLatin1Char(' ')
+                                + DataHoraTarifa::daTarifa(p.Resultado.Entrada).toString(QStringLiteral("dd/MM"));
+            TMensalistaLancamentoMensalidadeResult lancado;
+            if (!TMensalistasAdapter(m_db).LancarNaFaturaNaTransacao(p.Mensalista.Id, texto, devido, lancado))
+                return recusa(tr("DÉBITO NA FATURA"),
+                              tr("O mensalista não tem mensalidade lançada para receber este valor. Escolha outra forma de pagamento."),
+                              false);
+        }
+        etapa(QStringLiteral("fatura"));
+
+        if (devido > Money()) {
+            lancamento.Valor = devido;
+            lancamento.FormaPgto = e.FormaPgto;
+            lancamento.Tipo = TipoLancamento(p);
+            lancamento.grava(m_db);
+        }
+        etapa(QStringLiteral("caixa"));
+
+        if (p.tem(TPagamento::OrdemServico)) {
+            Sql::prepare(q, QStringLiteral("UPDATE ordens_servicos SET ValorPago=ValorPago+? WHERE id=?"));
+            q.addBindValue(p.parteServicos().toSqlValue());
+            q.addBindValue(p.IdOS);
+            Sql::exec(q);
+            if (e.FinalizarServicos) {
+                Sql::prepare(q, QStringLiteral(
+                    "UPDATE ordens_servicos_itens SET Finalizacao=COALESCE(Finalizacao, NOW()), Entregue=COALESCE(Entregue, NOW()), "
+                    "DataHora=DataHora WHERE IdOS=? AND (Finalizacao IS NULL OR Entregue IS NULL)"));
+                q.addBindValue(p.IdOS);
+                Sql::exec(q);
+                Sql::prepare(q, QStringLiteral("UPDATE ordens_servicos SET ItensNaoEntregues=(SELECT COUNT(*) FROM "
+                                               "ordens_servicos_itens WHERE IdOS=? AND Entregue IS NULL) WHERE id=?"));
+                q.addBindValue(p.IdOS);
+                q.addBindValue(p.IdOS);
+                Sql::exec(q);
+            }
+        }
+        etapa(QStringLiteral("ordem paga"));
+
+        if (venda)
+            res.IdVoucherVendido = gravaVenda(p.Venda, devido);
+        etapa(QStringLiteral("venda"));
+
+        res.IdRecibo = gravaRecibo(p, e, devido, estadia);
+        etapa(QStringLiteral("recibo"));
+
+        // Last, so that the trail's head stays locked only up to the commit. A line that cannot be
+        // written throws, and the whole payment rolls back with it.
+        AuditoriaPagamento::Fechamento auditado{e.IdUsuario, e.Usuario, devido, voucher, std::nullopt};
+        if (p.PrecoManual)
+            auditado.PrecoDigitado = ValoresDigitados::valor(e.ValorInformado);
+        TrilhaAuditoria::registra(m_db, AuditoriaPagamento::Eventos(p, auditado));
+        etapa(QStringLiteral("auditoria"));
+        transacao.commit();
+        res.Gravado = true;
+        return res;
+    });
 }
 
 // The voucher sold must still be what the page showed: a recharge the same code and plate, a
@@ -384,6 +388,9 @@ std::optional<TFechamentoPagamento::Resultado> TFechamentoPagamento::confereVend
 
 bool TFechamentoPagamento::travaMensalistaAtivo(int idMensalista) const
 {
+    // The subscriber's guard row: covered exits of the subscriber's vehicles on other desks (and
+    // nodes) close one after the other on the plan's use.
+    TravaLinha::toma(m_db, TMensalistasAdapter::GuardaMensalista(idMensalista));
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
     Sql::prepare(q, QStringLiteral("SELECT _active FROM mensalistas WHERE id=? FOR UPDATE"));

@@ -150,61 +150,64 @@ TResultadoEntrada EntradaVeiculo::gravar(const TDadosEntrada &dados) const
         return r;
     }
 
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    // Every entry starts by locking the settings row: the plate check, the number draw and the
-    // insert of all desks run one after another. The plain reads below come after the lock, so
-    // they see what the previous holder committed.
-    Sql::exec(query, sorteioSemTrava ? QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1")
-                                     : QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1 FOR UPDATE"));
-    const int atual = query.next() ? query.value(0).toInt() : 0;
+    return Sql::repete(m_db, [&, conferida = r]() -> TResultadoEntrada {
+        TResultadoEntrada r = conferida;
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        // Every entry starts by locking the settings row: the plate check, the number draw and the
+        // insert of all desks run one after another. The plain reads below come after the lock, so
+        // they see what the previous holder committed.
+        Sql::exec(query, sorteioSemTrava ? QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1")
+                                         : QStringLiteral("SELECT NumeroCupom FROM configuracoes LIMIT 1 FOR UPDATE"));
+        const int atual = query.next() ? query.value(0).toInt() : 0;
 
-    r.IdMovimento = movimentoAberto(r.Placa);
-    if (r.IdMovimento > 0) {
-        r.situacao = TResultadoEntrada::EmAberto;
+        r.IdMovimento = movimentoAberto(r.Placa);
+        if (r.IdMovimento > 0) {
+            r.situacao = TResultadoEntrada::EmAberto;
+            return r;
+        }
+
+        Sql::prepare(query, QStringLiteral(
+            "SELECT Descricao FROM tipos_veiculos WHERE id = ? AND _active=\"Y\" AND Aplicacao=\"N\""));
+        query.addBindValue(dados.IdTipoVeiculo);
+        Sql::exec(query);
+        if (!query.next()) {
+            r.situacao = TResultadoEntrada::TipoInativo;
+            return r;
+        }
+        r.DescricaoTipo = query.value(0).toString();
+
+        Sql::exec(query, QStringLiteral("SELECT NumeroCupom FROM movimentos WHERE Saida IS NULL"));
+        QSet<int> emUso;
+        while (query.next())
+            emUso.insert(query.value(0).toInt());
+        // A number above the range (or none) starts again at 1.
+        const auto numero = OrdensServicosOperacoes::proximoNumero(atual > MaiorCupom ? 0 : atual, emUso);
+        if (!numero) {
+            r.situacao = TResultadoEntrada::NumeracaoEsgotada;
+            return r;
+        }
+        r.NumeroCupom = *numero;
+        r.Entrada = agora();
+
+        Sql::prepare(query, QStringLiteral("INSERT INTO movimentos (NumeroCupom, Entrada, Placa, Descricao, TipoVeiculo) "
+                                           "VALUES (?, ?, ?, ?, ?)"));
+        query.addBindValue(r.NumeroCupom);
+        query.addBindValue(r.Entrada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        query.addBindValue(r.Placa);
+        query.addBindValue(r.Descricao);
+        query.addBindValue(dados.IdTipoVeiculo);
+        Sql::exec(query);
+        r.IdMovimento = query.lastInsertId().toInt();
+
+        Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET NumeroCupom=?"));
+        query.addBindValue(r.NumeroCupom);
+        Sql::exec(query);
+        transacao.commit();
+        r.situacao = TResultadoEntrada::Gravada;
         return r;
-    }
-
-    Sql::prepare(query, QStringLiteral(
-        "SELECT Descricao FROM tipos_veiculos WHERE id = ? AND _active=\"Y\" AND Aplicacao=\"N\""));
-    query.addBindValue(dados.IdTipoVeiculo);
-    Sql::exec(query);
-    if (!query.next()) {
-        r.situacao = TResultadoEntrada::TipoInativo;
-        return r;
-    }
-    r.DescricaoTipo = query.value(0).toString();
-
-    Sql::exec(query, QStringLiteral("SELECT NumeroCupom FROM movimentos WHERE Saida IS NULL"));
-    QSet<int> emUso;
-    while (query.next())
-        emUso.insert(query.value(0).toInt());
-    // A number above the range (or none) starts again at 1.
-    const auto numero = OrdensServicosOperacoes::proximoNumero(atual > MaiorCupom ? 0 : atual, emUso);
-    if (!numero) {
-        r.situacao = TResultadoEntrada::NumeracaoEsgotada;
-        return r;
-    }
-    r.NumeroCupom = *numero;
-    r.Entrada = agora();
-
-    Sql::prepare(query, QStringLiteral("INSERT INTO movimentos (NumeroCupom, Entrada, Placa, Descricao, TipoVeiculo) "
-                                       "VALUES (?, ?, ?, ?, ?)"));
-    query.addBindValue(r.NumeroCupom);
-    query.addBindValue(r.Entrada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    query.addBindValue(r.Placa);
-    query.addBindValue(r.Descricao);
-    query.addBindValue(dados.IdTipoVeiculo);
-    Sql::exec(query);
-    r.IdMovimento = query.lastInsertId().toInt();
-
-    Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET NumeroCupom=?"));
-    query.addBindValue(r.NumeroCupom);
-    Sql::exec(query);
-    transacao.commit();
-    r.situacao = TResultadoEntrada::Gravada;
-    return r;
+    });
 }
 
 int EntradaVeiculo::tempoMedio(const QString &placa) const

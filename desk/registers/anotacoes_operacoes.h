@@ -10,7 +10,7 @@
 #include <optional>
 
 // The statements of the plate note register. At most one active note per plate: the check and
-// the write run under one server lock ("torvane.anotacoes"). Users without the notes right may
+// the write run under one server lock ("anotacoes"). Users without the notes right may
 // write plates and texts but neither block an entry, nor print a note, nor delete: the
 // operations keep those flags as stored for them. Values are bound; database errors are thrown
 // as DatabaseException.
@@ -19,7 +19,7 @@ class AnotacoesOperacoes
     Q_DECLARE_TR_FUNCTIONS(AnotacoesOperacoes)
 
 public:
-    static constexpr const char *NomeTrava = "torvane.anotacoes";
+    static constexpr const char *NomeTrava = "anotacoes";
 
     // `restringe`: the user may set the flags and delete.
     AnotacoesOperacoes(const QSqlDatabase &db, bool restringe) : m_db(db), m_restringe(restringe) {}

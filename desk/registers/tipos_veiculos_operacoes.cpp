@@ -60,32 +60,35 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::gravar(TTipoVeiculo &tipo)
     for (const auto &coluna : colunas)
         atribuicoes << QStringLiteral("`%1`=?").arg(coluna.first);
 
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    AlteracaoCadastro alteracao(m_db, QStringLiteral("tipos_veiculos"), gravado.id);
-    if (gravado.id > 0) {
-        // The row stays locked until the agreement is in step: a second desk saving the same
-        // type waits here and then finds the agreement this one made.
-        if (!encontra(m_db, QStringLiteral("SELECT id FROM tipos_veiculos WHERE id=? AND _active=\"Y\" FOR UPDATE"), gravado.id))
-            return TFalhaCadastro{tr("REGISTRO EXCLUÍDO"),
-                                  tr("Este tipo de veículo não existe mais. Feche e abra o cadastro de novo."), {}};
-        Sql::prepare(query, QStringLiteral("UPDATE tipos_veiculos SET %1 WHERE id=?").arg(atribuicoes.join(',')));
-        for (const auto &coluna : colunas)
-            query.addBindValue(coluna.second);
-        query.addBindValue(gravado.id);
-        Sql::exec(query);
-    } else {
-        Sql::prepare(query, QStringLiteral("INSERT INTO tipos_veiculos SET %1").arg(atribuicoes.join(',')));
-        for (const auto &coluna : colunas)
-            query.addBindValue(coluna.second);
-        Sql::exec(query);
-        gravado.id = query.lastInsertId().toInt();
-    }
-    sincronizaConvenio(gravado);
-    alteracao.registra(gravado.id, gravado.Descricao);
-    transacao.commit();
-    tipo = gravado;
-    return std::nullopt;
+    return Sql::repete(m_db, [&, conferido = gravado]() -> std::optional<TFalhaCadastro> {
+        TTipoVeiculo gravado = conferido;
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        AlteracaoCadastro alteracao(m_db, QStringLiteral("tipos_veiculos"), gravado.id);
+        if (gravado.id > 0) {
+            // The row stays locked until the agreement is in step: a second desk saving the same
+            // type waits here and then finds the agreement this one made.
+            if (!encontra(m_db, QStringLiteral("SELECT id FROM tipos_veiculos WHERE id=? AND _active=\"Y\" FOR UPDATE"), gravado.id))
+                return TFalhaCadastro{tr("REGISTRO EXCLUÍDO"),
+                                      tr("Este tipo de veículo não existe mais. Feche e abra o cadastro de novo."), {}};
+            Sql::prepare(query, QStringLiteral("UPDATE tipos_veiculos SET %1 WHERE id=?").arg(atribuicoes.join(',')));
+            for (const auto &coluna : colunas)
+                query.addBindValue(coluna.second);
+            query.addBindValue(gravado.id);
+            Sql::exec(query);
+        } else {
+            Sql::prepare(query, QStringLiteral("INSERT INTO tipos_veiculos SET %1").arg(atribuicoes.join(',')));
+            for (const auto &coluna : colunas)
+                query.addBindValue(coluna.second);
+            Sql::exec(query);
+            gravado.id = query.lastInsertId().toInt();
+        }
+        sincronizaConvenio(gravado);
+        alteracao.registra(gravado.id, gravado.Descricao);
+        transacao.commit();
+        tipo = gravado;
+        return std::nullopt;
+    });
 }
 
 void TiposVeiculosOperacoes::sincronizaConvenio(const TTipoVeiculo &tipo) const
@@ -125,13 +128,6 @@ std::optional<TFalhaCadastro> TiposVeiculosOperacoes::excluir(int id) const
 {
     if (auto falha = impedimentoExclusao(id))
         return falha;
-    Sql::Transaction transacao(m_db);
-    AlteracaoCadastro alteracao(m_db, QStringLiteral("tipos_veiculos"), id);
-    QSqlQuery query(m_db);
-    Sql::prepare(query, QStringLiteral("UPDATE tipos_veiculos SET _active=\"N\" WHERE id=?"));
-    query.addBindValue(id);
-    Sql::exec(query);
-    alteracao.registra();
-    transacao.commit();
+    AlteracaoCadastro::desativa(m_db, QStringLiteral("tipos_veiculos"), id);
     return std::nullopt;
 }

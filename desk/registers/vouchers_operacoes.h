@@ -27,7 +27,7 @@ struct TVoucher
 };
 
 // The statements of the voucher register. Codes and plates are kept unique by the writes of
-// this register under one server lock ("torvane.vouchers"); the desk's sale of a voucher takes
+// this register under one server lock ("vouchers"); the desk's sale of a voucher takes
 // the same lock. A balance is corrected only while it is still the one read. Values are bound;
 // database errors are thrown as DatabaseException.
 class VouchersOperacoes
@@ -36,7 +36,7 @@ class VouchersOperacoes
 
 public:
     static constexpr const char *Alfabeto = "1234567890ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    static constexpr const char *NomeTrava = "torvane.vouchers";
+    static constexpr const char *NomeTrava = "vouchers";
 
     explicit VouchersOperacoes(const QSqlDatabase &db) : m_db(db) {}
 

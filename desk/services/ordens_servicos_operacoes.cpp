@@ -131,15 +131,17 @@ QString OrdensServicosOperacoes::estadoItens(int idOS) const
 void OrdensServicosOperacoes::excluir(int id) const
 {
     // Both or neither: an order without items would still hold its number and its debt.
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    for (const QString &sql : {QStringLiteral("DELETE FROM ordens_servicos WHERE id=?"),
-                               QStringLiteral("DELETE FROM ordens_servicos_itens WHERE IdOS=?")}) {
-        Sql::prepare(query, sql);
-        query.addBindValue(id);
-        Sql::exec(query);
-    }
-    transacao.commit();
+    Sql::repete(m_db, [&]() -> void {
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        for (const QString &sql : {QStringLiteral("DELETE FROM ordens_servicos WHERE id=?"),
+                                   QStringLiteral("DELETE FROM ordens_servicos_itens WHERE IdOS=?")}) {
+            Sql::prepare(query, sql);
+            query.addBindValue(id);
+            Sql::exec(query);
+        }
+        transacao.commit();
+    });
 }
 
 std::optional<int> OrdensServicosOperacoes::proximoNumero(int atual, const QSet<int> &emUso)
@@ -224,116 +226,118 @@ std::optional<TFalhaCadastro> OrdensServicosOperacoes::escreve(TOrdemServico &or
             return falha;
     }
 
-    TOrdemServico o = ordem;
-    Sql::Transaction transacao(m_db);
-    // Every save starts by locking the settings row: number draws and order writes of all
-    // desks run one after another.
-    QSqlQuery query(m_db);
-    Sql::exec(query, QStringLiteral("SELECT NumeroOS FROM configuracoes LIMIT 1 FOR UPDATE"));
-    const int atual = query.next() ? query.value(0).toInt() : 0;
+    return Sql::repete(m_db, [&]() -> std::optional<TFalhaCadastro> {
+        TOrdemServico o = ordem;
+        Sql::Transaction transacao(m_db);
+        // Every save starts by locking the settings row: number draws and order writes of all
+        // desks run one after another.
+        QSqlQuery query(m_db);
+        Sql::exec(query, QStringLiteral("SELECT NumeroOS FROM configuracoes LIMIT 1 FOR UPDATE"));
+        const int atual = query.next() ? query.value(0).toInt() : 0;
 
-    if (o.id <= 0) {
-        QSqlQuery emUso(m_db);
-        emUso.setForwardOnly(true);
-        Sql::exec(emUso, QStringLiteral(
-            "SELECT NumeroOS FROM ordens_servicos WHERE ItensNaoEntregues > 0 OR ValorServicos > ValorPago"));
-        QSet<int> numeros;
-        while (emUso.next())
-            numeros.insert(emUso.value(0).toInt());
-        const auto numero = proximoNumero(atual, numeros);
-        if (!numero)
-            return TFalhaCadastro{tr("NUMERAÇÃO ESGOTADA"),
-                                  tr("Todos os números de ordem de serviço (1 a 9998) estão em ordens abertas. "
-                                     "Entregue ou receba ordens em aberto antes de incluir outra."),
-                                  QString()};
-        o.NumeroOS = *numero;
-        Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET NumeroOS=?"));
-        query.addBindValue(o.NumeroOS);
-        Sql::exec(query);
-    } else {
-        Sql::prepare(query, QStringLiteral("SELECT id FROM ordens_servicos WHERE id=? FOR UPDATE"));
-        query.addBindValue(o.id);
-        Sql::exec(query);
-        if (!query.next())
-            return TFalhaCadastro{tr("ORDEM EXCLUÍDA"), tr("Esta ordem de serviço não existe mais."), QString()};
-        // A checkout may have marked items delivered since the order was read: saving the
-        // list read then would wipe those marks.
-        if (estadoItens(o.id) != o.EstadoItensLido)
-            return TFalhaCadastro{tr("ORDEM ALTERADA"),
-                                  tr("Esta ordem de serviço foi alterada em outro guichê depois de aberta. Feche e "
-                                     "abra a ordem de novo para ver os serviços atuais."),
-                                  QString()};
-    }
-
-    QString campos = QStringLiteral("  NomeCliente=?,  Telefone=?,");
-    QVariantList valores{corta(o.NomeCliente, 50), corta(o.Telefone, 15)};
-    if (data->isValid()) {
-        campos += QStringLiteral("  DataEntrega=?,");
-        valores << data->toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    if (hora->isValid()) {
-        campos += QStringLiteral("  HoraEntrega=?,");
-        valores << hora->toString(QStringLiteral("HH:mm:00"));
-    }
-    campos += QStringLiteral("  AnexarMovimento=?,  Placa=?,  IdMensalistaDebito=?");
-    valores << QString::fromLatin1(o.AnexarMovimento ? "Y" : "N") << corta(o.Placa, 8) << o.IdMensalistaDebito;
-    if (o.id <= 0) {
-        Sql::prepare(query, QStringLiteral("INSERT INTO ordens_servicos SET NumeroOS=?,") + campos);
-        query.addBindValue(o.NumeroOS);
-    } else {
-        Sql::prepare(query, QStringLiteral("UPDATE ordens_servicos SET ") + campos + QStringLiteral(" WHERE id=?"));
-        valores << o.id;
-    }
-    for (const QVariant &valor : std::as_const(valores))
-        query.addBindValue(valor);
-    Sql::exec(query);
-    if (o.id <= 0)
-        o.id = query.lastInsertId().toInt();
-
-    Sql::prepare(query, QStringLiteral("DELETE FROM ordens_servicos_itens WHERE IdOS=?"));
-    query.addBindValue(o.id);
-    Sql::exec(query);
-    const QString colunas = QStringLiteral(
-        "IdOS=?, IdTipoServico=?, Descricao=?, Tamanho=?, DataHora=?, Finalizacao=?, Entregue=?, "
-        "ValorUnitario=?, ValorTotal=?, Responsavel=?, Observacoes=?");
-    for (TServicoItemModel &item : o.Itens) {
-        if (item.Descricao.isEmpty())
-            continue;
-        if (!item.DataHora.isValid())
-            item.DataHora = agora;
-        if (item.Id > 0) {
-            Sql::prepare(query, QStringLiteral("REPLACE INTO ordens_servicos_itens SET id=?, ") + colunas);
-            query.addBindValue(item.Id);
+        if (o.id <= 0) {
+            QSqlQuery emUso(m_db);
+            emUso.setForwardOnly(true);
+            Sql::exec(emUso, QStringLiteral(
+                "SELECT NumeroOS FROM ordens_servicos WHERE ItensNaoEntregues > 0 OR ValorServicos > ValorPago"));
+            QSet<int> numeros;
+            while (emUso.next())
+                numeros.insert(emUso.value(0).toInt());
+            const auto numero = proximoNumero(atual, numeros);
+            if (!numero)
+                return TFalhaCadastro{tr("NUMERAÇÃO ESGOTADA"),
+                                      tr("Todos os números de ordem de serviço (1 a 9998) estão em ordens abertas. "
+                                         "Entregue ou receba ordens em aberto antes de incluir outra."),
+                                      QString()};
+            o.NumeroOS = *numero;
+            Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET NumeroOS=?"));
+            query.addBindValue(o.NumeroOS);
+            Sql::exec(query);
         } else {
-            Sql::prepare(query, QStringLiteral("INSERT INTO ordens_servicos_itens SET ") + colunas);
+            Sql::prepare(query, QStringLiteral("SELECT id FROM ordens_servicos WHERE id=? FOR UPDATE"));
+            query.addBindValue(o.id);
+            Sql::exec(query);
+            if (!query.next())
+                return TFalhaCadastro{tr("ORDEM EXCLUÍDA"), tr("Esta ordem de serviço não existe mais."), QString()};
+            // A checkout may have marked items delivered since the order was read: saving the
+            // list read then would wipe those marks.
+            if (estadoItens(o.id) != o.EstadoItensLido)
+                return TFalhaCadastro{tr("ORDEM ALTERADA"),
+                                      tr("Esta ordem de serviço foi alterada em outro guichê depois de aberta. Feche e "
+                                         "abra a ordem de novo para ver os serviços atuais."),
+                                      QString()};
         }
-        // Observacoes is a TEXT column: 65,535 bytes hold 16,383 characters of four bytes.
-        for (const QVariant &valor :
-             {QVariant(o.id), QVariant(item.IdTipoServico), QVariant(corta(item.Descricao, 60)),
-              item.Tamanho.toSqlValue(), momento(item.DataHora), momento(item.Finalizacao), momento(item.Entregue),
-              item.ValorUnitario.toSqlValue(), item.ValorTotal.toSqlValue(), QVariant(corta(item.Responsavel, 30)),
-              QVariant(corta(item.Observacoes, 16383))})
+
+        QString campos = QStringLiteral("  NomeCliente=?,  Telefone=?,");
+        QVariantList valores{corta(o.NomeCliente, 50), corta(o.Telefone, 15)};
+        if (data->isValid()) {
+            campos += QStringLiteral("  DataEntrega=?,");
+            valores << data->toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        if (hora->isValid()) {
+            campos += QStringLiteral("  HoraEntrega=?,");
+            valores << hora->toString(QStringLiteral("HH:mm:00"));
+        }
+        campos += QStringLiteral("  AnexarMovimento=?,  Placa=?,  IdMensalistaDebito=?");
+        valores << QString::fromLatin1(o.AnexarMovimento ? "Y" : "N") << corta(o.Placa, 8) << o.IdMensalistaDebito;
+        if (o.id <= 0) {
+            Sql::prepare(query, QStringLiteral("INSERT INTO ordens_servicos SET NumeroOS=?,") + campos);
+            query.addBindValue(o.NumeroOS);
+        } else {
+            Sql::prepare(query, QStringLiteral("UPDATE ordens_servicos SET ") + campos + QStringLiteral(" WHERE id=?"));
+            valores << o.id;
+        }
+        for (const QVariant &valor : std::as_const(valores))
             query.addBindValue(valor);
         Sql::exec(query);
-        if (item.Id <= 0)
-            item.Id = query.lastInsertId().toInt();
-    }
+        if (o.id <= 0)
+            o.id = query.lastInsertId().toInt();
 
-    for (const QString &sql :
-         {QStringLiteral("UPDATE ordens_servicos SET ValorServicos = (SELECT SUM(ValorTotal) FROM ordens_servicos_itens "
-                         "WHERE IdOS = ordens_servicos.id) WHERE ordens_servicos.id=?"),
-          QStringLiteral("UPDATE ordens_servicos SET ItensNaoEntregues = (SELECT COUNT(id) FROM ordens_servicos_itens "
-                         "WHERE IdOS = ordens_servicos.id AND ISNULL(Entregue)) WHERE ordens_servicos.id=?")}) {
-        Sql::prepare(query, sql);
+        Sql::prepare(query, QStringLiteral("DELETE FROM ordens_servicos_itens WHERE IdOS=?"));
         query.addBindValue(o.id);
         Sql::exec(query);
-    }
-    transacao.commit();
-    // As the coupon prints them.
-    o.DataEntrega = data->isValid() ? data->toString(QStringLiteral("dd/MM")) : QString();
-    o.HoraEntrega = hora->isValid() ? hora->toString(QStringLiteral("HH:mm")) : QString();
-    o.DataEntregaGravada = data->isValid() ? *data : o.DataEntregaGravada;
-    o.EstadoItensLido = estadoItens(o.id);
-    ordem = o;
-    return std::nullopt;
+        const QString colunas = QStringLiteral(
+            "IdOS=?, IdTipoServico=?, Descricao=?, Tamanho=?, DataHora=?, Finalizacao=?, Entregue=?, "
+            "ValorUnitario=?, ValorTotal=?, Responsavel=?, Observacoes=?");
+        for (TServicoItemModel &item : o.Itens) {
+            if (item.Descricao.isEmpty())
+                continue;
+            if (!item.DataHora.isValid())
+                item.DataHora = agora;
+            if (item.Id > 0) {
+                Sql::prepare(query, QStringLiteral("REPLACE INTO ordens_servicos_itens SET id=?, ") + colunas);
+                query.addBindValue(item.Id);
+            } else {
+                Sql::prepare(query, QStringLiteral("INSERT INTO ordens_servicos_itens SET ") + colunas);
+            }
+            // Observacoes is a TEXT column: 65,535 bytes hold 16,383 characters of four bytes.
+            for (const QVariant &valor :
+                 {QVariant(o.id), QVariant(item.IdTipoServico), QVariant(corta(item.Descricao, 60)),
+                  item.Tamanho.toSqlValue(), momento(item.DataHora), momento(item.Finalizacao), momento(item.Entregue),
+                  item.ValorUnitario.toSqlValue(), item.ValorTotal.toSqlValue(), QVariant(corta(item.Responsavel, 30)),
+                  QVariant(corta(item.Observacoes, 16383))})
+                query.addBindValue(valor);
+            Sql::exec(query);
+            if (item.Id <= 0)
+                item.Id = query.lastInsertId().toInt();
+        }
+
+        for (const QString &sql :
+             {QStringLiteral("UPDATE ordens_servicos SET ValorServicos = (SELECT SUM(ValorTotal) FROM ordens_servicos_itens "
+                             "WHERE IdOS = ordens_servicos.id) WHERE ordens_servicos.id=?"),
+              QStringLiteral("UPDATE ordens_servicos SET ItensNaoEntregues = (SELECT COUNT(id) FROM ordens_servicos_itens "
+                             "WHERE IdOS = ordens_servicos.id AND ISNULL(Entregue)) WHERE ordens_servicos.id=?")}) {
+            Sql::prepare(query, sql);
+            query.addBindValue(o.id);
+            Sql::exec(query);
+        }
+        transacao.commit();
+        // As the coupon prints them.
+        o.DataEntrega = data->isValid() ? data->toString(QStringLiteral("dd/MM")) : QString();
+        o.HoraEntrega = hora->isValid() ? hora->toString(QStringLiteral("HH:mm")) : QString();
+        o.DataEntregaGravada = data->isValid() ? *data : o.DataEntregaGravada;
+        o.EstadoItensLido = estadoItens(o.id);
+        ordem = o;
+        return std::nullopt;
+    });
 }

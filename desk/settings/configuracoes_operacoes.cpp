@@ -124,24 +124,26 @@ QStringList ConfiguracoesOperacoes::salvar(const QSqlDatabase &db, const Configu
     if (alteradas.isEmpty())
         return alteradas;
     // The change and its audit line, with each changed setting before and after, are one write.
-    Sql::Transaction transacao(db);
-    EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
-    evento.tabela = QStringLiteral("configuracoes");
-    evento.descricao = alteradas.join(QStringLiteral(", "));
-    QStringList antes, depois;
-    QSqlQuery query(db);
-    Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET %1=?").arg(alteradas.join(QStringLiteral("=?, "))));
-    for (const Coluna &coluna : colunas)
-        if (alteradas.contains(QLatin1String(coluna.nome))) {
-            query.addBindValue(valor(editado, coluna.membro));
-            const QString campo = QString::fromLatin1(coluna.nome) + QLatin1Char('=');
-            antes << campo + valor(lido, coluna.membro).toString();
-            depois << campo + valor(editado, coluna.membro).toString();
-        }
-    Sql::exec(query);
-    evento.antes = antes.join(QLatin1Char('\n'));
-    evento.depois = depois.join(QLatin1Char('\n'));
-    TrilhaAuditoria::registra(db, evento);
-    transacao.commit();
-    return alteradas;
+    return Sql::repete(db, [&]() -> QStringList {
+        Sql::Transaction transacao(db);
+        EventoAuditoria evento = AutorAuditoria::evento(TipoAuditoria::ConfiguracaoAlterada);
+        evento.tabela = QStringLiteral("configuracoes");
+        evento.descricao = alteradas.join(QStringLiteral(", "));
+        QStringList antes, depois;
+        QSqlQuery query(db);
+        Sql::prepare(query, QStringLiteral("UPDATE configuracoes SET %1=?").arg(alteradas.join(QStringLiteral("=?, "))));
+        for (const Coluna &coluna : colunas)
+            if (alteradas.contains(QLatin1String(coluna.nome))) {
+                query.addBindValue(valor(editado, coluna.membro));
+                const QString campo = QString::fromLatin1(coluna.nome) + QLatin1Char('=');
+                antes << campo + valor(lido, coluna.membro).toString();
+                depois << campo + valor(editado, coluna.membro).toString();
+            }
+        Sql::exec(query);
+        evento.antes = antes.join(QLatin1Char('\n'));
+        evento.depois = depois.join(QLatin1Char('\n'));
+        TrilhaAuditoria::registra(db, evento);
+        transacao.commit();
+        return alteradas;
+    });
 }

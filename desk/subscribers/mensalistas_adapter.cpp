@@ -1,6 +1,7 @@
 #include "desk/subscribers/mensalistas_adapter.h"
 
 #include "common/sql.h"
+#include "common/trava_linha.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -185,11 +186,13 @@ QDate TMensalistasAdapter::CalcularDebito(TMensalistaModel &modelo, const QDate 
 bool TMensalistasAdapter::LancarNaFatura(int idMensalista, const QString &texto, Money valor,
                                          TMensalistaLancamentoMensalidadeResult &resultado)
 {
-    Sql::Transaction transacao(m_db);
-    if (!LancarNaFaturaNaTransacao(idMensalista, texto, valor, resultado))
-        return false;
-    transacao.commit();
-    return true;
+    return Sql::repete(m_db, [&]() -> bool {
+        Sql::Transaction transacao(m_db);
+        if (!LancarNaFaturaNaTransacao(idMensalista, texto, valor, resultado))
+            return false;
+        transacao.commit();
+        return true;
+    });
 }
 
 bool TMensalistasAdapter::LancarNaFaturaNaTransacao(int idMensalista, const QString &texto, Money valor,
@@ -199,7 +202,9 @@ bool TMensalistasAdapter::LancarNaFaturaNaTransacao(int idMensalista, const QStr
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
 
-    // Every posting to this subscriber's fee waits here for the one before it.
+    // Every posting to this subscriber's fee waits here for the one before it (on a cluster too:
+    // a new month's posting writes a row of its own, which would conflict with nothing).
+    TravaLinha::toma(m_db, GuardaMensalista(idMensalista));
     Sql::prepare(query, QStringLiteral("SELECT id, _active, NomeCliente FROM mensalistas WHERE id=? FOR UPDATE"));
     query.addBindValue(idMensalista);
     Sql::exec(query);
@@ -251,24 +256,26 @@ bool TMensalistasAdapter::LancarNaFaturaNaTransacao(int idMensalista, const QStr
 
 bool TMensalistasAdapter::PagarLancamento(int idLancamento, Money valorPago, Money acrescimo, Money desconto)
 {
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    Sql::prepare(query, QStringLiteral("SELECT id FROM mensalistas WHERE id=(SELECT IdMensalista FROM "
-                                       "mensalistas_pagamentos WHERE id=?) FOR UPDATE"));
-    query.addBindValue(idLancamento);
-    Sql::exec(query);
-    // Paid once: a second desk paying the same posting finds it paid and writes nothing.
-    Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET DataPagamento=CURDATE(), ValorPago=?, "
-                                       "ValorAcrescimo=?, ValorDesconto=? "
-                                       "WHERE id=? AND _active=\"Y\" AND DataPagamento IS NULL"));
-    query.addBindValue(valorPago.toSqlValue());
-    query.addBindValue(acrescimo.toSqlValue());
-    query.addBindValue(desconto.toSqlValue());
-    query.addBindValue(idLancamento);
-    Sql::exec(query);
-    if (query.numRowsAffected() != 1)
-        return false;
-    transacao.commit();
-    return true;
+    return Sql::repete(m_db, [&]() -> bool {
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        Sql::prepare(query, QStringLiteral("SELECT id FROM mensalistas WHERE id=(SELECT IdMensalista FROM "
+                                           "mensalistas_pagamentos WHERE id=?) FOR UPDATE"));
+        query.addBindValue(idLancamento);
+        Sql::exec(query);
+        // Paid once: a second desk paying the same posting finds it paid and writes nothing.
+        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET DataPagamento=CURDATE(), ValorPago=?, "
+                                           "ValorAcrescimo=?, ValorDesconto=? "
+                                           "WHERE id=? AND _active=\"Y\" AND DataPagamento IS NULL"));
+        query.addBindValue(valorPago.toSqlValue());
+        query.addBindValue(acrescimo.toSqlValue());
+        query.addBindValue(desconto.toSqlValue());
+        query.addBindValue(idLancamento);
+        Sql::exec(query);
+        if (query.numRowsAffected() != 1)
+            return false;
+        transacao.commit();
+        return true;
+    });
 }

@@ -20,6 +20,10 @@ public:
     explicit TMensalistasAdapter(const QSqlDatabase &conexao) : m_db(conexao) {}
     void DefinirConexao(const QSqlDatabase &conexao) { m_db = conexao; }
 
+    // The subscriber's guard row (TravaLinha): postings to the fee and covered exits of the
+    // subscriber's vehicles take it, one after the other.
+    static QString GuardaMensalista(int idMensalista) { return QStringLiteral("mensalista.%1").arg(idMensalista); }
+
     // The active subscriber with an active vehicle of that plate; subscribers past their
     // "Inativo após" date only when incluirVencidos. False (and Id 0) when there is none.
     bool CarregarPorPlaca(const QString &placa, bool incluirVencidos, TMensalistaModel &modelo);

@@ -2,6 +2,7 @@
 
 #include "common/caracteres_armazenaveis.h"
 #include "common/sql.h"
+#include "common/trava_linha.h"
 #include "common/validacao_cadastro.h"
 #include "common/valores_digitados.h"
 
@@ -146,15 +147,17 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::Gravar(TMensalista &m) const
 
 void TMensalistasCadastro::Excluir(int id) const
 {
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    for (const char *sql : {"DELETE FROM mensalistas_veiculos WHERE IdMensalista=?",
-                            "DELETE FROM mensalistas_pagamentos WHERE IdMensalista=?", "DELETE FROM mensalistas WHERE id=?"}) {
-        Sql::prepare(query, QLatin1String(sql));
-        query.addBindValue(id);
-        Sql::exec(query);
-    }
-    transacao.commit();
+    Sql::repete(m_db, [&]() -> void {
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        for (const char *sql : {"DELETE FROM mensalistas_veiculos WHERE IdMensalista=?",
+                                "DELETE FROM mensalistas_pagamentos WHERE IdMensalista=?", "DELETE FROM mensalistas WHERE id=?"}) {
+            Sql::prepare(query, QLatin1String(sql));
+            query.addBindValue(id);
+            Sql::exec(query);
+        }
+        transacao.commit();
+    });
 }
 
 QList<QPair<int, QString>> TMensalistasCadastro::ListarTiposVeiculos() const
@@ -194,52 +197,57 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::GravarVeiculo(int idMensalis
     if (v.Descricao.isEmpty())
         return TFalhaCadastro{tr("FALTA DADOS"), tr("Você deve digitar uma DESCRIÇÃO para o veículo."), QStringLiteral("Descricao")};
 
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    const bool mesmaPlaca = !placaAnterior.isEmpty() && ValoresDigitados::placaMaiusculaAntes(placaAnterior) == v.Placa;
-    if (!mesmaPlaca) {
-        Sql::prepare(query, QStringLiteral("SELECT mensalistas_veiculos._active, mensalistas_veiculos.IdMensalista, "
-                                           "mensalistas.NomeCliente, mensalistas.id FROM mensalistas_veiculos LEFT JOIN mensalistas "
-                                           "ON mensalistas.id = mensalistas_veiculos.IdMensalista "
-                                           "WHERE mensalistas_veiculos.Placa=? FOR UPDATE"));
-        query.addBindValue(v.Placa);
-        Sql::exec(query);
-        if (query.next()) {
-            const bool ativa = query.value(0).toString() == QLatin1String("Y");
-            // The plate is one row: it stays with the owner it is active for, even one no longer
-            // active (whose name tells the operator where it is), and otherwise moves here.
-            if (ativa && !query.value(3).isNull() && query.value(1).toInt() != idMensalista)
-                return TFalhaCadastro{tr("PLACA JÁ CADASTRADA"),
-                               tr("Esta placa já se encontra cadastrada para:") + QLatin1Char(' ')
-                                   + query.value(2).toString() + QLatin1Char('.'),
-                               QStringLiteral("Placa")};
-            Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=?"));
+    return Sql::repete(m_db, [&]() -> std::optional<TFalhaCadastro> {
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        const bool mesmaPlaca = !placaAnterior.isEmpty() && ValoresDigitados::placaMaiusculaAntes(placaAnterior) == v.Placa;
+        if (!mesmaPlaca) {
+            // A plate no subscriber has yet is a row no lock can hold: the register's guard row
+            // keeps two desks from giving it to two subscribers.
+            TravaLinha::toma(m_db, QStringLiteral("mensalistas_veiculos"));
+            Sql::prepare(query, QStringLiteral("SELECT mensalistas_veiculos._active, mensalistas_veiculos.IdMensalista, "
+                                               "mensalistas.NomeCliente, mensalistas.id FROM mensalistas_veiculos LEFT JOIN mensalistas "
+                                               "ON mensalistas.id = mensalistas_veiculos.IdMensalista "
+                                               "WHERE mensalistas_veiculos.Placa=? FOR UPDATE"));
             query.addBindValue(v.Placa);
             Sql::exec(query);
-        }
-        if (!placaAnterior.isEmpty()) {
-            Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=? AND IdMensalista=?"));
-            query.addBindValue(placaAnterior);
+            if (query.next()) {
+                const bool ativa = query.value(0).toString() == QLatin1String("Y");
+                // The plate is one row: it stays with the owner it is active for, even one no longer
+                // active (whose name tells the operator where it is), and otherwise moves here.
+                if (ativa && !query.value(3).isNull() && query.value(1).toInt() != idMensalista)
+                    return TFalhaCadastro{tr("PLACA JÁ CADASTRADA"),
+                                   tr("Esta placa já se encontra cadastrada para:") + QLatin1Char(' ')
+                                       + query.value(2).toString() + QLatin1Char('.'),
+                                   QStringLiteral("Placa")};
+                Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=?"));
+                query.addBindValue(v.Placa);
+                Sql::exec(query);
+            }
+            if (!placaAnterior.isEmpty()) {
+                Sql::prepare(query, QStringLiteral("DELETE FROM mensalistas_veiculos WHERE Placa=? AND IdMensalista=?"));
+                query.addBindValue(placaAnterior);
+                query.addBindValue(idMensalista);
+                Sql::exec(query);
+            }
+            Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_veiculos (_active, IdMensalista, IdTipoVeiculo, Placa, "
+                                               "Descricao) VALUES (\"Y\", ?, ?, ?, ?)"));
             query.addBindValue(idMensalista);
-            Sql::exec(query);
+            query.addBindValue(v.IdTipoVeiculo);
+            query.addBindValue(v.Placa);
+            query.addBindValue(v.Descricao);
+        } else {
+            Sql::prepare(query, QStringLiteral("UPDATE mensalistas_veiculos SET _active=\"Y\", IdTipoVeiculo=?, Descricao=? "
+                                               "WHERE Placa=? AND IdMensalista=?"));
+            query.addBindValue(v.IdTipoVeiculo);
+            query.addBindValue(v.Descricao);
+            query.addBindValue(v.Placa);
+            query.addBindValue(idMensalista);
         }
-        Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_veiculos (_active, IdMensalista, IdTipoVeiculo, Placa, "
-                                           "Descricao) VALUES (\"Y\", ?, ?, ?, ?)"));
-        query.addBindValue(idMensalista);
-        query.addBindValue(v.IdTipoVeiculo);
-        query.addBindValue(v.Placa);
-        query.addBindValue(v.Descricao);
-    } else {
-        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_veiculos SET _active=\"Y\", IdTipoVeiculo=?, Descricao=? "
-                                           "WHERE Placa=? AND IdMensalista=?"));
-        query.addBindValue(v.IdTipoVeiculo);
-        query.addBindValue(v.Descricao);
-        query.addBindValue(v.Placa);
-        query.addBindValue(idMensalista);
-    }
-    Sql::exec(query);
-    transacao.commit();
-    return std::nullopt;
+        Sql::exec(query);
+        transacao.commit();
+        return std::nullopt;
+    });
 }
 
 void TMensalistasCadastro::ExcluirVeiculo(const QString &placa) const
@@ -311,41 +319,46 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::GravarLancamento(int idMensa
     coluna(l.ValorAcrescimo != lido.ValorAcrescimo, "ValorAcrescimo", l.ValorAcrescimo.toSqlValue());
     coluna(l.ValorDesconto != lido.ValorDesconto, "ValorDesconto", l.ValorDesconto.toSqlValue());
 
-    Sql::Transaction transacao(m_db);
-    QSqlQuery query(m_db);
-    if (novo) {
-        Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
-                                + QStringLiteral(", IdMensalista=?"));
-        valores << idMensalista;
-    } else {
-        if (auto alterado = travaLancamentoComoLido(lido))
-            return alterado;
-        if (colunas.isEmpty())
-            return std::nullopt;
-        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
-                                + QStringLiteral(" WHERE id=?"));
-        valores << l.id;
-    }
-    for (const QVariant &valor : std::as_const(valores))
-        query.addBindValue(valor);
-    Sql::exec(query);
-    if (novo)
-        l.id = query.lastInsertId().toInt();
-    transacao.commit();
-    return std::nullopt;
+    return Sql::repete(m_db, [&, colunasLidas = valores]() -> std::optional<TFalhaCadastro> {
+        QVariantList valores = colunasLidas;
+        Sql::Transaction transacao(m_db);
+        QSqlQuery query(m_db);
+        if (novo) {
+            Sql::prepare(query, QStringLiteral("INSERT INTO mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
+                                    + QStringLiteral(", IdMensalista=?"));
+            valores << idMensalista;
+        } else {
+            if (auto alterado = travaLancamentoComoLido(lido))
+                return alterado;
+            if (colunas.isEmpty())
+                return std::nullopt;
+            Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET ") + colunas.join(QStringLiteral(", "))
+                                    + QStringLiteral(" WHERE id=?"));
+            valores << l.id;
+        }
+        for (const QVariant &valor : std::as_const(valores))
+            query.addBindValue(valor);
+        Sql::exec(query);
+        if (novo)
+            l.id = query.lastInsertId().toInt();
+        transacao.commit();
+        return std::nullopt;
+    });
 }
 
 std::optional<TFalhaCadastro> TMensalistasCadastro::ExcluirLancamento(const TMensalistaLancamento &lido) const
 {
-    Sql::Transaction transacao(m_db);
-    if (auto alterado = travaLancamentoComoLido(lido))
-        return alterado;
-    QSqlQuery query(m_db);
-    Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET _active=\"N\" WHERE id=?"));
-    query.addBindValue(lido.id);
-    Sql::exec(query);
-    transacao.commit();
-    return std::nullopt;
+    return Sql::repete(m_db, [&]() -> std::optional<TFalhaCadastro> {
+        Sql::Transaction transacao(m_db);
+        if (auto alterado = travaLancamentoComoLido(lido))
+            return alterado;
+        QSqlQuery query(m_db);
+        Sql::prepare(query, QStringLiteral("UPDATE mensalistas_pagamentos SET _active=\"N\" WHERE id=?"));
+        query.addBindValue(lido.id);
+        Sql::exec(query);
+        transacao.commit();
+        return std::nullopt;
+    });
 }
 
 bool TMensalistasCadastro::Vencido(const QDate &validade, const QDate &hoje)

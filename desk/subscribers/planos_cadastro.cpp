@@ -40,24 +40,26 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Gravar(TPlano &plano) const
         return TFalhaCadastro{tr("FALTA DADOS"), tr("O número de VAGAS deve estar entre 0 e 99."), QStringLiteral("Vagas")};
     if (auto falha = ValidacaoCadastro::valor(plano.ValorMensal, tr("Valor"), QStringLiteral("ValorMensal")))
         return falha;
-    Sql::Transaction transacao(m_db);
-    AlteracaoCadastro alteracao(m_db, QStringLiteral("planos"), plano.id);
-    QSqlQuery query(m_db);
-    Sql::prepare(query, plano.id > 0
-                            ? QStringLiteral("UPDATE planos SET Descricao=?, Vagas=?, ValorMensal=?, Configuracao=? WHERE id=?")
-                            : QStringLiteral("INSERT INTO planos (Descricao, Vagas, ValorMensal, Configuracao) VALUES (?, ?, ?, ?)"));
-    query.addBindValue(plano.Descricao);
-    query.addBindValue(plano.Vagas);
-    query.addBindValue(plano.ValorMensal.toSqlValue());
-    query.addBindValue(plano.Configuracao);
-    if (plano.id > 0)
-        query.addBindValue(plano.id);
-    Sql::exec(query);
-    const int id = plano.id > 0 ? plano.id : query.lastInsertId().toInt();
-    alteracao.registra(id, plano.Descricao);
-    transacao.commit();
-    plano.id = id;
-    return std::nullopt;
+    return Sql::repete(m_db, [&]() -> std::optional<TFalhaCadastro> {
+        Sql::Transaction transacao(m_db);
+        AlteracaoCadastro alteracao(m_db, QStringLiteral("planos"), plano.id);
+        QSqlQuery query(m_db);
+        Sql::prepare(query, plano.id > 0
+                                ? QStringLiteral("UPDATE planos SET Descricao=?, Vagas=?, ValorMensal=?, Configuracao=? WHERE id=?")
+                                : QStringLiteral("INSERT INTO planos (Descricao, Vagas, ValorMensal, Configuracao) VALUES (?, ?, ?, ?)"));
+        query.addBindValue(plano.Descricao);
+        query.addBindValue(plano.Vagas);
+        query.addBindValue(plano.ValorMensal.toSqlValue());
+        query.addBindValue(plano.Configuracao);
+        if (plano.id > 0)
+            query.addBindValue(plano.id);
+        Sql::exec(query);
+        const int id = plano.id > 0 ? plano.id : query.lastInsertId().toInt();
+        alteracao.registra(id, plano.Descricao);
+        transacao.commit();
+        plano.id = id;
+        return std::nullopt;
+    });
 }
 
 bool TPlanosCadastro::EmUso(int id) const
@@ -73,13 +75,6 @@ std::optional<TFalhaCadastro> TPlanosCadastro::Excluir(int id) const
 {
     if (EmUso(id))
         return TFalhaCadastro{tr("EXCLUSÃO"), tr("Não pode excluir o plano porque tem mensalistas que utilizam ele."), QString()};
-    Sql::Transaction transacao(m_db);
-    AlteracaoCadastro alteracao(m_db, QStringLiteral("planos"), id);
-    QSqlQuery query(m_db);
-    Sql::prepare(query, QStringLiteral("UPDATE planos SET _active=\"N\" WHERE id=?"));
-    query.addBindValue(id);
-    Sql::exec(query);
-    alteracao.registra();
-    transacao.commit();
+    AlteracaoCadastro::desativa(m_db, QStringLiteral("planos"), id);
     return std::nullopt;
 }

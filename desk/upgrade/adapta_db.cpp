@@ -1,17 +1,24 @@
 #include "desk/upgrade/adapta_db.h"
 
+#include "common/guarda_tarefa.h"
 #include "common/sql.h"
+#include "common/tv_exception.h"
 #include "desk/upgrade/upgrade_steps.h"
 #include "schema/database_schema.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <stdexcept>
+
+// How long a desk's turn at the upgrade lasts without a step finished: longer than any one step.
+static constexpr int MinutosDaVez = 30;
 
 VersaoBancoInfo VersaoBancoInfo::ler(const QSqlDatabase &db)
 {
@@ -91,17 +98,27 @@ void TAdaptaDB::run()
         session.exec(QStringLiteral("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
 
         // Desks that log in at the same moment take turns: the second one waits here and
-        // then finds the version the first one left. The lock is named after the database and
-        // goes with the connection.
-        QSqlQuery lock(db);
-        lock.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT(?, DATABASE()), ?)"));
-        lock.addBindValue(QStringLiteral("TAdaptaDB."));
-        lock.addBindValue(m_lockWaitSeconds);
-        if (!lock.exec() || !lock.next() || lock.value(0).toInt() != 1)
-            throw UpgradeError(QStringLiteral("Another desk is still upgrading the database (lock not obtained in %1 s) %2")
-                                   .arg(m_lockWaitSeconds)
-                                   .arg(lock.lastError().text())
-                                   .toStdString());
+        // then finds the version the first one left. The turn is a lease row of the database
+        // itself (a named lock would not hold across a cluster's nodes), renewed after each step
+        // and released at the end; a desk that dies mid-upgrade leaves a lease that expires.
+        session.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, QStringLiteral("tarefas_servico")).createStatement());
+        GuardaTarefa vez(db, QStringLiteral("TAdaptaDB"));
+        const auto tomaVez = [&vez] {
+            try {
+                return vez.toma(MinutosDaVez);
+            } catch (const DatabaseException &e) {
+                throw UpgradeError(e.message().toStdString());
+            }
+        };
+        QElapsedTimer espera;
+        espera.start();
+        while (!tomaVez()) {
+            if (espera.elapsed() >= qint64(m_lockWaitSeconds) * 1000)
+                throw UpgradeError(QStringLiteral("Another desk is still upgrading the database (its turn not given in %1 s)")
+                                       .arg(m_lockWaitSeconds)
+                                       .toStdString());
+            QThread::msleep(250);
+        }
 
         QSqlQuery version = session.select(QStringLiteral("SELECT VersaoBanco FROM configuracoes LIMIT 1"));
         if (version.next())
@@ -121,6 +138,11 @@ void TAdaptaDB::run()
             // database at the version it really has and the next login resumes from there.
             session.exec(writeVersion, {v});
             m_finalVersion = v;
+            try {
+                vez.renova(MinutosDaVez);
+            } catch (const DatabaseException &e) {
+                throw UpgradeError(e.message().toStdString());
+            }
         }
         step = 0;
         session.exec(writeVersion, {v});

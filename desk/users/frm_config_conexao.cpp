@@ -54,6 +54,19 @@ void TFrmConfigConexao::btnOkClick()
         m_port->selectAll();
         return;
     }
+    // An entry of a host list may name its own port ("10.0.0.6:3307"): held to the same rule.
+    ConnectionSettings hosts;
+    hosts.host = m_local->text();
+    hosts.port = m_port->text();
+    for (const ConnectionSettings &umHost : hosts.porHost()) {
+        bool entradaValida = false;
+        umHost.portNumber(&entradaValida);
+        if (!entradaValida) {
+            recusa(tr("A porta deve ser um número inteiro de 1 a 65535."));
+            m_local->setFocus();
+            return;
+        }
+    }
     QString error;
     ConfigIni config(m_programFolder);
     if (!config.writeServers(m_local->text(), m_remote->text(), &error)) {

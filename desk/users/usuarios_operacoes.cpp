@@ -124,17 +124,20 @@ std::optional<int> UsuariosOperacoes::conferirSenha(const QSqlDatabase &db, cons
 bool UsuariosOperacoes::alterarSenha(const QSqlDatabase &db, int id, const QString &novaSenha)
 {
     // A new password is a change of the user's register, audited as the others (without its value).
-    Sql::Transaction transacao(db);
-    AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
-    QSqlQuery query(db);
-    Sql::prepare(query, QStringLiteral("UPDATE usuarios SET Senha= PASSWORD(:SENHA) WHERE id=:ID LIMIT 1"));
-    query.bindValue(QStringLiteral(":SENHA"), normalizarSenha(novaSenha));
-    query.bindValue(QStringLiteral(":ID"), id);
-    Sql::exec(query);
-    const bool alterada = query.numRowsAffected() > 0;
-    if (alterada)
-        alteracao.registra();
-    transacao.commit();
+    const bool alterada = Sql::repete(db, [&]() -> bool {
+        Sql::Transaction transacao(db);
+        AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
+        QSqlQuery query(db);
+        Sql::prepare(query, QStringLiteral("UPDATE usuarios SET Senha= PASSWORD(:SENHA) WHERE id=:ID LIMIT 1"));
+        query.bindValue(QStringLiteral(":SENHA"), normalizarSenha(novaSenha));
+        query.bindValue(QStringLiteral(":ID"), id);
+        Sql::exec(query);
+        const bool mudou = query.numRowsAffected() > 0;
+        if (mudou)
+            alteracao.registra();
+        transacao.commit();
+        return mudou;
+    });
     if (alterada)
         return true;
     // The same hash as before changes no row; the user still exists.

@@ -2,6 +2,7 @@
 
 #include "common/audit/alteracao_cadastro.h"
 #include "common/sql.h"
+#include "common/trava_linha.h"
 #include "common/valores_digitados.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,10 @@ bool existeOutroAtivo(const QSqlDatabase &db, const char *coluna, const QString 
 std::optional<FalhaValidacao> ValidacaoUsuario::ultimoAdministrador(const QSqlDatabase &db, int id, bool bloquear)
 {
     const QString bloqueio = bloquear ? QStringLiteral(" FOR UPDATE") : QString();
+    // Two desks (or nodes) removing two different administrators each lock only their own row:
+    // the register's guard row makes the second see the first's change.
+    if (bloquear)
+        TravaLinha::toma(db, QStringLiteral("usuarios"));
     QSqlQuery usuario(db);
     Sql::prepare(usuario, QStringLiteral("SELECT PermissaoAdministrador FROM usuarios WHERE id=:ID LIMIT 1") + bloqueio);
     usuario.bindValue(QStringLiteral(":ID"), id);
@@ -89,15 +94,17 @@ QString ValidacaoUsuario::tituloExclusao() { return tr("EXCLUSÃO"); }
 
 std::optional<FalhaValidacao> ValidacaoUsuario::excluir(const QSqlDatabase &db, int id)
 {
-    Sql::Transaction transacao(db);
-    if (auto falha = ultimoAdministrador(db, id, true))
-        return falha;
-    AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
-    QSqlQuery query(db);
-    Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
-    query.bindValue(QStringLiteral(":ID"), id);
-    Sql::exec(query);
-    alteracao.registra();
-    transacao.commit();
-    return std::nullopt;
+    return Sql::repete(db, [&]() -> std::optional<FalhaValidacao> {
+        Sql::Transaction transacao(db);
+        if (auto falha = ultimoAdministrador(db, id, true))
+            return falha;
+        AlteracaoCadastro alteracao(db, QStringLiteral("usuarios"), id);
+        QSqlQuery query(db);
+        Sql::prepare(query, QStringLiteral("UPDATE usuarios SET _active=\"N\" WHERE id=:ID LIMIT 1"));
+        query.bindValue(QStringLiteral(":ID"), id);
+        Sql::exec(query);
+        alteracao.registra();
+        transacao.commit();
+        return std::nullopt;
+    });
 }

@@ -194,3 +194,41 @@ TEST(ConfigIni, WebServiceSettingsComeFromTheWebSection)
     EXPECT_TRUE(web.complete());
     EXPECT_FALSE((WebServiceSettings{"https://servico.example/", "", ""}.complete()));
 }
+
+// [RELATORIOS] names the reports' server: its host (a list, as in [DB]) and port, [DB]'s port
+// when it has none; the database, user and password are always [DB]'s. No host, no server of
+// their own. A bad port is kept as written, for the connection to say.
+TEST(ConfigIni, TheReportsSectionNamesAServerOfTheirOwn)
+{
+    struct Caso
+    {
+        const char *secao;
+        const char *host; // nullptr: no server of their own
+        const char *port;
+    };
+    const Caso casos[] = {
+        {"", nullptr, nullptr},
+        {"[RELATORIOS]\r\nPORT=3307\r\n", nullptr, nullptr},
+        {"[RELATORIOS]\r\nHOST=  \r\n", nullptr, nullptr},
+        {"[RELATORIOS]\r\nHOST= 10.0.0.9 \r\nPORT=3307\r\n", "10.0.0.9", "3307"},
+        {"[relatorios]\r\nhost=10.0.0.8,10.0.0.9:3308\r\n", "10.0.0.8,10.0.0.9:3308", "6306"},
+        {"[RELATORIOS]\r\nHOST=10.0.0.9\r\nPORT=abc\r\n", "10.0.0.9", "abc"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.secao);
+        QTemporaryDir folder;
+        ConfigIni config(folder.path());
+        writeAll(config.path(), QByteArray("[DB]\r\nHOST=10.0.0.5\r\nPORT=6306\r\nNAME=lot2\r\nUSER=desk\r\nPASS=pw\r\n")
+                                    + caso.secao);
+        const std::optional<ConnectionSettings> relatorios = config.readRelatorios();
+        ASSERT_EQ(relatorios.has_value(), caso.host != nullptr);
+        if (!relatorios)
+            continue;
+        EXPECT_EQ(relatorios->host, caso.host);
+        EXPECT_EQ(relatorios->port, caso.port);
+        EXPECT_EQ(relatorios->databaseName, "lot2");
+        EXPECT_EQ(relatorios->user, "desk");
+        EXPECT_EQ(relatorios->password, "pw");
+        EXPECT_EQ(config.read().host, "10.0.0.5");
+    }
+}

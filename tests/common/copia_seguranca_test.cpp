@@ -175,6 +175,39 @@ TEST(CopiaSeguranca, RestoredIntoAFreshServerGivesTheSameTablesRowsAndChecksums)
     db.close();
 }
 
+// Over a host list whose first host cannot be reached, the dump, the restore and their audit
+// lines go to the host that answered: the client programs are given that one host alone.
+TEST(CopiaSeguranca, OverAHostListTheClientProgramsReachTheHostThatAnswered)
+{
+    TestDatabase origem;
+    preencheBanco(origem);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString registro = pasta.filePath("opcoes.txt");
+    const QString ferramenta = scriptExecutavel(pasta.path(), "dump",
+                                                QString("grep -E '^(host|port)=' \"${1#--defaults-file=}\" > '%1'\n"
+                                                        "exec '%2' \"$@\"")
+                                                    .arg(registro, MariaDbServer::findProgram("mariadb-dump")));
+    const QString lista = QString("127.0.0.1:%1, 127.0.0.1:%2").arg(MariaDbServer::freePort()).arg(origem.port());
+    ConnectionSettings conexao = origem.connectionSettings();
+    conexao.host = lista;
+    CopiaSeguranca copia(conexao);
+    copia.dump().setPrograma(ferramenta);
+    const QString arquivo = pasta.filePath("TORVANE.BKP");
+    QString erro;
+    ASSERT_TRUE(copia.gera(arquivo, &erro)) << erro.toStdString();
+    EXPECT_EQ(leArquivo(registro).toStdString(), QString("host=\"127.0.0.1\"\nport=%1\n").arg(origem.port()).toStdString());
+    EXPECT_EQ(linhasTrilha(origem.connection(), origem.name()).size(), 1);
+
+    TestDatabase destino;
+    ConnectionSettings paraDestino = destino.connectionSettings();
+    paraDestino.host = lista;
+    const RestauracaoBanco::Resultado resultado = RestauracaoBanco(paraDestino).restaura(arquivo);
+    ASSERT_TRUE(resultado.ok) << resultado.mensagem.toStdString();
+    EXPECT_EQ(conta(destino.connection(), "SELECT COUNT(*) FROM movimentos"), 2);
+    EXPECT_EQ(linhasTrilha(destino.connection(), destino.name()).size(), 1);
+}
+
 // A stay and its cash entry committed in one transaction while the dump runs are restored
 // together or not at all. The dump is held inside a table that sorts between caixa (already
 // dumped) and movimentos (not yet): a dump without one snapshot would keep the cash entry's

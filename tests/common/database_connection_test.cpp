@@ -187,3 +187,94 @@ TEST(DatabaseConnection, WritesAfterATransactionTheServerRolledBackAreNotKeptAnd
     ASSERT_TRUE(outraConexao.next());
     EXPECT_EQ(outraConexao.value(0).toInt(), 1);
 }
+
+// A host list: a host that cannot be reached passes the turn to the next; a reconnection starts
+// with the host after the one in use and wraps around, so a desk whose node died goes on to the
+// next node.
+TEST(DatabaseConnection, AHostListOpensOnTheFirstHostThatAnswersAndReconnectsOnTheNext)
+{
+    TestDatabase database;
+    const QString servidor = QStringLiteral("127.0.0.1:%1").arg(database.port());
+    const QString apelido = QStringLiteral("localhost:%1").arg(database.port()); // the same server
+    const QString fechado = QStringLiteral("127.0.0.1:%1").arg(MariaDbServer::freePort());
+    struct Caso
+    {
+        QString hosts;
+        QStringList emUso; // after open(), then after each reconnect()
+    };
+    const Caso casos[] = {
+        {servidor, {servidor, servidor}},
+        {fechado + QStringLiteral(" , ") + servidor, {servidor, servidor, servidor}},
+        {servidor + QLatin1Char(',') + apelido, {servidor, apelido, servidor}},
+        {servidor + QLatin1Char(',') + fechado + QLatin1Char(',') + apelido, {servidor, apelido, servidor}},
+        {fechado + QLatin1Char(',') + apelido + QLatin1Char(',') + servidor, {apelido, servidor, apelido}},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.hosts.toStdString());
+        ConnectionSettings settings = database.connectionSettings();
+        settings.host = caso.hosts;
+        settings.port = QStringLiteral("1"); // every entry names its own
+        DatabaseConnection connection("conn_list");
+        connection.setSettings(settings);
+        for (int passo = 0; passo < caso.emUso.size(); ++passo) {
+            if (passo == 0)
+                connection.open();
+            else
+                connection.reconnect();
+            EXPECT_EQ(connection.hostEmUso(), caso.emUso[passo]) << passo;
+            QSqlQuery query(connection.database());
+            Sql::exec(query, "SELECT DATABASE()");
+            ASSERT_TRUE(query.next());
+            EXPECT_EQ(query.value(0).toString(), database.name());
+        }
+        const ConnectionSettings emUso = connection.settingsEmUso();
+        const QString ultimo = caso.emUso.constLast();
+        EXPECT_EQ(emUso.host + ':' + emUso.port, ultimo);
+        EXPECT_EQ(emUso.databaseName, database.name());
+    }
+}
+
+// Only a host that cannot be reached is passed over: a refused login or a missing database
+// would be refused by every node alike and is said at once; when no host answers, the last
+// one's error is thrown; a bad port anywhere in the list is said before any host is tried.
+TEST(DatabaseConnection, AHostListPassesOverOnlyTheHostsThatCannotBeReached)
+{
+    TestDatabase database;
+    const QString servidor = QStringLiteral("127.0.0.1:%1").arg(database.port());
+    const QString fechado = QStringLiteral("127.0.0.1:%1").arg(MariaDbServer::freePort());
+    const QString outroFechado = QStringLiteral("127.0.0.2:%1").arg(MariaDbServer::freePort());
+    struct Caso
+    {
+        QString hosts;
+        const char *user;
+        const char *databaseName;
+        int code;            // the error's client or server number; -1: one that says "cannot connect"
+        QString noTexto;     // a piece of its message
+    };
+    const Caso casos[] = {
+        {servidor + QLatin1Char(',') + fechado, "nobody_here", nullptr, 1045, QString()},
+        {servidor + QLatin1Char(',') + fechado, nullptr, "no_such_database", 1049, QString()},
+        {fechado + QLatin1Char(',') + outroFechado, nullptr, nullptr, -1, QStringLiteral("127.0.0.2")},
+        {servidor + QStringLiteral(", 127.0.0.1:abc"), nullptr, nullptr, 0, QStringLiteral("\"abc\"")},
+        {servidor + QStringLiteral(",127.0.0.1:"), nullptr, nullptr, 0, QStringLiteral("\"\"")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.hosts.toStdString());
+        ConnectionSettings settings = database.connectionSettings();
+        settings.host = caso.hosts;
+        if (caso.user)
+            settings.user = caso.user;
+        if (caso.databaseName)
+            settings.databaseName = caso.databaseName;
+        try {
+            DatabaseConnection::create(settings, true, "conn_list_fails");
+            ADD_FAILURE() << "opened";
+        } catch (const DatabaseException &error) {
+            if (caso.code < 0)
+                EXPECT_TRUE(ErrorClassification::isCannotConnectCode(error.nativeCode())) << error.message().toStdString();
+            else
+                EXPECT_EQ(error.nativeCode(), caso.code) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(caso.noTexto)) << error.message().toStdString();
+        }
+    }
+}

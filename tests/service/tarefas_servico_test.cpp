@@ -325,6 +325,11 @@ TEST(TFrmServico, OnlyTheServersComputerSchedulesTheBackupAndNoHostMeansIdle)
         {"10.0.0.5", false, "INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados. (BACKUP-NUVEM)"},
         {"localhost", true, "INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as cópias ficam só "
                             "na pasta backups. (BACKUP-NUVEM)"},
+        {" , ", false, nullptr},
+        {"node-a:3307, node-b", false, "INFO: A cópia de segurança é feita pelo computador do servidor do banco de dados. (BACKUP-NUVEM)"},
+        // A node of the list runs on this computer.
+        {"node-a, 127.0.0.1:3307", true, "INFO: O serviço web não está configurado em CONFIG.ini ([WEB] URL e CHAVE); as "
+                                           "cópias ficam só na pasta backups. (BACKUP-NUVEM)"},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.host);

@@ -3,6 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/tv_exception.h"
+#include "desk/reports/conexao_relatorios.h"
 #include "desk/reports/documento_caixa.h"
 #include "desk/reports/documento_convenios.h"
 #include "desk/reports/documento_mensalistas.h"
@@ -186,16 +187,21 @@ int ComandoRelatorio::executa(const QStringList &argumentos, const QString &past
     static int execucoes = 0;
     const QString nomeConexao = QStringLiteral("torvane_relatorio_%1").arg(++execucoes);
     try {
-        const auto conexao = DatabaseConnection::create(ConfigIni::fromFile(arquivoConfig).read(), false, nomeConexao);
+        const ConfigIni config = ConfigIni::fromFile(arquivoConfig);
+        DatabaseConnection principal(nomeConexao);
+        principal.setSettings(config.read());
+        ConexaoRelatorios conexao(&principal, config.readRelatorios(), nomeConexao + QStringLiteral("_relatorios"));
+        conexao.avisa = [&erros](const QString &texto) { erros << "torvane-relatorio: " << texto << Qt::endl; };
+        QSqlDatabase db;
         try {
-            conexao->open();
+            db = conexao.database();
         } catch (const TVException &e) {
             falha(tr("Não foi possível conectar ao banco de dados: %1").arg(e.message()));
             return Falha;
         }
         std::optional<Documento> documento;
         try {
-            documento = gera(pedido, conexao->database());
+            documento = gera(pedido, db);
         } catch (const RegistroDesconhecido &e) {
             falha(e.motivo);
             return OpcoesInvalidas;

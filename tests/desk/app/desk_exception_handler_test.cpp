@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +185,55 @@ TEST_F(DeskExceptionHandlerTest, ServerAwayKeepsTheDeskWaitingUntilItAnswersAgai
     EXPECT_EQ(shown[0].title, QStringLiteral("CONEXÃO RESTABELECIDA"));
     EXPECT_TRUE(connection.isOpen());
     EXPECT_NO_THROW(connectionId());
+}
+
+// A desk on a host list whose node stops: the waiting window reconnects it to the next node,
+// the error log names the node that failed, and the desk's other connections are told.
+TEST_F(DeskExceptionHandlerTest, ADeskWhoseNodeStopsGoesOnToTheNextNodeOfTheList)
+{
+    // A second server holding the same database: the first node of the list.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    MariaDbServer primeiro(pasta.path(), MariaDbServer::freePort());
+    QString erro;
+    ASSERT_TRUE(primeiro.writeOptionFile(&erro) && primeiro.initialize(&erro) && primeiro.start(&erro))
+        << erro.toStdString();
+    const auto paraNoFim = qScopeGuard([&primeiro] { primeiro.stop(nullptr); });
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("primeiro_no"));
+        admin.setHostName(QStringLiteral("127.0.0.1"));
+        admin.setPort(primeiro.port());
+        admin.setUserName(QStringLiteral("root"));
+        ASSERT_TRUE(admin.open());
+        QSqlQuery(admin).exec(QStringLiteral("CREATE DATABASE `%1`").arg(database.name()));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("primeiro_no"));
+
+    const QString noQueCai = QStringLiteral("127.0.0.1:%1").arg(primeiro.port());
+    const QString proximo = QStringLiteral("127.0.0.1:%1").arg(database.port());
+    ConnectionSettings lista = database.connectionSettings();
+    lista.host = noQueCai + QLatin1Char(',') + proximo;
+    connection.setSettings(lista);
+    connection.open();
+    ASSERT_EQ(connection.hostEmUso(), noQueCai);
+    int avisados = 0;
+    handler.reconnected = [&avisados] { ++avisados; };
+    handler.reconnectWaitSteps = 0;
+    primeiro.stop(nullptr);
+
+    runInEventLoop([&] {
+        QSqlQuery query(connection.database());
+        Sql::exec(query, "SELECT 1");
+    });
+
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("CONEXÃO RESTABELECIDA"));
+    EXPECT_EQ(connection.hostEmUso(), proximo);
+    EXPECT_NO_THROW(connectionId());
+    EXPECT_EQ(avisados, 1);
+    EXPECT_TRUE(logText().contains("Servidor: " + noQueCai + "\r\n")) << logText().toStdString();
 }
 
 TEST_F(DeskExceptionHandlerTest, TheOperatorCanLeaveWhileTheServerIsAway)

@@ -3,6 +3,7 @@
 #include "common/config_ini.h"
 #include "common/database_connection.h"
 #include "common/money.h"
+#include "common/sql.h"
 #include "common/widgets/tv_combo_box.h"
 #include "common/widgets/tv_application.h"
 #include "common/widgets/tv_edit.h"
@@ -216,6 +217,26 @@ protected:
         QTest::keyClick(window->cmbTipoVeiculo(), Qt::Key_Return);
         QTest::keyClicks(window->txtDescricao(), descricao);
         QTest::keyClick(window->txtDescricao(), Qt::Key_Return);
+    }
+
+    // The desk's exception handler as the program installs it, its messages noted, with (or
+    // without) the reconnection that runs a cut-off transaction again; removed by the guard.
+    auto instalaTratador(DeskExceptionHandler &handler, bool repeteTransacoes)
+    {
+        handler.reconnectWaitSteps = 0;
+        handler.showMessage = [this](int kind, const QString &title, const QString &text) {
+            shown.push_back({kind, title, text});
+        };
+        auto *application = qobject_cast<TVApplication *>(QCoreApplication::instance());
+        application->setExceptionHandler(&handler);
+        if (repeteTransacoes)
+            Sql::defineReconexao([&handler](const QSqlDatabase &db, const DatabaseException &) {
+                return handler.reopenForRepeat(db);
+            });
+        return qScopeGuard([application] {
+            application->setExceptionHandler(nullptr);
+            Sql::defineReconexao({});
+        });
     }
 
     // The plate entered by keys, its entry moved back by `minutos`, and typed again: the
@@ -1074,18 +1095,46 @@ TEST_F(DeskWindowTest, AVehiclesWholeRoadByKeysFromEntryAndTicketToExitPaidInCas
     EXPECT_TRUE(linhas.contains(QStringLiteral("   VALOR TOTAL:  R$ 11,00"))) << linhas.join('\n').toStdString();
 }
 
+TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsRecordedByItselfOnceTheConnectionIsBack)
+{
+    database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
+    start();
+    DeskExceptionHandler handler(&connection, folder.path());
+    const auto uninstall = instalaTratador(handler, true);
+    answer = 7;
+    TPaginaPagamento *pagina = levaASaida(QStringLiteral("ABC1234"), 160);
+    ASSERT_TRUE(pagina);
+
+    // The server drops the desk while the customer waits; one Enter records the payment once the
+    // connection is open again, with the loss in the error log and nothing for the operator to redo.
+    QSqlQuery id(connection.database());
+    ASSERT_TRUE(id.exec("SELECT CONNECTION_ID()") && id.next());
+    QSqlQuery admin(TestServer::instance().adminConnection());
+    ASSERT_TRUE(admin.exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong())));
+    shown.clear();
+    QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
+
+    EXPECT_TRUE(shown.empty()) << shown.front().title.toStdString();
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(window->paginaAtual(), DeskKeys::Entrada);
+    EXPECT_FALSE(handler.lastLogPath().isEmpty());
+    QSqlQuery estadia(database.connection());
+    ASSERT_TRUE(estadia.exec("SELECT Saida IS NULL, ValorPago, (SELECT SUM(Valor) FROM caixa), (SELECT COUNT(*) FROM caixa) "
+                             "FROM movimentos") && estadia.next());
+    EXPECT_FALSE(estadia.value(0).toBool());
+    EXPECT_EQ(Money::fromSqlValue(estadia.value(1)), Money::fromCents(1100));
+    EXPECT_EQ(Money::fromSqlValue(estadia.value(2)), Money::fromCents(1100));
+    EXPECT_EQ(estadia.value(3).toInt(), 1);
+}
+
+// Without the reconnection that runs a transaction again (a step that was not one), the operator is
+// told and does it again.
 TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsReportedAndTheNextEnterRecordsIt)
 {
     database.exec("UPDATE tipos_veiculos SET Tolerancia=5, ValorHoraAdicional=3 WHERE Descricao='CARRO'");
     start();
     DeskExceptionHandler handler(&connection, folder.path());
-    handler.reconnectWaitSteps = 0;
-    handler.showMessage = [this](int kind, const QString &title, const QString &text) {
-        shown.push_back({kind, title, text});
-    };
-    auto *application = qobject_cast<TVApplication *>(QCoreApplication::instance());
-    application->setExceptionHandler(&handler);
-    const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
+    const auto uninstall = instalaTratador(handler, false);
 
     answer = 7;
     TPaginaPagamento *pagina = levaASaida(QStringLiteral("ABC1234"), 160);
@@ -1125,12 +1174,7 @@ TEST_F(DeskWindowTest, AnExitWhoseAuditLineCannotBeWrittenIsReportedAndNothingOf
 {
     start();
     DeskExceptionHandler handler(&connection, folder.path());
-    handler.showMessage = [this](int kind, const QString &title, const QString &text) {
-        shown.push_back({kind, title, text});
-    };
-    auto *application = qobject_cast<TVApplication *>(QCoreApplication::instance());
-    application->setExceptionHandler(&handler);
-    const auto uninstall = qScopeGuard([application] { application->setExceptionHandler(nullptr); });
+    const auto uninstall = instalaTratador(handler, true);
 
     answer = 7;
     // The installation's tables price the first hour only: after three hours the operator types

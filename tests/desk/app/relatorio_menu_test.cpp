@@ -222,6 +222,9 @@ TEST_F(RelatorioMenuTest, AReportOpenedAgainKeepsItsFiltersWithTodaysDates)
         },
         janela.get());
     EXPECT_FALSE(pediuConexao);
+    // An entry without a report opens no connection (the reports' may be on another server).
+    EXPECT_EQ(relatorios.janela(SystemMenu::Mensalistas), nullptr);
+    EXPECT_FALSE(pediuConexao);
     janela->ambiente().abreJanelaMenu = [&](int entrada) {
         TJanelaRelatorio *relatorio = relatorios.janela(entrada);
         if (!relatorio)

@@ -246,6 +246,16 @@ TEST(JanelaGrafico, EachChartOfTheMenuHasItsTitleAndAnEmptyPieWithoutData)
     EXPECT_NE(qobject_cast<TGraMovimentoPermanencia *>(JanelaGraficoDoMenu(SystemMenu::GraficoPermanencia, f.conexao(), nullptr).get()), nullptr);
     EXPECT_NE(qobject_cast<TGraFaturamento *>(JanelaGraficoDoMenu(SystemMenu::GraficoFaturamento, f.conexao(), nullptr).get()), nullptr);
     EXPECT_EQ(JanelaGraficoDoMenu(SystemMenu::Overview, f.conexao(), nullptr), nullptr);
+    // Asked through the reports' connection, only an entry with a chart opens it.
+    int pedidas = 0;
+    const auto conexao = [&] {
+        ++pedidas;
+        return f.conexao();
+    };
+    EXPECT_EQ(JanelaGraficoDoMenu(SystemMenu::Overview, conexao, nullptr), nullptr);
+    EXPECT_EQ(pedidas, 0);
+    EXPECT_NE(JanelaGraficoDoMenu(SystemMenu::GraficoHorario, conexao, nullptr), nullptr);
+    EXPECT_EQ(pedidas, 1);
 }
 
 // The desk: a click on the yard counter opens the statistics, which with an empty yard say so

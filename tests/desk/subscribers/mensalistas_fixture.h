@@ -17,9 +17,9 @@ class MensalistasFixture
 public:
     MensalistasFixture()
     {
-        // With the audit trail, which a change of a plan writes to.
+        // With the audit trail, which a change of a plan writes to, and the guard rows.
         for (const char *tabela : {"mensalistas", "mensalistas_pagamentos", "mensalistas_veiculos", "movimentos", "planos",
-                                   "tipos_veiculos", "auditoria", "auditoria_cadeia"})
+                                   "tipos_veiculos", "auditoria", "auditoria_cadeia", "travas"})
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, QLatin1String(tabela)).createStatement());
     }
 

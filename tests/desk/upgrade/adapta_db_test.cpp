@@ -1,5 +1,6 @@
 // The schema upgrade against a real server: whole runs, failures, and each step that converts
 // data on a small database built at that step's older version.
+#include "common/guarda_tarefa.h"
 #include "common/tv_exception.h"
 #include "desk/upgrade/adapta_db.h"
 #include "desk/upgrade/municipios_file.h"
@@ -20,6 +21,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -213,14 +216,15 @@ TEST(AdaptaDbRun, ConnectionThatCannotOpenGivesCodeTwo)
     QSqlDatabase::removeDatabase("adapta-unreachable");
 }
 
-TEST(AdaptaDbRun, WaitsForAnotherDeskUpgradingTheSameDatabase)
+TEST(AdaptaDbRun, WaitsForAnotherDeskUpgradingTheSameDatabaseAndTakesOverATurnLeftToExpire)
 {
     TestDatabase db;
     db.exec("CREATE TABLE configuracoes (VersaoBanco int(11) NULL)");
     db.exec("INSERT INTO configuracoes VALUES (148)");
+    db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, "tarefas_servico").createStatement());
     QSqlDatabase otherDesk = db.connection("adapta-other-desk");
-    QSqlQuery lock(otherDesk);
-    ASSERT_TRUE(lock.exec("SELECT GET_LOCK(CONCAT('TAdaptaDB.', DATABASE()), 0)") && lock.next() && lock.value(0).toInt() == 1);
+    auto outra = std::make_unique<GuardaTarefa>(otherDesk, QStringLiteral("TAdaptaDB"));
+    ASSERT_TRUE(outra->toma(30));
     {
         TAdaptaDB adapta(db.connection(), kFixtures);
         adapta.setLockWaitSeconds(1);
@@ -230,12 +234,28 @@ TEST(AdaptaDbRun, WaitsForAnotherDeskUpgradingTheSameDatabase)
     }
     EXPECT_EQ(storedVersion(db), 148);
 
-    ASSERT_TRUE(lock.exec("SELECT RELEASE_LOCK(CONCAT('TAdaptaDB.', DATABASE()))"));
+    outra->libera();
+    {
+        TAdaptaDB adapta(db.connection(), kFixtures);
+        adapta.setStopVersion(149);
+        adapta.Execute();
+        EXPECT_EQ(adapta.errorCode(), 0) << adapta.errorDetail().toStdString();
+        EXPECT_EQ(storedVersion(db), 149);
+    }
+    // Released at the end: nobody holds the turn.
+    QSqlQuery turno(db.connection());
+    ASSERT_TRUE(turno.exec("SELECT Dono FROM tarefas_servico WHERE Tarefa='TAdaptaDB'") && turno.next());
+    EXPECT_TRUE(turno.value(0).isNull());
+
+    // A desk that died mid-upgrade left its turn behind; once it has expired the next desk goes on.
+    db.exec("UPDATE tarefas_servico SET Dono='MORTO 1', Validade=NOW() - INTERVAL 1 MINUTE WHERE Tarefa='TAdaptaDB'");
     TAdaptaDB adapta(db.connection(), kFixtures);
+    adapta.setLockWaitSeconds(1);
     adapta.setStopVersion(149);
     adapta.Execute();
     EXPECT_EQ(adapta.errorCode(), 0) << adapta.errorDetail().toStdString();
-    EXPECT_EQ(storedVersion(db), 149);
+    ASSERT_TRUE(turno.exec("SELECT Dono FROM tarefas_servico WHERE Tarefa='TAdaptaDB'") && turno.next());
+    EXPECT_TRUE(turno.value(0).isNull());
 }
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 void writeConfig(const QString &folder, const QByteArray &port = "6306")
@@ -26,6 +28,24 @@ QByteArray readConfig(const QString &folder)
     QFile file(folder + "/CONFIG.ini");
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The dialog shown over a folder whose CONFIG.ini names server1, its dialogs answered.
+struct DialogoAberto
+{
+    QTemporaryDir folder;
+    QByteArray before;
+    RespondeDialogos dialogs;
+    std::unique_ptr<TFrmConfigConexao> dialog;
+
+    DialogoAberto()
+    {
+        writeConfig(folder.path());
+        before = readConfig(folder.path());
+        dialog = std::make_unique<TFrmConfigConexao>(folder.path());
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+    }
+};
 
 } // namespace
 
@@ -107,13 +127,11 @@ TEST(FrmConfigConexao, PortMustBeAWholeNumberFrom1To65535)
         {"abc", nullptr},   {"33 07", nullptr}, {"3307.0", nullptr}, {"99999999999", nullptr},
     };
     for (const Case &c : cases) {
-        QTemporaryDir folder;
-        writeConfig(folder.path());
-        const QByteArray before = readConfig(folder.path());
-        RespondeDialogos dialogs;
-        TFrmConfigConexao dialog(folder.path());
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        DialogoAberto aberto;
+        const QTemporaryDir &folder = aberto.folder;
+        const QByteArray &before = aberto.before;
+        const RespondeDialogos &dialogs = aberto.dialogs;
+        TFrmConfigConexao &dialog = *aberto.dialog;
         dialog.txtServidorLocal()->setText("server2");
         dialog.txtPorta()->setText(c.typed);
         dialog.btnOk()->click();
@@ -130,6 +148,39 @@ TEST(FrmConfigConexao, PortMustBeAWholeNumberFrom1To65535)
             EXPECT_TRUE(dialog.isVisible()) << c.typed;
             EXPECT_EQ(dialog.focusWidget(), dialog.txtPorta()) << c.typed;
             EXPECT_EQ(readConfig(folder.path()), before) << c.typed;
+        }
+    }
+}
+
+// A host list's entry that names its own port is held to the same rule; the host field then
+// takes the focus again.
+TEST(FrmConfigConexao, APortInAHostListEntryMustBeAPortToo)
+{
+    struct Case
+    {
+        const char *typed;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"server2:3307, server3", true}, {"[::1]:3307", true}, {"server2:abc,server3", false},
+        {"server2,server3:", false},     {"server2:0", false},
+    };
+    for (const Case &c : cases) {
+        DialogoAberto aberto;
+        TFrmConfigConexao &dialog = *aberto.dialog;
+        dialog.txtServidorLocal()->clear();
+        QTest::keyClicks(dialog.txtServidorLocal(), c.typed);
+        dialog.txtPorta()->clear();
+        QTest::keyClicks(dialog.txtPorta(), "3306");
+        QTest::keyClick(dialog.btnOk(), Qt::Key_Return);
+        if (c.saved) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.typed;
+            EXPECT_EQ(ConfigIni(aberto.folder.path()).read().host, c.typed);
+        } else {
+            ASSERT_EQ(aberto.dialogs.vistos.size(), 1) << c.typed;
+            EXPECT_EQ(aberto.dialogs.vistos[0].texto, "A porta deve ser um número inteiro de 1 a 65535.");
+            EXPECT_EQ(dialog.focusWidget(), dialog.txtServidorLocal()) << c.typed;
+            EXPECT_EQ(readConfig(aberto.folder.path()), aberto.before) << c.typed;
         }
     }
 }

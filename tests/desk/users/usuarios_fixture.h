@@ -30,7 +30,7 @@ public:
     {
         // With the audit trail, which a change of a user or a setting writes to.
         for (const QString &tabela : {QStringLiteral("configuracoes"), QStringLiteral("usuarios"), QStringLiteral("auditoria"),
-                                     QStringLiteral("auditoria_cadeia")}) {
+                                     QStringLiteral("auditoria_cadeia"), QStringLiteral("travas")}) {
             db.exec(DatabaseSchema::table(DatabaseSchema::CurrentVersion, tabela).createStatement());
             QString erro;
             EXPECT_TRUE(SqlStatement::executeAll(FirstRows::forTable(tabela), db.connection(), &erro))

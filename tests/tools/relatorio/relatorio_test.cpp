@@ -3,6 +3,7 @@
 // as numbers) and as a PDF (the viewer's own pages); the closed cash boxes of a range of days;
 // the empty result; the names the filters must find; the failures outside the options; and the
 // built program run as a scheduled job would run it.
+#include "common/platform/mariadb_server.h"
 #include "desk/reports/documento_convenios.h"
 #include "desk/reports/documento_mensalistas.h"
 #include "desk/reports/documento_movimento.h"
@@ -383,6 +384,42 @@ TEST_F(RelatorioComandoTest, FailuresBeyondTheOptionsExitOneWithAClearMessageAnd
         EXPECT_TRUE(e.erros.startsWith("torvane-relatorio: " + c.motivo)) << e.erros.toStdString();
         EXPECT_FALSE(e.erros.contains("segredo-7Qx")) << e.erros.toStdString();
         EXPECT_FALSE(QFile::exists(c.saida));
+    }
+}
+
+// With [RELATORIOS] the report reads on that server, even while the desks' node is down; a
+// reports' server that does not answer leaves the report to the desks' node, with a note.
+TEST_F(RelatorioComandoTest, TheReportsSectionPointsTheRunAtAnotherServer)
+{
+    const QString servidor = QString::number(db.port());
+    const QString fechada = QString::number(MariaDbServer::freePort());
+    struct Caso
+    {
+        QString portaDb;
+        QString secao;
+        bool nota;
+    };
+    const Caso casos[] = {
+        {fechada, "[RELATORIOS]\nHOST=localhost\nPORT=" + servidor + "\n", false},
+        {servidor, "[RELATORIOS]\nHOST=127.0.0.1:" + fechada + ",localhost:" + servidor + "\n", false},
+        {servidor, "[RELATORIOS]\nHOST=localhost\nPORT=" + fechada + "\n", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.secao.toStdString());
+        const QString arquivoConfig = escreveConfig(c.portaDb, QString(), QStringLiteral("relatorios.ini"));
+        {
+            QFile config(arquivoConfig);
+            ASSERT_TRUE(config.open(QIODevice::Append));
+            config.write(c.secao.toUtf8());
+        }
+        const QString saida = arquivo(QStringLiteral("movimento.html"));
+        const Execucao e = roda(QStringList{"movimentacao", "--referencia", "saida"} + dia5()
+                                    + QStringList{"--formato", "html", "--saida", saida},
+                                arquivoConfig);
+        ASSERT_EQ(e.status, 0) << e.erros.toStdString();
+        EXPECT_TRUE(conteudo(saida).contains("JKL3456"));
+        EXPECT_EQ(e.erros.startsWith("torvane-relatorio: O servidor dos relatórios (localhost) não respondeu"), c.nota)
+            << e.erros.toStdString();
     }
 }
 

@@ -1,8 +1,7 @@
-#include "service/guarda_tarefa.h"
+#include "common/guarda_tarefa.h"
 
 #include "common/sql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QUuid>
@@ -25,21 +24,15 @@ GuardaTarefa::~GuardaTarefa()
 
 void GuardaTarefa::grava(const QString &sql, const QVariantList &valores)
 {
-    // Deadlock (1213) is also how a cluster refuses the loser of two writes to one row; a lock
-    // wait timeout (1205) means the other computer held the row too long. Either way the
-    // statement is run again and decides on the row as it now is.
-    constexpr int Tentativas = 3;
-    for (int tentativa = 1;; ++tentativa) {
+    // A cluster refuses the loser of two writes to one row as a deadlock: the statement is run
+    // again and decides on the row as it now is.
+    Sql::repete(m_db, [&] {
         QSqlQuery query(m_db);
         Sql::prepare(query, sql);
         for (const QVariant &valor : valores)
             query.addBindValue(valor);
-        if (query.exec())
-            return;
-        const QString codigo = query.lastError().nativeErrorCode();
-        if ((codigo != QLatin1String("1213") && codigo != QLatin1String("1205")) || tentativa == Tentativas)
-            Sql::raise(query.lastError(), sql);
-    }
+        Sql::exec(query);
+    });
 }
 
 bool GuardaTarefa::eDono()
