@@ -278,3 +278,38 @@ TEST(DatabaseConnection, AHostListPassesOverOnlyTheHostsThatCannotBeReached)
         }
     }
 }
+
+// A transaction begun inside another on the same connection: its rollback undoes its own writes
+// only, its commit leaves them to the outer one, and the outer rollback undoes everything.
+TEST(DatabaseConnection, ATransactionInsideAnotherIsAPartOfIt)
+{
+    TestDatabase database;
+    database.exec("CREATE TABLE u (id INT AUTO_INCREMENT PRIMARY KEY, x INT) ENGINE=InnoDB");
+    const QSqlDatabase a = database.connection();
+    const auto conta = [&] {
+        QSqlQuery q(database.connection(QStringLiteral("observa")));
+        Sql::exec(q, "SELECT GROUP_CONCAT(x ORDER BY x) FROM u");
+        return q.next() ? q.value(0).toString() : QString();
+    };
+    QSqlQuery q(a);
+    for (const bool confirmaFora : {true, false}) {
+        Sql::exec(q, "DELETE FROM u");
+        {
+            Sql::Transaction fora(a);
+            Sql::exec(q, "INSERT INTO u (x) VALUES (1)");
+            {
+                Sql::Transaction desfeita(a);
+                Sql::exec(q, "INSERT INTO u (x) VALUES (2)");
+            }
+            {
+                Sql::Transaction dentro(a);
+                Sql::exec(q, "INSERT INTO u (x) VALUES (3)");
+                dentro.commit();
+            }
+            EXPECT_EQ(conta(), QString()) << "nothing is seen before the outer commit";
+            if (confirmaFora)
+                fora.commit();
+        }
+        EXPECT_EQ(conta(), confirmaFora ? QStringLiteral("1,3") : QString()) << confirmaFora;
+    }
+}

@@ -43,6 +43,7 @@ GuicheSimulado::GuicheSimulado(const Contexto &contexto, int indice)
     : m_contexto(contexto), m_indice(indice), m_sorteio(contexto.semente * 7919u + quint32(indice) * 104729u + 1u)
 {
     m_idUsuario = contexto.cadastros->operadores.value(indice);
+    m_cluster = contexto.conexao.hostList().size() > 1;
     m_nomeUsuario = contexto.cadastros->nomesOperadores.value(indice);
 }
 
@@ -66,23 +67,19 @@ QString GuicheSimulado::executa()
 
 void GuicheSimulado::reconecta()
 {
-    const int nos = 1 + int(m_contexto.outrosNos.size());
-    for (int esperado = 0, tentados = 0;; ++tentados) {
+    // The connection's own failover: the first time from the desk's own node, after a loss
+    // from the node after the one in use.
+    for (int esperado = 0;; esperado += 200) {
         try {
-            m_conexao->open();
+            m_conexao->reconnect();
             // Whatever the step that was cut left on the cluster is read before anything else.
-            if (nos > 1)
+            if (m_cluster)
                 leituraCausal(true);
             return;
         } catch (const DatabaseException &) {
             if (esperado >= EsperaServidorMs)
                 throw;
-            proximoNo();
-            // A whole round of nodes that do not answer: wait before the next.
-            if ((tentados + 1) % nos == 0) {
-                QThread::msleep(200);
-                esperado += 200;
-            }
+            QThread::msleep(200);
         }
     }
 }
@@ -95,15 +92,6 @@ bool GuicheSimulado::lePaciente(const std::function<void()> &corpo)
         QThread::msleep(EsperaLeituraMs);
     }
     return false;
-}
-
-void GuicheSimulado::proximoNo()
-{
-    if (m_contexto.outrosNos.isEmpty())
-        return;
-    m_no = (m_no + 1) % (1 + int(m_contexto.outrosNos.size()));
-    m_conexao->close();
-    m_conexao->setSettings(m_no == 0 ? m_contexto.conexao : m_contexto.outrosNos.at(m_no - 1));
 }
 
 void GuicheSimulado::leituraCausal(bool ligada)
@@ -126,10 +114,8 @@ bool GuicheSimulado::passo(const std::function<void()> &corpo)
             m_contexto.razao->novaTentativa();
             return false;
         }
-        if ((e.nativeCode() == ErroNoForaDoCluster || e.nativeCode() == ErroCommitNaoReplicado)
-            && !m_contexto.outrosNos.isEmpty()) {
+        if ((e.nativeCode() == ErroNoForaDoCluster || e.nativeCode() == ErroCommitNaoReplicado) && m_cluster) {
             m_contexto.razao->novaTentativa();
-            proximoNo();
             reconecta();
             return false;
         }

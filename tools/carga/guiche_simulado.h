@@ -27,9 +27,8 @@ class GuicheSimulado
 public:
     struct Contexto
     {
+        // On a cluster the host list names the desk's own node first, then the others in turn.
         ConnectionSettings conexao;
-        // On a cluster: the other nodes, tried in turn when the desk's own cannot be reached.
-        QList<ConnectionSettings> outrosNos;
         const BancoCarga::Cadastros *cadastros = nullptr;
         RazaoCarga *razao = nullptr;
         CompassoFalhas *compasso = nullptr;
@@ -60,8 +59,6 @@ private:
     // A read the desk cannot do without (what a step in doubt left, the operator's own
     // record): passo() again and again, a little apart, until it goes through.
     bool lePaciente(const std::function<void()> &corpo);
-    // The next node of the cluster, after a failed try on this one.
-    void proximoNo();
     // Statements of this session wait, or stop waiting, until the node has applied every
     // change the cluster committed before them.
     void leituraCausal(bool ligada);
@@ -106,7 +103,7 @@ private:
     int m_sequencia = 0;
     std::mt19937 m_sorteio;
     std::unique_ptr<DatabaseConnection> m_conexao;
-    int m_no = 0; // 0: the desk's own node; n: outrosNos[n - 1]
+    bool m_cluster = false; // several nodes in the host list
     bool m_leituraCausal = false;
     QString m_falha;
 };

@@ -157,11 +157,14 @@ int main(int argc, char *argv[])
     for (int n = 0; n < opcoes->guiches; ++n) {
         threads.emplace_back([&, n] {
             // Desk n works on node n mod N and, when that one is gone, on the next ones in turn.
-            QList<ConnectionSettings> ordem;
-            for (int k = 0; k < nos.size(); ++k)
-                ordem.append(nos.at((n + k) % nos.size()));
-            GuicheSimulado::Contexto contexto{ordem.takeFirst(), ordem, &banco.cadastros(), &razao, &compasso,
-                                              opcoes->ciclos, semente};
+            ConnectionSettings doGuiche = conexao;
+            if (nos.size() > 1) {
+                QStringList hosts;
+                for (int k = 0; k < nos.size(); ++k)
+                    hosts << QStringLiteral("127.0.0.1:%1").arg(nos.at((n + k) % nos.size()).port);
+                doGuiche.host = hosts.join(QLatin1Char(','));
+            }
+            GuicheSimulado::Contexto contexto{doGuiche, &banco.cadastros(), &razao, &compasso, opcoes->ciclos, semente};
             try {
                 falhas[n] = GuicheSimulado(contexto, n).executa();
             } catch (const TVException &e) {
