@@ -39,9 +39,11 @@ bool ErrorClassification::isCannotConnectCode(int nativeCode)
 bool ErrorClassification::isLostConnectionCode(int nativeCode)
 {
     // CR_SERVER_GONE_ERROR, CR_SERVER_LOST, ER_QUERY_INTERRUPTED, ER_CONNECTION_KILLED,
-    // CR_SERVER_LOST_EXTENDED
+    // CR_SERVER_LOST_EXTENDED, and ER_UNKNOWN_COM_ERROR, with which a cluster node cut off from
+    // the others ("WSREP has not yet prepared node for application use") refuses every statement
+    // it did not run: the connection is as good as lost, and another node of the list serves.
     return nativeCode == 2006 || nativeCode == 2013 || nativeCode == 1317 || nativeCode == 1927
-        || nativeCode == 2055;
+        || nativeCode == 2055 || nativeCode == 1047;
 }
 
 ErrorClassification ErrorClassification::classify(const QString &message, int nativeCode)

@@ -129,6 +129,7 @@ TEST(ErrorClassification, MessagesAndClientErrorNumbers)
         {"SQL Error: Server has gone away", 2006, ErrorClassification::LostConnection, "", ""},
         {"SQL Error: Lost connection to server during query", 2013, ErrorClassification::LostConnection, "", ""},
         {"SQL Error: Connection was killed", 1927, ErrorClassification::LostConnection, "", ""},
+        {"WSREP has not yet prepared node for application use", 1047, ErrorClassification::LostConnection, "", ""},
         {"SQL Error: Duplicate entry '1' for key 'PRIMARY'", 1062, ErrorClassification::SystemError,
          "ERRO NO SISTEMA - SYSTEM ERROR", "SQL Error: Duplicate entry '1' for key 'PRIMARY'"},
         // The first matching text wins, whatever follows it.

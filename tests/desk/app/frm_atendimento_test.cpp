@@ -239,6 +239,15 @@ protected:
         });
     }
 
+    // The server drops the desk's connection, as a database computer that goes away does.
+    void derrubaConexao()
+    {
+        QSqlQuery id(connection.database());
+        ASSERT_TRUE(id.exec("SELECT CONNECTION_ID()") && id.next());
+        QSqlQuery admin(TestServer::instance().adminConnection());
+        ASSERT_TRUE(admin.exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong())));
+    }
+
     // The plate entered by keys, its entry moved back by `minutos`, and typed again: the
     // payment page, or null when the desk did not go there.
     TPaginaPagamento *levaASaida(const QString &placa, int minutos)
@@ -1107,10 +1116,8 @@ TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsRecordedByItselfOnceTheC
 
     // The server drops the desk while the customer waits; one Enter records the payment once the
     // connection is open again, with the loss in the error log and nothing for the operator to redo.
-    QSqlQuery id(connection.database());
-    ASSERT_TRUE(id.exec("SELECT CONNECTION_ID()") && id.next());
-    QSqlQuery admin(TestServer::instance().adminConnection());
-    ASSERT_TRUE(admin.exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong())));
+    derrubaConexao();
+    ASSERT_FALSE(HasFatalFailure());
     shown.clear();
     QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
 
@@ -1142,10 +1149,8 @@ TEST_F(DeskWindowTest, APaymentCutOffByALostConnectionIsReportedAndTheNextEnterR
     EXPECT_EQ(pagina->lblTotal()->text(), QStringLiteral("R$ 11,00"));
 
     // The server drops the desk while the customer waits; the operator presses Enter.
-    QSqlQuery id(connection.database());
-    ASSERT_TRUE(id.exec("SELECT CONNECTION_ID()") && id.next());
-    QSqlQuery admin(TestServer::instance().adminConnection());
-    ASSERT_TRUE(admin.exec(QStringLiteral("KILL %1").arg(id.value(0).toLongLong())));
+    derrubaConexao();
+    ASSERT_FALSE(HasFatalFailure());
     shown.clear();
     QTest::keyClick(pagina->txtValor(), Qt::Key_Return);
 

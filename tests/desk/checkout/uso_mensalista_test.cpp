@@ -137,10 +137,10 @@ TEST_F(UsoMensalistaTest, ADeskWaitingForTheSubscriberSeesTheCreditTheDeskBefore
     ASSERT_GT(p2.Resultado.MinutosMensalista, 0);
 
     // With the subscriber locked here, the other desk closes the second vehicle: it locks its own
-    // stay and then waits for the subscriber.
+    // stay and then waits for the subscriber's guard row.
     TFechamentoPagamento primeiro(conexao());
     OutroGuiche segundo;
-    fechaEmOutroGuiche(primeiro, QStringLiteral("mensalista"), QStringLiteral("FROM mensalistas WHERE id=? FOR UPDATE"), p2,
+    fechaEmOutroGuiche(primeiro, QStringLiteral("mensalista"), QStringLiteral("Uso = Uso + 1"), p2,
                        entrada(p2, QStringLiteral("0")), segundo);
     const TFechamentoPagamento::Resultado r = primeiro.Fechar(p1, entrada(p1, QStringLiteral("0")));
     segundo.thread.join();
