@@ -110,9 +110,11 @@ bool podeRepetir(const QSqlDatabase &db, const DatabaseException &falha, int ten
     if (openTransactions > 0 || tentativa >= TentativasTransacao)
         return false;
     if (falha.nativeCode() == ErroConflito) {
-        // Two desks that met on a row meet again if both come back at once: a growing pause
-        // with a random part sends them one after the other.
-        const int pausa = 10 * (1 << (tentativa - 1)) + int(QRandomGenerator::global()->bounded(10));
+        // Two desks that met on a row meet again if both come back at once: a pause doubling
+        // from 2 ms, with a random part, sends them one after the other. Short first pauses
+        // keep the entries' tail low on a cluster, where every entry meets the others on the
+        // ticket number's row; eight runs give the pauses a quarter second in all.
+        const int pausa = 2 * (1 << (tentativa - 1)) + int(QRandomGenerator::global()->bounded(4));
         QThread::msleep(pausa);
         return true;
     }

@@ -64,7 +64,7 @@ private:
 };
 
 // How many times in all a transaction is run when the server keeps refusing it for a conflict.
-inline constexpr int TentativasTransacao = 5;
+inline constexpr int TentativasTransacao = 8;
 
 // Reopens a connection lost before its transaction was committed, waiting for a server that
 // answers as long as the program sees fit; false when it gave up. The desk installs its waiting
