@@ -89,7 +89,7 @@ ProtecaoRelogio::Resultado ProtecaoRelogio::compara(const QSqlDatabase &db)
         return Encerrado;
     }
     // The reading goes with the line that says who let the clock go back, and from when to when.
-    Sql::repete(db, [&]() -> void {
+    Sql::repete(db, [&] {
         Sql::Transaction transacao(db);
         EventoAuditoria evento;
         evento.tipo = QString::fromLatin1(TipoAuditoria::RelogioDesbloqueado);

@@ -303,7 +303,7 @@ void TCaixaOperacoes::DefineConferenciaCega(bool ligada) const
         return;
     const QString chave = QLatin1String(ChaveConferenciaCega);
     const auto texto = [&chave](bool valor) { return chave + (valor ? QStringLiteral("=Y") : QStringLiteral("=N")); };
-    Sql::repete(m_db, [&]() -> void {
+    Sql::repete(m_db, [&] {
         Sql::Transaction transacao(m_db);
         Preferencias::grava(m_db, chave, ligada ? QStringLiteral("Y") : QStringLiteral("N"));
         // The settings window is handed no user: the line names whoever is logged in at the desk.

@@ -131,7 +131,7 @@ QString OrdensServicosOperacoes::estadoItens(int idOS) const
 void OrdensServicosOperacoes::excluir(int id) const
 {
     // Both or neither: an order without items would still hold its number and its debt.
-    Sql::repete(m_db, [&]() -> void {
+    Sql::repete(m_db, [&] {
         Sql::Transaction transacao(m_db);
         QSqlQuery query(m_db);
         for (const QString &sql : {QStringLiteral("DELETE FROM ordens_servicos WHERE id=?"),

@@ -147,7 +147,7 @@ std::optional<TFalhaCadastro> TMensalistasCadastro::Gravar(TMensalista &m) const
 
 void TMensalistasCadastro::Excluir(int id) const
 {
-    Sql::repete(m_db, [&]() -> void {
+    Sql::repete(m_db, [&] {
         Sql::Transaction transacao(m_db);
         QSqlQuery query(m_db);
         for (const char *sql : {"DELETE FROM mensalistas_veiculos WHERE IdMensalista=?",
